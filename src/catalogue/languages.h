@@ -1,0 +1,31 @@
+#pragma once
+
+#include "catalogue/ordered_map.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace corvalen {
+
+// The six language codes, in the order every per-language loop runs.
+extern const QStringList LANGUAGES;
+
+// Language code -> text key -> interface text.
+using TextTable = OrderedMap<QString, OrderedMap<QString, QString>>;
+extern const TextTable TEXTS;
+
+// The interface text for a language and key. Both are always known codes and
+// keys in this program; an unknown pair gives an empty text.
+QString text(const QString &language, const QString &key);
+
+// Display names of the language selector, in its order, and their codes.
+extern const QStringList LANGUAGE_DISPLAY_NAMES;
+extern const OrderedMap<QString, QString> language_map;
+
+// Row keys of the three free rows under the ingredient rows.
+extern const QStringList EXTRA_INGREDIENTS;
+
+// Default name of free row n (1, 2 or 3) in a language.
+QString default_extra_name(const QString &language, int n);
+
+} // namespace corvalen

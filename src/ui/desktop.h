@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+class QWidget;
+
+namespace corvalen {
+
+// How an external command ended.
+struct RunResult {
+    enum class Kind { Exited, Signalled, NotStarted };
+    Kind kind = Kind::Exited;
+    int code = 0;   // exit status, or the signal number
+    QString reason; // why it could not be started
+};
+
+// Everything that blocks on the user or reaches outside the program goes
+// through here, so tests can answer dialogs and record commands in-process.
+class Desktop {
+public:
+    virtual ~Desktop() = default;
+
+    // A modal text prompt; nothing when cancelled.
+    virtual std::optional<QString> ask_text(QWidget *parent, const QString &title, const QString &prompt) = 0;
+    virtual void info(QWidget *parent, const QString &title, const QString &text) = 0;
+    virtual void error(QWidget *parent, const QString &title, const QString &text) = 0;
+    // Starts the program directly (no shell) and waits for it to end.
+    virtual RunResult run(const QString &program, const QStringList &arguments) = 0;
+    // Hands an already encoded link to the desktop's default handler.
+    virtual void open_link(const QByteArray &link) = 0;
+};
+
+// The real desktop: Qt's dialogs, QProcess and QDesktopServices.
+class QtDesktop final : public Desktop {
+public:
+    std::optional<QString> ask_text(QWidget *parent, const QString &title, const QString &prompt) override;
+    void info(QWidget *parent, const QString &title, const QString &text) override;
+    void error(QWidget *parent, const QString &title, const QString &text) override;
+    RunResult run(const QString &program, const QStringList &arguments) override;
+    void open_link(const QByteArray &link) override;
+};
+
+} // namespace corvalen

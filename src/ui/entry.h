@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+namespace corvalen {
+
+class Desktop;
+
+struct AppOptions {
+    // How long each start-up notice stays; tests shorten it.
+    int notice_duration_ms = 2000;
+};
+
+// The program: builds the catalogue from data_dir, then runs the main window
+// until it is destroyed. Returns the exit status: 1 after a data-file
+// failure (reported in English through the desktop), 0 otherwise.
+int run_corvalen(Desktop &desktop, const QString &data_dir, const AppOptions &options = {});
+
+} // namespace corvalen
