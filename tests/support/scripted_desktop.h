@@ -1,0 +1,69 @@
+#pragma once
+
+#include "ui/desktop.h"
+
+#include <QList>
+
+#include <functional>
+#include <optional>
+
+namespace corvalen::testing {
+
+// One call into the desktop layer, as a test reads it back.
+struct DesktopCall {
+    QString kind; // "ask_text", "info", "error", "run", "open_link"
+    QString title;
+    QString text; // prompt or message; the program for "run"
+    QStringList arguments;
+    QByteArray link;
+};
+
+// Records every dialog and command; answers prompts and runs from queues.
+class ScriptedDesktop final : public Desktop {
+public:
+    QList<DesktopCall> calls;
+    QList<std::optional<QString>> answers; // for ask_text, taken in order; empty queue cancels
+    QList<RunResult> run_results;          // for run; empty queue exits with 0
+    // Runs while a box or prompt is "on screen", to look at the program then.
+    std::function<void(const DesktopCall &)> while_shown;
+
+    std::optional<QString> ask_text(QWidget *, const QString &title, const QString &prompt) override
+    {
+        record({QStringLiteral("ask_text"), title, prompt, {}, {}});
+        return answers.isEmpty() ? std::nullopt : answers.takeFirst();
+    }
+    void info(QWidget *, const QString &title, const QString &text) override
+    {
+        record({QStringLiteral("info"), title, text, {}, {}});
+    }
+    void error(QWidget *, const QString &title, const QString &text) override
+    {
+        record({QStringLiteral("error"), title, text, {}, {}});
+    }
+    RunResult run(const QString &program, const QStringList &arguments) override
+    {
+        record({QStringLiteral("run"), {}, program, arguments, {}});
+        return run_results.isEmpty() ? RunResult{} : run_results.takeFirst();
+    }
+    void open_link(const QByteArray &link) override { record({QStringLiteral("open_link"), {}, {}, {}, link}); }
+
+    [[nodiscard]] QList<DesktopCall> of_kind(const QString &kind) const
+    {
+        QList<DesktopCall> result;
+        for (const DesktopCall &call : calls) {
+            if (call.kind == kind)
+                result.append(call);
+        }
+        return result;
+    }
+
+private:
+    void record(const DesktopCall &call)
+    {
+        calls.append(call);
+        if (while_shown)
+            while_shown(call);
+    }
+};
+
+} // namespace corvalen::testing
