@@ -2,6 +2,7 @@
 
 #include "catalogue/catalogue.h"
 #include "ui/desktop.h"
+#include "ui/ingredient_app.h"
 
 #include <QApplication>
 #include <QWidget>
@@ -12,7 +13,6 @@ using namespace Qt::StringLiterals;
 
 int run_corvalen(Desktop &desktop, const QString &data_dir, const AppOptions &options)
 {
-    Q_UNUSED(options);
     Catalogue catalogue;
     try {
         catalogue = build_catalogue(data_dir);
@@ -26,8 +26,8 @@ int run_corvalen(Desktop &desktop, const QString &data_dir, const AppOptions &op
     auto *root = new QWidget;
     root->setAttribute(Qt::WA_DeleteOnClose);
     QObject::connect(root, &QObject::destroyed, qApp, &QCoreApplication::quit);
-    root->setWindowTitle(text(u"FR"_s, u"title"_s));
-    root->show();
+    root->setObjectName(u"root"_s);
+    new IngredientApp(root, catalogue, desktop, options); // owned by the window
     return QApplication::exec();
 }
 

@@ -131,6 +131,10 @@ public:
     QLineEdit *divide_entry = nullptr;
 
 private:
+    void set_tab_order();
+    void fit_grid_to_screen();
+    void settle_layout();
+
     const Catalogue &catalogue_;
     Desktop &desktop_;
     AppOptions options_;

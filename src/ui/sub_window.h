@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QCloseEvent>
+#include <QScreen>
 #include <QWidget>
+
+#include <algorithm>
 
 #include <functional>
 #include <utility>
@@ -37,5 +40,19 @@ protected:
 private:
     std::function<void()> on_close_request_;
 };
+
+// Centres a sub-window on the main window, kept inside the main window's
+// screen, so it opens where the user is looking.
+inline void place_near(QWidget *window, const QWidget *main_window)
+{
+    const QScreen *screen = main_window->screen();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    const QPoint centre = main_window->frameGeometry().center();
+    const int x = std::clamp(centre.x() - window->width() / 2, area.left(), std::max(area.left(), area.right() - window->width()));
+    const int y = std::clamp(centre.y() - window->height() / 2, area.top(), std::max(area.top(), area.bottom() - window->height()));
+    window->move(x, y);
+}
 
 } // namespace corvalen

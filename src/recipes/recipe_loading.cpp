@@ -1,0 +1,48 @@
+#include "recipes/recipe_loading.h"
+
+#include "catalogue/numbers.h"
+
+namespace corvalen {
+
+using namespace Qt::StringLiterals;
+
+QString cream_name(const QString &language)
+{
+    static const OrderedMap<QString, QString> names{
+        {u"NL"_s, u"Room (g)"_s},  {u"FR"_s, u"Crème (g)"_s}, {u"DE"_s, u"Sahne (g)"_s},
+        {u"ES"_s, u"Nata (g)"_s},  {u"IT"_s, u"Panna (g)"_s}, {u"EN"_s, u"Cream (g)"_s},
+    };
+    return names.value(language, u"Cream (g)"_s);
+}
+
+std::vector<RecipeWrite> recipe_writes(const Catalogue &catalogue, const QString &language,
+                                       const QString &selected_recipe)
+{
+    QString key = selected_recipe;
+    const auto recipe_map = catalogue.RECIPE_MAPS.constFind(LanguagePair{language, u"NL"_s});
+    if (recipe_map != catalogue.RECIPE_MAPS.cend())
+        key = recipe_map->value(selected_recipe, selected_recipe);
+
+    std::vector<RecipeWrite> writes;
+    const RecipeTable *recipe = catalogue.RECIPES.find(key);
+    if (!recipe)
+        return writes;
+
+    const auto ingredient_map = catalogue.INGREDIENT_MAPS.constFind(LanguagePair{u"NL"_s, language});
+    for (const auto &[name, amount] : *recipe) {
+        RecipeWrite write;
+        if (EXTRA_INGREDIENTS.contains(name)) {
+            write.row_key = name;
+            write.extra_name = (name == EXTRA_INGREDIENTS[0]) ? cream_name(language) : name;
+        } else if (ingredient_map != catalogue.INGREDIENT_MAPS.cend()) {
+            write.row_key = ingredient_map->value(name, name);
+        } else {
+            write.row_key = name;
+        }
+        write.amount = fixed2(amount);
+        writes.push_back(std::move(write));
+    }
+    return writes;
+}
+
+} // namespace corvalen

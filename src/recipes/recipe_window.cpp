@@ -1,0 +1,114 @@
+// The recipe window: a pick loads a base recipe into the grid.
+
+#include "recipes/recipe_loading.h"
+#include "ui/ingredient_app.h"
+#include "ui/sub_window.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace corvalen {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int LIST_LINES = 27;
+constexpr int LIST_CHARACTERS = 60;
+
+} // namespace
+
+void IngredientApp::open_recipe_window()
+{
+    if (recipe_window) {
+        recipe_window->raise();
+        recipe_window->activateWindow();
+        return;
+    }
+    disable_ui_elements();
+
+    auto *window = new SubWindow(root, [this] { on_recipe_window_close(); });
+    window->setObjectName(u"recipe_window"_s);
+    window->setWindowTitle(text(language, u"recipe_window_title"_s));
+    recipe_window = window;
+
+    auto *window_layout = new QVBoxLayout(window);
+    window_layout->setContentsMargins(0, 0, 0, 0);
+    auto *frame = new QFrame(window);
+    frame->setObjectName(u"recipe_frame"_s);
+    window_layout->addWidget(frame);
+    auto *layout = new QVBoxLayout(frame);
+    layout->setContentsMargins(10, 10, 10, 10);
+    layout->setSpacing(20);
+
+    auto *header = new QLabel(text(language, u"recipe_header"_s), frame);
+    header->setObjectName(u"recipe_header"_s);
+    header->setWordWrap(true);
+    header->setMaximumWidth(450);
+    header->setAlignment(Qt::AlignCenter);
+    layout->addWidget(header, 0, Qt::AlignHCenter);
+
+    auto *list = new QListWidget(frame);
+    list->setObjectName(u"recipe_list"_s);
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    // The wheel and the keyboard still scroll a longer list.
+    list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list->addItems(get_recipe_names());
+    const QFontMetrics metrics(list->font());
+    const int frame_width = 2 * list->frameWidth();
+    list->setFixedSize(metrics.averageCharWidth() * LIST_CHARACTERS + frame_width,
+                       metrics.lineSpacing() * LIST_LINES + frame_width);
+    header->setBuddy(list);
+    layout->addWidget(list, 0, Qt::AlignHCenter);
+
+    auto *cancel = new QPushButton(text(language, u"cancel"_s), frame);
+    cancel->setObjectName(u"recipe_cancel_btn"_s);
+    layout->addWidget(cancel, 0, Qt::AlignHCenter);
+
+    // on_select: every change of selection loads, keyboard moves included.
+    connect(list, &QListWidget::itemSelectionChanged, this, [this, list] {
+        const QList<QListWidgetItem *> selected = list->selectedItems();
+        if (selected.isEmpty())
+            return;
+        load_recipe(selected.first()->text());
+        on_recipe_window_close();
+    });
+    connect(cancel, &QPushButton::clicked, this, &IngredientApp::on_recipe_window_close);
+
+    frame->adjustSize();
+    const QSize requested = frame->sizeHint();
+    window->setFixedSize(requested.width() + 20, requested.height() + 20);
+    place_near(window, root);
+    window->show();
+}
+
+void IngredientApp::on_recipe_window_close()
+{
+    if (!recipe_window)
+        return;
+    static_cast<SubWindow *>(recipe_window.data())->destroy_window();
+    recipe_window = nullptr;
+    enable_ui_elements();
+}
+
+void IngredientApp::load_recipe(const QString &selected_recipe)
+{
+    const std::vector<RecipeWrite> writes = recipe_writes(catalogue_, language, selected_recipe);
+    reset_values();
+    for (const RecipeWrite &write : writes) {
+        QLineEdit *const *field = entries.find(write.row_key);
+        if (!field)
+            continue;
+        write_field(*field, write.amount);
+        if (!write.extra_name.isEmpty())
+            write_field(extraname_entries.value(write.row_key), write.extra_name);
+    }
+    calculate_total();
+}
+
+} // namespace corvalen

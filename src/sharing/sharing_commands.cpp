@@ -1,0 +1,117 @@
+// IngredientApp's PDF, PRINT and Mail commands.
+
+#include "catalogue/languages.h"
+#include "sharing/mail_link.h"
+#include "sharing/recipe_listing.h"
+#include "sharing/recipe_sheet.h"
+#include "sharing/sheet_files.h"
+#include "ui/desktop.h"
+#include "ui/ingredient_app.h"
+
+#include <QDir>
+#include <QLineEdit>
+#include <QTemporaryFile>
+
+namespace corvalen {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// One line that names the command, its argument and how it ended.
+QString describe_failed_run(const QString &program, const QString &argument, const RunResult &result)
+{
+    const QString command = program + u" \""_s + argument + u'"';
+    switch (result.kind) {
+    case RunResult::Kind::Exited:
+        return command + u" exited with status "_s + QString::number(result.code);
+    case RunResult::Kind::Signalled:
+        return command + u" was stopped by signal "_s + QString::number(result.code);
+    case RunResult::Kind::NotStarted:
+        break;
+    }
+    QString description = command + u" could not be started"_s;
+    if (!result.reason.isEmpty())
+        description += u": "_s + result.reason;
+    return description;
+}
+
+// The path and the system's reason, which need no translation.
+QString describe_write_failure(const QString &path, const QString &reason) { return path + u'\n' + reason; }
+
+} // namespace
+
+QStringList IngredientApp::recipe_listing() const
+{
+    QList<ExtraRowText> extra_rows;
+    for (const QString &key : EXTRA_INGREDIENTS) {
+        const QLineEdit *name_field = extraname_entries.value(key);
+        const QLineEdit *amount_field = entries.value(key);
+        extra_rows.append({name_field ? name_field->text() : QString(), amount_field ? amount_field->text() : QString()});
+    }
+    return build_recipe_listing(
+        get_ingredients(),
+        [this](const QString &name) {
+            const QLineEdit *field = entries.value(name);
+            return field ? field->text() : QString();
+        },
+        extra_rows);
+}
+
+QString IngredientApp::total_line() const { return build_total_line(text(language, u"total"_s), total_var.get()); }
+
+void IngredientApp::generate_pdf()
+{
+    const std::optional<QString> answer = desktop_.ask_text(root, u"PDF"_s, text(language, u"pdf_prompt"_s));
+    if (!answer || answer->isEmpty())
+        return;
+    const QString name = pdf_file_name(*answer);
+    // An absolute name is taken as it is; absoluteFilePath leaves it alone.
+    const QString path = QDir::current().absoluteFilePath(name);
+    const RecipeSheet sheet{title_for_file_name(name), recipe_listing(), total_line()};
+    if (const std::optional<QString> reason = write_sheet(path, sheet)) {
+        desktop_.error(root, text(language, u"error_title"_s), describe_write_failure(path, *reason));
+        return;
+    }
+    desktop_.info(root, u"PDF"_s, text(language, u"pdf_saved"_s) + u'\n' + path);
+}
+
+void IngredientApp::print_document()
+{
+    const std::optional<QString> title = desktop_.ask_text(root, u"Print"_s, text(language, u"print_prompt"_s));
+    if (!title || title->isEmpty())
+        return;
+    const QString error_title = text(language, u"error_title"_s);
+
+    // The viewer reads the file after we return, so it must outlive us.
+    QTemporaryFile temporary(QDir::tempPath() + u"/corvalen-XXXXXX.pdf"_s);
+    temporary.setAutoRemove(false);
+    if (!temporary.open()) {
+        desktop_.error(root, error_title, describe_write_failure(temporary.fileTemplate(), temporary.errorString()));
+        return;
+    }
+    const QString path = temporary.fileName();
+    temporary.close();
+
+    if (const std::optional<QString> reason = write_sheet(path, {*title, recipe_listing(), total_line()})) {
+        QFile::remove(path); // empty, of no use to anyone
+        desktop_.error(root, error_title, describe_write_failure(path, *reason));
+        return;
+    }
+
+    const RunResult result = desktop_.run(PRINT_OPENER, {path});
+    if (result.kind == RunResult::Kind::Exited && result.code == 0) {
+        desktop_.info(root, u"Print"_s, u"PDF opened for printing: "_s + path);
+        return;
+    }
+    desktop_.error(root, error_title,
+                   text(language, u"print_error"_s) + u' ' + describe_failed_run(PRINT_OPENER, path, result));
+}
+
+void IngredientApp::send_email()
+{
+    const QString body = mail_body(recipe_listing(), total_line());
+    desktop_.open_link(mail_link(mail_subject(language), body));
+}
+
+} // namespace corvalen

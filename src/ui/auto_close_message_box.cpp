@@ -1,0 +1,64 @@
+#include "ui/auto_close_message_box.h"
+
+#include "ui/sub_window.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QScreen>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <hpdf.h>
+
+namespace corvalen {
+
+const QStringList REQUIRED_LIBRARIES{
+    QStringLiteral("Qt ") + QString::fromLatin1(qVersion()),
+    QStringLiteral("libharu ") + QString::fromLatin1(HPDF_GetVersion()),
+};
+
+AutoCloseMessageBox::AutoCloseMessageBox(QWidget *main_window, const QString &title, const QString &message,
+                                         int duration_ms)
+{
+    auto *window = new SubWindow(main_window, [this] { close(); });
+    top = window;
+    window->setObjectName(QStringLiteral("notice"));
+    window->setWindowTitle(title);
+    window->setFixedSize(300, 100);
+    QCoreApplication::processEvents();
+
+    const int w = window->width();
+    const int h = window->height();
+    const QRect screen = window->screen()->geometry();
+    window->setGeometry(screen.width() / 2 - w / 2, screen.height() / 2 - h / 2, w, h);
+    window->setWindowModality(Qt::ApplicationModal);
+
+    auto *layout = new QVBoxLayout(window);
+    layout->setContentsMargins(0, 20, 0, 20);
+    auto *label = new QLabel(message, window);
+    label->setObjectName(QStringLiteral("notice_label"));
+    label->setWordWrap(true);
+    label->setMaximumWidth(250);
+    label->setAlignment(Qt::AlignCenter);
+    layout->addWidget(label, 0, Qt::AlignCenter);
+    window->show();
+
+    // The window is the timer's context: once it is gone the timer does nothing.
+    QTimer::singleShot(duration_ms, window, [this] { close(); });
+}
+
+AutoCloseMessageBox::~AutoCloseMessageBox() { delete top.data(); }
+
+void AutoCloseMessageBox::close()
+{
+    if (closed_ || !top)
+        return;
+    closed_ = true;
+    top->setWindowModality(Qt::NonModal);
+    top->hide();
+    // Deleted by the destructor or by the event loop, never inside one of its
+    // own handlers.
+    top->deleteLater();
+}
+
+} // namespace corvalen

@@ -1,0 +1,107 @@
+// The ingredient grid: its rows, the write rule, reset and the locked state.
+
+#include "ui/ingredient_app.h"
+#include "ui/widget_size.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace corvalen {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QLineEdit *make_field(QWidget *parent, const QString &name, int characters, const QString &text)
+{
+    auto *field = new QLineEdit(text, parent);
+    field->setObjectName(name);
+    set_width_in_characters(field, characters);
+    return field;
+}
+
+} // namespace
+
+void IngredientApp::create_input_fields()
+{
+    auto *grid = new QGridLayout(input_frame);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setSpacing(0);
+
+    int row = 0;
+    for (const QString &name : get_ingredients()) {
+        auto *label = new QLabel(name + u" :"_s, input_frame);
+        auto *amount = make_field(input_frame, u"amount:"_s + name, 10, u"0"_s);
+        label->setBuddy(amount);
+        grid->addWidget(label, row, 0, Qt::AlignLeft);
+        grid->addWidget(amount, row, 1, Qt::AlignHCenter);
+        labels.append(label);
+        entries.insert_or_assign(name, amount);
+        ++row;
+    }
+
+    int n = 1;
+    for (const QString &key : EXTRA_INGREDIENTS) {
+        auto *name_field = make_field(input_frame, u"extraname:"_s + key, 15, default_extra_name(language, n));
+        auto *label = new QLabel(u"(g) :"_s, input_frame);
+        auto *amount = make_field(input_frame, u"amount:"_s + key, 10, u"0"_s);
+        label->setBuddy(amount);
+        grid->addWidget(name_field, row, 0, Qt::AlignLeft);
+        grid->addWidget(label, row, 1, Qt::AlignLeft);
+        grid->addWidget(amount, row, 2, Qt::AlignHCenter);
+        extraname_entries.insert_or_assign(key, name_field);
+        labels.append(label);
+        entries.insert_or_assign(key, amount);
+        ++row;
+        ++n;
+    }
+}
+
+bool IngredientApp::sub_window_open() const { return recipe_window || mult_window; }
+
+void IngredientApp::write_field(QLineEdit *field, const QString &text)
+{
+    field->setEnabled(true);
+    field->clear();
+    field->insert(text);
+    field->setEnabled(!sub_window_open());
+}
+
+void IngredientApp::reset_values()
+{
+    for (const auto &[key, field] : entries)
+        write_field(field, u"0"_s);
+    int n = 1;
+    for (const QString &key : EXTRA_INGREDIENTS)
+        write_field(extraname_entries.value(key), default_extra_name(language, n++));
+    total_var.set(u"0 g"_s);
+    newtotal_var.set(u"0"_s);
+}
+
+void IngredientApp::disable_ui_elements()
+{
+    for (QPushButton *button : buttons)
+        button->setEnabled(false);
+    language_menu->setEnabled(false);
+    for (const auto &[key, field] : entries)
+        field->setEnabled(false);
+    for (const auto &[key, field] : extraname_entries)
+        field->setEnabled(false);
+}
+
+void IngredientApp::enable_ui_elements()
+{
+    for (QPushButton *button : buttons)
+        button->setEnabled(true);
+    language_menu->setEnabled(true);
+    for (const auto &[key, field] : entries)
+        field->setEnabled(true);
+    for (const auto &[key, field] : extraname_entries)
+        field->setEnabled(true);
+}
+
+} // namespace corvalen

@@ -1,0 +1,75 @@
+// Switching the interface language while every row keeps its amount.
+
+#include "ui/ingredient_app.h"
+#include "ui/qt_translations.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace corvalen {
+
+using namespace Qt::StringLiterals;
+
+void IngredientApp::on_language_select()
+{
+    const QString *code = language_map.find(language_menu->currentText());
+    if (code)
+        set_language(*code);
+}
+
+void IngredientApp::set_language(const QString &code)
+{
+    const QString old_language = language;
+    const NameList old_list = get_ingredients();
+
+    // The same language has no map of its own: every name maps to itself.
+    NameMap map;
+    if (code == old_language) {
+        for (const QString &name : old_list)
+            map.insert_or_assign(name, name);
+    } else {
+        map = catalogue_.INGREDIENT_MAPS.value(LanguagePair{old_language, code});
+    }
+
+    language = code;
+    const NameList new_list = get_ingredients();
+
+    OrderedMap<QString, QString> remembered;
+    for (const QString &name : old_list) {
+        QLineEdit *const *field = entries.find(name);
+        const QString *image = map.find(name);
+        if (field && image)
+            remembered.insert_or_assign(*image, (*field)->text());
+    }
+
+    for (qsizetype i = 0; i < new_list.size() && i < labels.size(); ++i)
+        labels[i]->setText(new_list[i] + u" :"_s);
+
+    // Re-key every row at once, so a name that moves from one row to another
+    // never takes the other row's field.
+    OrderedMap<QString, QLineEdit *> rekeyed;
+    for (const QString &key : EXTRA_INGREDIENTS)
+        rekeyed.insert_or_assign(key, entries.value(key));
+    for (qsizetype i = 0; i < new_list.size() && i < old_list.size(); ++i) {
+        if (QLineEdit *const *field = entries.find(old_list[i])) {
+            (*field)->setObjectName(u"amount:"_s + new_list[i]);
+            rekeyed.insert_or_assign(new_list[i], *field);
+        }
+    }
+    entries = std::move(rekeyed);
+
+    for (const auto &[name, amount_text] : remembered) {
+        if (QLineEdit *const *field = entries.find(name))
+            write_field(*field, amount_text);
+    }
+
+    int n = 1;
+    for (const QString &key : EXTRA_INGREDIENTS)
+        write_field(extraname_entries.value(key), default_extra_name(language, n++));
+
+    translations_->load(language);
+    update_language();
+}
+
+} // namespace corvalen

@@ -1,0 +1,23 @@
+#include "ui/widget_size.h"
+
+#include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionFrame>
+
+namespace corvalen {
+
+void set_width_in_characters(QLineEdit *field, int characters)
+{
+    const QFontMetrics metrics(field->font());
+    const QMargins margins = field->textMargins();
+    // QLineEdit keeps two pixels of room on each side of its text.
+    const int text_width = metrics.averageCharWidth() * characters + margins.left() + margins.right() + 4;
+    QStyleOptionFrame option;
+    option.initFrom(field);
+    option.lineWidth = field->hasFrame() ? field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, field) : 0;
+    const QSize size =
+        field->style()->sizeFromContents(QStyle::CT_LineEdit, &option, QSize(text_width, metrics.height()), field);
+    field->setFixedWidth(size.width());
+}
+
+} // namespace corvalen

@@ -1,0 +1,171 @@
+// The multiplication window: a new total given as pieces or as a factor.
+
+#include "catalogue/numbers.h"
+#include "ui/desktop.h"
+#include "ui/ingredient_app.h"
+#include "ui/sub_window.h"
+#include "ui/widget_size.h"
+#include "weights/weights.h"
+
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace corvalen {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int PIECE_ROWS = 7;
+
+QLineEdit *make_factor_field(QWidget *parent, const QString &name, const QString &text)
+{
+    auto *field = new QLineEdit(text, parent);
+    field->setObjectName(name);
+    set_width_in_characters(field, 10);
+    return field;
+}
+
+// Padding around a control in its grid cell, as a wrapper with margins.
+QWidget *padded(QWidget *parent, QWidget *control, const QMargins &margins)
+{
+    auto *cell = new QWidget(parent);
+    auto *layout = new QHBoxLayout(cell);
+    layout->setContentsMargins(margins);
+    layout->addWidget(control, 0, Qt::AlignCenter);
+    return cell;
+}
+
+} // namespace
+
+void IngredientApp::open_multiplication_window()
+{
+    if (mult_window) {
+        mult_window->raise();
+        mult_window->activateWindow();
+        return;
+    }
+    disable_ui_elements();
+
+    auto *window = new SubWindow(root, [this] { on_mult_window_close(); });
+    window->setObjectName(u"mult_window"_s);
+    window->setWindowTitle(text(language, u"multiplication_window_title"_s));
+    mult_window = window;
+
+    auto *window_layout = new QVBoxLayout(window);
+    window_layout->setContentsMargins(0, 0, 0, 0);
+    auto *frame = new QFrame(window);
+    frame->setObjectName(u"mult_frame"_s);
+    window_layout->addWidget(frame);
+    auto *grid = new QGridLayout(frame);
+    grid->setContentsMargins(10, 10, 10, 10);
+    grid->setSpacing(0);
+
+    left_entries.clear();
+    right_entries.clear();
+    for (int row = 0; row < PIECE_ROWS; ++row) {
+        auto *count = make_factor_field(frame, u"count:%1"_s.arg(row), u"0"_s);
+        auto *times = new QLabel(text(language, u"multiplication_label"_s), frame);
+        auto *weight = make_factor_field(frame, u"piece_weight:%1"_s.arg(row), u"0"_s);
+        auto *grams = new QLabel(text(language, u"value_label"_s), frame);
+        times->setBuddy(weight);
+        grid->addWidget(padded(frame, count, {0, 5, 0, 5}), row, 0, Qt::AlignCenter);
+        grid->addWidget(padded(frame, times, {5, 0, 5, 0}), row, 1, Qt::AlignCenter);
+        grid->addWidget(padded(frame, weight, {0, 5, 0, 5}), row, 2, Qt::AlignCenter);
+        grid->addWidget(padded(frame, grams, {5, 0, 5, 0}), row, 3, Qt::AlignCenter);
+        left_entries.append(count);
+        right_entries.append(weight);
+    }
+
+    auto *multiply_label = new QLabel(text(language, u"multiply_by"_s), frame);
+    multiply_entry = make_factor_field(frame, u"multiply_entry"_s, {});
+    multiply_label->setBuddy(multiply_entry);
+    grid->addWidget(padded(frame, multiply_label, {0, 5, 0, 5}), 7, 0, Qt::AlignCenter);
+    grid->addWidget(padded(frame, multiply_entry, {0, 5, 0, 5}), 7, 1, Qt::AlignCenter);
+
+    auto *divide_label = new QLabel(text(language, u"divide_by"_s), frame);
+    divide_entry = make_factor_field(frame, u"divide_entry"_s, {});
+    divide_label->setBuddy(divide_entry);
+    grid->addWidget(padded(frame, divide_label, {0, 5, 0, 5}), 8, 0, Qt::AlignCenter);
+    grid->addWidget(padded(frame, divide_entry, {0, 5, 0, 5}), 8, 1, Qt::AlignCenter);
+
+    auto *button_frame_ = new QFrame(frame);
+    button_frame_->setObjectName(u"mult_button_frame"_s);
+    auto *button_row = new QHBoxLayout(button_frame_);
+    button_row->setContentsMargins(5, 10, 5, 10);
+    button_row->setSpacing(10);
+    auto *enter = new QPushButton(text(language, u"enter_button"_s), button_frame_);
+    enter->setObjectName(u"enter_btn"_s);
+    enter->setAutoDefault(false);
+    auto *cancel = new QPushButton(text(language, u"cancel"_s), button_frame_);
+    cancel->setObjectName(u"mult_cancel_btn"_s);
+    cancel->setAutoDefault(false);
+    button_row->addWidget(enter);
+    button_row->addWidget(cancel);
+    button_row->addStretch();
+    grid->addWidget(button_frame_, 9, 0, 1, 4);
+
+    connect(enter, &QPushButton::clicked, this, [this, window] { process_multiplication(window); });
+    connect(cancel, &QPushButton::clicked, this, &IngredientApp::on_mult_window_close);
+
+    frame->adjustSize();
+    const QSize requested = frame->sizeHint();
+    window->setFixedSize(requested.width() + 20, requested.height() + 40);
+    place_near(window, root);
+    window->show();
+}
+
+void IngredientApp::on_mult_window_close()
+{
+    if (!mult_window)
+        return;
+    static_cast<SubWindow *>(mult_window.data())->destroy_window();
+    mult_window = nullptr;
+    enable_ui_elements();
+}
+
+void IngredientApp::process_multiplication(QWidget *window)
+{
+    MultiplicationInput input;
+    for (qsizetype row = 0; row < left_entries.size(); ++row)
+        input.piece_rows.emplace_back(left_entries[row]->text(), right_entries[row]->text());
+    input.multiply_text = multiply_entry->text();
+    input.divide_text = divide_entry->text();
+    input.total_display = total_var.get();
+
+    const MultiplicationOutcome outcome = decide_multiplication(input);
+    auto show_error = [this](const char16_t *key) {
+        desktop_.error(mult_window ? mult_window.data() : root, text(language, u"error_title"_s),
+                       text(language, QString::fromUtf16(key)));
+    };
+    switch (outcome.kind) {
+    case MultiplicationOutcome::Kind::ErrorCombination:
+        show_error(u"error_combination");
+        break;
+    case MultiplicationOutcome::Kind::ErrorMultiplyDivide:
+        show_error(u"error_multiply_divide");
+        break;
+    case MultiplicationOutcome::Kind::ErrorValue:
+        show_error(u"error_value");
+        break;
+    case MultiplicationOutcome::Kind::ErrorZero:
+        show_error(u"error_zero");
+        break;
+    case MultiplicationOutcome::Kind::Rescale:
+        newtotal_var.set(shortest_form(round2(outcome.new_total)));
+        rescale_values(outcome.new_total);
+        break;
+    }
+
+    if (auto *sub_window = dynamic_cast<SubWindow *>(window))
+        sub_window->destroy_window();
+    mult_window = nullptr;
+    enable_ui_elements();
+}
+
+} // namespace corvalen

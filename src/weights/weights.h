@@ -1,0 +1,58 @@
+#pragma once
+
+#include "catalogue/data_files.h"
+
+#include <QString>
+#include <QStringView>
+
+#include <optional>
+#include <vector>
+
+namespace corvalen {
+
+// One grid row as the weights read it: its key and its amount field's text.
+struct GridRow {
+    QString key;
+    QString text;
+};
+
+// The amount a field counts for: its number, 0 when it does not read or is
+// below 0. The text itself is never changed.
+double read_value(QStringView text);
+
+// The grams a row adds: its read value times its conversion factor, or the
+// read value unchanged when the table has no factor for its key.
+double row_weight(double value, const ConversionTable &conversions, const QString &key);
+
+// The sum of the row weights, in row order.
+double total_weight(const std::vector<GridRow> &rows, const ConversionTable &conversions);
+
+// The total display's text: the sum rounded to two places, shortest form, " g".
+QString total_text(double sum);
+
+// The new-total display's text for a total text: every " g" removed.
+QString bare_number(const QString &total_text);
+
+// The rescaled amount of each row (read value times new_total / sum, rounded
+// to two places), or nothing when the rows' weights sum to exactly 0.
+std::optional<std::vector<double>> rescaled_amounts(const std::vector<GridRow> &rows,
+                                                    const ConversionTable &conversions, double new_total);
+
+// The pieces and factors typed into the multiplication window.
+struct MultiplicationInput {
+    std::vector<std::pair<QString, QString>> piece_rows; // count text, piece-weight text
+    QString multiply_text;
+    QString divide_text;
+    QString total_display; // the total display's text
+};
+
+// What Enter does with that input.
+struct MultiplicationOutcome {
+    enum class Kind { Rescale, ErrorCombination, ErrorMultiplyDivide, ErrorValue, ErrorZero };
+    Kind kind = Kind::Rescale;
+    double new_total = 0.0; // for Rescale: the total to rescale to, unrounded
+};
+
+MultiplicationOutcome decide_multiplication(const MultiplicationInput &input);
+
+} // namespace corvalen

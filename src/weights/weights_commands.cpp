@@ -1,0 +1,75 @@
+// IngredientApp's weights commands: they only read and write widgets; the
+// arithmetic lives in weights.cpp.
+
+#include "catalogue/numbers.h"
+#include "ui/desktop.h"
+#include "ui/ingredient_app.h"
+#include "weights/weights.h"
+
+#include <QLineEdit>
+
+#include <cmath>
+
+namespace corvalen {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Shown instead of a total that no double can hold.
+QString too_large_message(const QString &language)
+{
+    static const OrderedMap<QString, QString> messages{
+        {u"NL"_s, u"Het totaalgewicht is te groot om te berekenen."_s},
+        {u"FR"_s, u"Le poids total est trop grand pour être calculé."_s},
+        {u"EN"_s, u"The total weight is too large to calculate."_s},
+        {u"DE"_s, u"Das Gesamtgewicht ist zu groß, um berechnet zu werden."_s},
+        {u"ES"_s, u"El peso total es demasiado grande para calcularlo."_s},
+        {u"IT"_s, u"Il peso totale è troppo grande per essere calcolato."_s},
+    };
+    return messages.value(language, messages.value(u"EN"_s));
+}
+
+std::vector<GridRow> grid_rows(const OrderedMap<QString, QLineEdit *> &entries)
+{
+    std::vector<GridRow> rows;
+    rows.reserve(entries.size());
+    for (const auto &[key, field] : entries)
+        rows.push_back({key, field->text()});
+    return rows;
+}
+
+} // namespace
+
+void IngredientApp::calculate_total()
+{
+    const double sum = total_weight(grid_rows(entries), get_conversions());
+    if (!std::isfinite(sum)) {
+        desktop_.error(root, text(language, u"error_title"_s), too_large_message(language));
+        return;
+    }
+    const QString total = total_text(sum);
+    total_var.set(total);
+    newtotal_var.set(bare_number(total));
+}
+
+void IngredientApp::rescale_values(double new_total)
+{
+    const std::vector<GridRow> rows = grid_rows(entries);
+    const auto amounts = rescaled_amounts(rows, get_conversions(), new_total);
+    if (!amounts) {
+        desktop_.error(root, text(language, u"error_title"_s), text(language, u"error_zero"_s));
+        return;
+    }
+    for (const double amount : *amounts) {
+        if (!std::isfinite(amount)) {
+            desktop_.error(root, text(language, u"error_title"_s), too_large_message(language));
+            return;
+        }
+    }
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        write_field(*entries.find(rows[i].key), shortest_form((*amounts)[i]));
+    calculate_total();
+}
+
+} // namespace corvalen
