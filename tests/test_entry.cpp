@@ -1,0 +1,55 @@
+// Start-up with broken data files: one English error box, exit status 1 and
+// no window.
+
+#include "support/scripted_desktop.h"
+#include "ui/entry.h"
+
+#include <QApplication>
+#include <QTest>
+
+using namespace corvalen;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString TEST_DATA = QStringLiteral(CORVALEN_TEST_DATA_DIR);
+
+} // namespace
+
+class TestEntry : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void data_file_failure_shows_one_english_error_data()
+    {
+        QTest::addColumn<QString>("data_dir");
+        QTest::addColumn<QString>("message");
+        // The recipe file beside it is malformed: reading it would report Corvalen2.xml instead.
+        QTest::newRow("conversion file missing")
+            << TEST_DATA + u"/missing_conversions"_s
+            << u"Error loading Corvalen3.xml: File not found at "_s + TEST_DATA + u"/missing_conversions/Corvalen3.xml"_s;
+        QTest::newRow("empty ingredient file")
+            << TEST_DATA + u"/empty_ingredients"_s
+            << u"Error loading Corvalen1.xml: Parse error: line 1, column 0: Premature end of document."_s;
+        QTest::newRow("ingredient lists of unequal length")
+            << TEST_DATA + u"/unequal_lengths"_s
+            << u"Error loading Corvalen1.xml: the FR ingredient list has 3 names but the NL list has 4; every "
+               "ingredient needs exactly one name in each language"_s;
+    }
+
+    void data_file_failure_shows_one_english_error()
+    {
+        QFETCH(QString, data_dir);
+        QFETCH(QString, message);
+        testing::ScriptedDesktop desktop;
+        QCOMPARE(run_corvalen(desktop, data_dir), 1);
+        QCOMPARE(desktop.calls.size(), 1);
+        QCOMPARE(desktop.calls[0].kind, u"error"_s);
+        QCOMPARE(desktop.calls[0].title, u"Error"_s);
+        QCOMPARE(desktop.calls[0].text, message);
+        QVERIFY(QApplication::topLevelWidgets().isEmpty());
+    }
+};
+
+QTEST_MAIN(TestEntry)
+#include "test_entry.moc"
