@@ -9,7 +9,7 @@ packages=(
   # run
   qt6-translations-l10n fonts-liberation xdg-utils
   # tests: offscreen widgets, PDF readers, the real-window suite
-  poppler-utils qpdf xvfb xauth openbox xdotool dbus dbus-x11 x11-utils
+  poppler-utils qpdf xvfb xauth openbox xdotool wmctrl x11-utils dbus dbus-x11 at-spi2-core python3-pyatspi
 )
 
 missing=()

@@ -3,6 +3,7 @@
 #include "ui/auto_close_message_box.h"
 #include "ui/ingredient_app.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -42,7 +43,7 @@ protected:
         if (event->type() == QEvent::Show && widget && widget->isWindow()) {
             const auto *label = widget->findChild<QLabel *>();
             shown.append({widget->windowTitle(), label ? label->text() : QString(), widget->geometry(),
-                          widget->windowModality(), widget->parentWidget()});
+                widget->windowModality(), widget->parentWidget()});
         }
         return false;
     }
@@ -124,8 +125,8 @@ private Q_SLOTS:
         QStringList entries;
         for (int i = 0; i < app_->language_menu->count(); ++i)
             entries << app_->language_menu->itemText(i);
-        QCOMPARE(entries, (QStringList{u"English"_s, u"Français"_s, u"Nederlands"_s, u"Deutsch"_s, u"Español"_s,
-                                       u"Italiano"_s}));
+        QCOMPARE(entries,
+            (QStringList{u"English"_s, u"Français"_s, u"Nederlands"_s, u"Deutsch"_s, u"Español"_s, u"Italiano"_s}));
         QVERIFY(!app_->language_menu->isEditable());
     }
 
@@ -147,12 +148,13 @@ private Q_SLOTS:
 
     void grid_shows_french_rows_then_extra_rows()
     {
-        QCOMPARE(grid_labels(), (QStringList{u"Farine (g) :"_s, u"Eau (ml) :"_s, u"Sel (g) :"_s, u"Levure (g) :"_s,
-                                             u"(g) :"_s, u"(g) :"_s, u"(g) :"_s}));
+        QCOMPARE(grid_labels(),
+            (QStringList{u"Farine (g) :"_s, u"Eau (ml) :"_s, u"Sel (g) :"_s, u"Levure (g) :"_s, u"(g) :"_s, u"(g) :"_s,
+                u"(g) :"_s}));
         const auto keys = app_->entries.keys();
         QCOMPARE(QStringList(keys.begin(), keys.end()),
-                 (QStringList{u"Farine (g)"_s, u"Eau (ml)"_s, u"Sel (g)"_s, u"Levure (g)"_s, u"extra 1"_s,
-                              u"extra 2"_s, u"extra 3"_s}));
+            (QStringList{u"Farine (g)"_s, u"Eau (ml)"_s, u"Sel (g)"_s, u"Levure (g)"_s, u"extra 1"_s, u"extra 2"_s,
+                u"extra 3"_s}));
         for (const auto &[key, field] : app_->entries) {
             QCOMPARE(field->text(), u"0"_s);
             QVERIFY(field->isEnabled());
@@ -177,8 +179,8 @@ private Q_SLOTS:
     void sections_stack_in_order()
     {
         root_->adjustSize();
-        const char *order[] = {"input_frame", "button_frame", "total_frame", "rescale_frame", "top_frame",
-                               "bottom_row"};
+        const char *order[]
+            = {"input_frame", "button_frame", "total_frame", "rescale_frame", "top_frame", "bottom_row"};
         int previous_bottom = -1;
         for (const char *name : order) {
             QWidget *section = find(QString::fromLatin1(name));
@@ -186,8 +188,7 @@ private Q_SLOTS:
             QVERIFY2(area.top() >= previous_bottom, name);
             previous_bottom = area.bottom();
         }
-        QCOMPARE(find<QPushButton>(u"choose_btn"_s)->parentWidget(),
-                 find<QLabel>(u"recipe_label"_s)->parentWidget());
+        QCOMPARE(find<QPushButton>(u"choose_btn"_s)->parentWidget(), find<QLabel>(u"recipe_label"_s)->parentWidget());
         QCOMPARE(find<QPushButton>(u"mail_btn"_s)->parentWidget(), find(u"top_frame"_s));
         QCOMPARE(find<QPushButton>(u"close_btn"_s)->parentWidget(), find(u"bottom_row"_s));
     }
@@ -197,8 +198,9 @@ private Q_SLOTS:
         QStringList names;
         for (const QPushButton *button : app_->buttons)
             names << button->objectName();
-        QCOMPARE(names, (QStringList{u"mail_btn"_s, u"pdf_btn"_s, u"print_btn"_s, u"choose_btn"_s, u"calc_btn"_s,
-                                     u"reset_btn"_s, u"rescale_btn"_s}));
+        QCOMPARE(names,
+            (QStringList{u"mail_btn"_s, u"pdf_btn"_s, u"print_btn"_s, u"choose_btn"_s, u"calc_btn"_s, u"reset_btn"_s,
+                u"rescale_btn"_s}));
     }
 
     void locking_disables_all_but_close()
@@ -290,7 +292,7 @@ private Q_SLOTS:
         QCOMPARE(app_->language, u"EN"_s);
         QCOMPARE(app_->language_menu->currentText(), u"English"_s);
         QCOMPARE(grid_labels().mid(0, 4),
-                 (QStringList{u"Flour (g) :"_s, u"Water (ml) :"_s, u"Salt (g) :"_s, u"Yeast (g) :"_s}));
+            (QStringList{u"Flour (g) :"_s, u"Water (ml) :"_s, u"Salt (g) :"_s, u"Yeast (g) :"_s}));
         QCOMPARE(amount(u"Flour (g)"_s)->text(), u"500"_s);
         QCOMPARE(amount(u"Salt (g)"_s)->text(), u"1,5"_s);
         QCOMPARE(amount(u"Water (ml)"_s)->text(), u"0"_s);
@@ -299,8 +301,8 @@ private Q_SLOTS:
         QCOMPARE(find<QLineEdit>(u"total_entry"_s)->text(), u"531.5 g"_s);
         const auto keys = app_->entries.keys();
         QCOMPARE(QStringList(keys.begin(), keys.end()),
-                 (QStringList{u"extra 1"_s, u"extra 2"_s, u"extra 3"_s, u"Flour (g)"_s, u"Water (ml)"_s,
-                              u"Salt (g)"_s, u"Yeast (g)"_s}));
+            (QStringList{u"extra 1"_s, u"extra 2"_s, u"extra 3"_s, u"Flour (g)"_s, u"Water (ml)"_s, u"Salt (g)"_s,
+                u"Yeast (g)"_s}));
         QCOMPARE(root_->windowTitle(), u"Ingredient Calculator"_s);
         QCOMPARE(find<QPushButton>(u"calc_btn"_s)->text(), u"Calculate total"_s);
         QCOMPARE(find<QPushButton>(u"reset_btn"_s)->text(), u"Reset"_s);
@@ -364,10 +366,8 @@ private Q_SLOTS:
     void tab_runs_down_the_grid_then_the_controls()
     {
         QList<QWidget *> expected{amount(u"Farine (g)"_s), amount(u"Eau (ml)"_s), amount(u"Sel (g)"_s),
-                                  amount(u"Levure (g)"_s), extra_name(1),        amount(u"extra 1"_s),
-                                  extra_name(2),           amount(u"extra 2"_s), extra_name(3),
-                                  amount(u"extra 3"_s),    find(u"choose_btn"_s), find(u"calc_btn"_s),
-                                  find(u"reset_btn"_s)};
+            amount(u"Levure (g)"_s), extra_name(1), amount(u"extra 1"_s), extra_name(2), amount(u"extra 2"_s),
+            extra_name(3), amount(u"extra 3"_s), find(u"choose_btn"_s), find(u"calc_btn"_s), find(u"reset_btn"_s)};
         QWidget *widget = expected.first();
         for (qsizetype i = 1; i < expected.size(); ++i) {
             do {
@@ -406,7 +406,9 @@ private Q_SLOTS:
             QCOMPARE(notice.modality, Qt::ApplicationModal);
             QCOMPARE(notice.parent, root_.data());
         }
-        // Both are gone before the controls are complete.
+        // Both are gone, and nothing blocks the main window's input.
+        QCOMPARE(QGuiApplication::modalWindow(), nullptr);
+        QCOMPARE(QApplication::activeModalWidget(), nullptr);
         QVERIFY(!root_->findChild<QWidget *>(u"notice"_s) || !root_->findChild<QWidget *>(u"notice"_s)->isVisible());
     }
 

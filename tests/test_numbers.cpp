@@ -89,8 +89,7 @@ private Q_SLOTS:
         QTest::newRow("overflow") << u"1e999"_s << false << 0.0;
         QTest::newRow("overflow by digits") << QString(400, u'9') << false << 0.0;
         QTest::newRow("underflow reads as zero") << u"1e-999"_s << true << 0.0;
-        QTest::newRow("largest double") << u"1.7976931348623157e308"_s << true
-                                        << std::numeric_limits<double>::max();
+        QTest::newRow("largest double") << u"1.7976931348623157e308"_s << true << std::numeric_limits<double>::max();
         QTest::newRow("smallest subnormal") << u"5e-324"_s << true << 5e-324;
         QTest::newRow("negative zero") << u"-0"_s << true << -0.0;
         QTest::newRow("arabic digits") << u"\u0661\u0662"_s << false << 0.0;
@@ -183,9 +182,13 @@ private Q_SLOTS:
         QTest::newRow("1e16") << 1e16 << 1e16 << u"10000000000000000.00"_s;
         QTest::newRow("tiny") << 0.0001 << 0.0 << u"0.00"_s;
         QTest::newRow("negative") << -2.675 << -2.67 << u"-2.67"_s;
-        QTest::newRow("largest double") << std::numeric_limits<double>::max() << std::numeric_limits<double>::max()
-                                        << u"17976931348623157081452742373170435679807056752584499659891747680315726078002853876058955863276687817154045895351438246423432132688946418276846754670353751698604991057655128207624549009038932894407586850845513394230458323690322294816580855933212334827479782620414472316873817718091929988125040402618412485836"
-                                           "8.00"_s;
+        QTest::newRow("largest double")
+            << std::numeric_limits<double>::max() << std::numeric_limits<double>::max()
+            << u"179769313486231570814527423731704356798070567525844996598917476803157260780028538760589558632766878171"
+               u"540458953514382464234321326889464182768467546703537516986049910576551282076245490090389328944075868508"
+               u"455133942304583236903222948165808559332123348274797826204144723168738177180919299881250404026184124858"
+               u"36"
+               "8.00"_s;
     }
 
     void round2_rounds_exact_value_ties_to_even()

@@ -83,10 +83,11 @@ void check_catalogue_for_grid(const Catalogue &catalogue)
     const NameList dutch = catalogue.INGREDIENTS.value(u"NL"_s);
     for (const auto &[language, names] : catalogue.INGREDIENTS) {
         if (names.size() != dutch.size()) {
-            throw DataFileError(file, u"the %1 ingredient list has %2 names but the NL list has %3; every "
-                                      u"ingredient needs exactly one name in each language"_s.arg(language)
-                                          .arg(names.size())
-                                          .arg(dutch.size()));
+            throw DataFileError(file,
+                u"the %1 ingredient list has %2 names but the NL list has %3; every "
+                u"ingredient needs exactly one name in each language"_s.arg(language)
+                    .arg(names.size())
+                    .arg(dutch.size()));
         }
         QSet<QString> seen;
         seen.reserve(names.size());

@@ -21,8 +21,9 @@ namespace corvalen {
 using namespace Qt::StringLiterals;
 
 DataFileError::DataFileError(QString file_name, QString error_text)
-    : std::runtime_error((file_name + u": "_s + error_text).toStdString()), file(std::move(file_name)),
-      error(std::move(error_text))
+    : std::runtime_error((file_name + u": "_s + error_text).toStdString())
+    , file(std::move(file_name))
+    , error(std::move(error_text))
 {
 }
 
@@ -33,14 +34,17 @@ QString DataFileError::message() const
 
 namespace {
 
-QString system_reason(int error_number) { return QString::fromLocal8Bit(std::strerror(error_number)); }
+QString system_reason(int error_number)
+{
+    return QString::fromLocal8Bit(std::strerror(error_number));
+}
 
 // Opens a data file for reading. Only a regular file is accepted, and it is
 // opened without blocking, so a FIFO left at the path cannot hang start-up.
 void open_data_file(QFile &file, const QString &file_name, const QString &path)
 {
     const QByteArray native = QFile::encodeName(path);
-    struct stat info {};
+    struct stat info { };
     if (::stat(native.constData(), &info) != 0) {
         const int error_number = errno;
         if (error_number == ENOENT || error_number == ENOTDIR)
@@ -95,9 +99,10 @@ public:
         while (!xml_.atEnd())
             xml_.readNext();
         if (xml_.hasError()) {
-            throw DataFileError(file_name_, u"Parse error: line %1, column %2: %3"_s.arg(xml_.lineNumber())
-                                                .arg(xml_.columnNumber())
-                                                .arg(xml_.errorString()));
+            throw DataFileError(file_name_,
+                u"Parse error: line %1, column %2: %3"_s.arg(xml_.lineNumber())
+                    .arg(xml_.columnNumber())
+                    .arg(xml_.errorString()));
         }
         if (file_.error() != QFileDevice::NoError)
             throw DataFileError(file_name_, u"Cannot read "_s + path_ + u": "_s + file_.errorString());
@@ -254,8 +259,8 @@ std::vector<ConversionEntry> read_conversion_entries(const QString &data_dir)
                 seen_conversion = true;
                 const auto attributes = reader.xml().attributes();
                 if (!attributes.hasAttribute(u"factor"_s)) {
-                    reader.fault(u"the <conversion> of \"%1\" at line %2 has no factor"_s.arg(entry.name).arg(
-                        reader.line()));
+                    reader.fault(
+                        u"the <conversion> of \"%1\" at line %2 has no factor"_s.arg(entry.name).arg(reader.line()));
                 } else if (const auto factor = read_data_number(attributes.value(u"factor"_s))) {
                     entry.factor = *factor;
                 } else {
@@ -300,8 +305,8 @@ std::pair<Recipes, LanguageLists> load_recipes(const QString &data_dir)
                 const QString amount_text = attributes.value(u"amount"_s).toString();
                 const auto amount = read_data_number(amount_text);
                 if (name.isEmpty()) {
-                    reader.fault(u"an <ingredient> of recipe \"%1\" at line %2 has no name"_s.arg(recipe_name).arg(
-                        reader.line()));
+                    reader.fault(u"an <ingredient> of recipe \"%1\" at line %2 has no name"_s.arg(recipe_name)
+                                     .arg(reader.line()));
                 } else if (!attributes.hasAttribute(u"amount"_s)) {
                     reader.fault(u"the <ingredient> \"%1\" of recipe \"%2\" at line %3 has no amount"_s.arg(
                         name, recipe_name, QString::number(reader.line())));

@@ -21,7 +21,7 @@ struct DataFileError : std::runtime_error {
     DataFileError(QString file_name, QString error_text);
     [[nodiscard]] QString message() const;
 
-    QString file;  // bare name, such as Corvalen1.xml
+    QString file; // bare name, such as Corvalen1.xml
     QString error; // what went wrong, the "{error}" of the message
 };
 
@@ -30,7 +30,10 @@ struct LanguagePair {
     QString target;
     friend bool operator==(const LanguagePair &, const LanguagePair &) = default;
 };
-inline size_t qHash(const LanguagePair &pair, size_t seed = 0) { return qHashMulti(seed, pair.source, pair.target); }
+inline size_t qHash(const LanguagePair &pair, size_t seed = 0)
+{
+    return qHashMulti(seed, pair.source, pair.target);
+}
 
 using NameList = QStringList;
 using LanguageLists = OrderedMap<QString, NameList>; // language code -> names
@@ -38,8 +41,8 @@ using NameMap = OrderedMap<QString, QString>;
 using NameMaps = QHash<LanguagePair, NameMap>;
 using ConversionTable = OrderedMap<QString, double>;
 using ConversionTables = OrderedMap<QString, ConversionTable>; // language code -> table
-using RecipeTable = OrderedMap<QString, double>;               // ingredient name -> amount
-using Recipes = OrderedMap<QString, RecipeTable>;              // NL recipe name -> table
+using RecipeTable = OrderedMap<QString, double>; // ingredient name -> amount
+using Recipes = OrderedMap<QString, RecipeTable>; // NL recipe name -> table
 
 struct ConversionEntry {
     QString name;

@@ -69,12 +69,16 @@ QString text(const QString &language, const QString &key)
     return texts ? texts->value(key) : QString();
 }
 
-const QStringList LANGUAGE_DISPLAY_NAMES{u"English"_s, u"Français"_s, u"Nederlands"_s,
-                                         u"Deutsch"_s, u"Español"_s,  u"Italiano"_s};
+const QStringList LANGUAGE_DISPLAY_NAMES{
+    u"English"_s, u"Français"_s, u"Nederlands"_s, u"Deutsch"_s, u"Español"_s, u"Italiano"_s};
 
 const OrderedMap<QString, QString> language_map{
-    {u"English"_s, u"EN"_s}, {u"Français"_s, u"FR"_s}, {u"Nederlands"_s, u"NL"_s},
-    {u"Deutsch"_s, u"DE"_s}, {u"Español"_s, u"ES"_s},  {u"Italiano"_s, u"IT"_s},
+    {u"English"_s, u"EN"_s},
+    {u"Français"_s, u"FR"_s},
+    {u"Nederlands"_s, u"NL"_s},
+    {u"Deutsch"_s, u"DE"_s},
+    {u"Español"_s, u"ES"_s},
+    {u"Italiano"_s, u"IT"_s},
 };
 
 const QStringList EXTRA_INGREDIENTS{u"extra 1"_s, u"extra 2"_s, u"extra 3"_s};

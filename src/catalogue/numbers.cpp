@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdio>
-#include <cstdlib>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <system_error>
 
@@ -13,7 +13,10 @@ namespace corvalen {
 
 namespace {
 
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
+bool is_digit(char c)
+{
+    return c >= '0' && c <= '9';
+}
 
 // Checks the grammar on ASCII text without surrounding white space and
 // returns it without a leading "+" (from_chars does not take one), or nothing.
@@ -124,9 +127,15 @@ std::optional<double> read_number(QStringView text)
     return parse(replaced);
 }
 
-double read_number_or(QStringView text, double fallback) { return read_number(text).value_or(fallback); }
+double read_number_or(QStringView text, double fallback)
+{
+    return read_number(text).value_or(fallback);
+}
 
-std::optional<double> read_data_number(QStringView text) { return parse(text); }
+std::optional<double> read_data_number(QStringView text)
+{
+    return parse(text);
+}
 
 QString shortest_form(double value)
 {
@@ -138,8 +147,8 @@ QString shortest_form(double value)
     // Scientific form gives the shortest round-trip digits and the exponent;
     // the layout is then chosen the way a repr does.
     std::array<char, 64> buffer{};
-    const auto result =
-        std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::scientific);
+    const auto result
+        = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::scientific);
     const std::string scientific(buffer.data(), result.ptr);
 
     const bool negative = scientific.front() == '-';
@@ -179,8 +188,7 @@ namespace {
 std::string fixed2_chars(double value)
 {
     std::array<char, 400> buffer{};
-    const auto result =
-        std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed, 2);
+    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed, 2);
     return std::string(buffer.data(), result.ptr);
 }
 

@@ -13,14 +13,14 @@ QString cream_name(const QString &language);
 
 // One write that loading a recipe makes into the grid.
 struct RecipeWrite {
-    QString row_key;   // the amount field's row key
-    QString amount;    // in fixed two decimals
+    QString row_key; // the amount field's row key
+    QString amount; // in fixed two decimals
     QString extra_name; // for an extra row: the name to write, otherwise empty
 };
 
 // Resolves a recipe picked by its name in a language into the writes that
 // load it, in the recipe's order; rows the grid lacks are left to the caller.
-std::vector<RecipeWrite> recipe_writes(const Catalogue &catalogue, const QString &language,
-                                       const QString &selected_recipe);
+std::vector<RecipeWrite> recipe_writes(
+    const Catalogue &catalogue, const QString &language, const QString &selected_recipe);
 
 } // namespace corvalen

@@ -36,13 +36,15 @@ void IngredientApp::open_recipe_window()
     window->setWindowTitle(text(language, u"recipe_window_title"_s));
     recipe_window = window;
 
+    // The frame's 10 px lie outside it, in the window; inside, each control
+    // has 10 px above and below (20 between two of them).
     auto *window_layout = new QVBoxLayout(window);
-    window_layout->setContentsMargins(0, 0, 0, 0);
+    window_layout->setContentsMargins(10, 10, 10, 10);
     auto *frame = new QFrame(window);
     frame->setObjectName(u"recipe_frame"_s);
-    window_layout->addWidget(frame);
+    window_layout->addWidget(frame, 0, Qt::AlignTop | Qt::AlignHCenter);
     auto *layout = new QVBoxLayout(frame);
-    layout->setContentsMargins(10, 10, 10, 10);
+    layout->setContentsMargins(0, 10, 0, 10);
     layout->setSpacing(20);
 
     auto *header = new QLabel(text(language, u"recipe_header"_s), frame);
@@ -61,8 +63,8 @@ void IngredientApp::open_recipe_window()
     list->addItems(get_recipe_names());
     const QFontMetrics metrics(list->font());
     const int frame_width = 2 * list->frameWidth();
-    list->setFixedSize(metrics.averageCharWidth() * LIST_CHARACTERS + frame_width,
-                       metrics.lineSpacing() * LIST_LINES + frame_width);
+    list->setFixedSize(
+        metrics.averageCharWidth() * LIST_CHARACTERS + frame_width, metrics.lineSpacing() * LIST_LINES + frame_width);
     header->setBuddy(list);
     layout->addWidget(list, 0, Qt::AlignHCenter);
 

@@ -166,13 +166,19 @@ std::optional<QString> write_sheet(const QString &path, const RecipeSheet &sheet
     if (!bytes)
         return error;
     // The file at path is replaced by rename only once every byte is down.
+    // Unbuffered, because Qt 6.4's QSaveFile commits a buffered file whose
+    // flush failed halfway (a full disk), truncated, and reports success.
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return file.errorString();
-    if (file.write(*bytes) != bytes->size()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        return reason;
+    for (qsizetype written = 0; written < bytes->size();) {
+        const qint64 count = file.write(bytes->constData() + written, bytes->size() - written);
+        if (count <= 0) {
+            const QString reason = file.errorString();
+            file.cancelWriting();
+            return reason;
+        }
+        written += count;
     }
     if (!file.commit())
         return file.errorString();

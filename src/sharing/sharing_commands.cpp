@@ -84,10 +84,15 @@ void IngredientApp::print_document()
     const QString error_title = text(language, u"error_title"_s);
 
     // The viewer reads the file after we return, so it must outlive us.
-    QTemporaryFile temporary(QDir::tempPath() + u"/corvalen-XXXXXX.pdf"_s);
+    // Qt's temporary path is empty when TMPDIR names a missing directory;
+    // trying that directory lets the system say why, rather than writing to "/".
+    QString temporary_dir = QDir::tempPath();
+    if (temporary_dir.isEmpty())
+        temporary_dir = qEnvironmentVariable("TMPDIR");
+    QTemporaryFile temporary(temporary_dir + u"/corvalen-XXXXXX.pdf"_s);
     temporary.setAutoRemove(false);
     if (!temporary.open()) {
-        desktop_.error(root, error_title, describe_write_failure(temporary.fileTemplate(), temporary.errorString()));
+        desktop_.error(root, error_title, describe_write_failure(temporary_dir, temporary.errorString()));
         return;
     }
     const QString path = temporary.fileName();

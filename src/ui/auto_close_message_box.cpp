@@ -17,8 +17,8 @@ const QStringList REQUIRED_LIBRARIES{
     QStringLiteral("libharu ") + QString::fromLatin1(HPDF_GetVersion()),
 };
 
-AutoCloseMessageBox::AutoCloseMessageBox(QWidget *main_window, const QString &title, const QString &message,
-                                         int duration_ms)
+AutoCloseMessageBox::AutoCloseMessageBox(
+    QWidget *main_window, const QString &title, const QString &message, int duration_ms)
 {
     auto *window = new SubWindow(main_window, [this] { close(); });
     top = window;
@@ -47,14 +47,18 @@ AutoCloseMessageBox::AutoCloseMessageBox(QWidget *main_window, const QString &ti
     QTimer::singleShot(duration_ms, window, [this] { close(); });
 }
 
-AutoCloseMessageBox::~AutoCloseMessageBox() { delete top.data(); }
+AutoCloseMessageBox::~AutoCloseMessageBox()
+{
+    delete top.data();
+}
 
 void AutoCloseMessageBox::close()
 {
     if (closed_ || !top)
         return;
     closed_ = true;
-    top->setWindowModality(Qt::NonModal);
+    // Hiding ends the grab; the window must stay modal until then, or Qt
+    // keeps counting it as a modal window and blocks the main window.
     top->hide();
     // Deleted by the destructor or by the event loop, never inside one of its
     // own handlers.

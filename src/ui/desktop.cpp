@@ -41,6 +41,9 @@ RunResult QtDesktop::run(const QString &program, const QStringList &arguments)
     return {RunResult::Kind::Exited, process.exitCode(), {}};
 }
 
-void QtDesktop::open_link(const QByteArray &link) { QDesktopServices::openUrl(QUrl::fromEncoded(link, QUrl::StrictMode)); }
+void QtDesktop::open_link(const QByteArray &link)
+{
+    QDesktopServices::openUrl(QUrl::fromEncoded(link, QUrl::StrictMode));
+}
 
 } // namespace corvalen

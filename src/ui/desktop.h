@@ -14,7 +14,7 @@ namespace corvalen {
 struct RunResult {
     enum class Kind { Exited, Signalled, NotStarted };
     Kind kind = Kind::Exited;
-    int code = 0;   // exit status, or the signal number
+    int code = 0; // exit status, or the signal number
     QString reason; // why it could not be started
 };
 

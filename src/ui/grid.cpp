@@ -61,13 +61,17 @@ void IngredientApp::create_input_fields()
     }
 }
 
-bool IngredientApp::sub_window_open() const { return recipe_window || mult_window; }
+bool IngredientApp::sub_window_open() const
+{
+    return recipe_window || mult_window;
+}
 
 void IngredientApp::write_field(QLineEdit *field, const QString &text)
 {
     field->setEnabled(true);
     field->clear();
     field->insert(text);
+    field->setCursorPosition(0); // a name wider than its field shows its start
     field->setEnabled(!sub_window_open());
 }
 

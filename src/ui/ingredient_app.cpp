@@ -69,10 +69,14 @@ QLabel *make_label(QWidget *parent, const QString &name, const QString &caption 
 
 } // namespace
 
-IngredientApp::IngredientApp(QWidget *root_window, const Catalogue &catalogue, Desktop &desktop,
-                             const AppOptions &options)
-    : QObject(root_window), root(root_window), language(u"FR"_s), catalogue_(catalogue), desktop_(desktop),
-      options_(options)
+IngredientApp::IngredientApp(
+    QWidget *root_window, const Catalogue &catalogue, Desktop &desktop, const AppOptions &options)
+    : QObject(root_window)
+    , root(root_window)
+    , language(u"FR"_s)
+    , catalogue_(catalogue)
+    , desktop_(desktop)
+    , options_(options)
 {
     translations_ = new QtTranslations(this);
     translations_->load(language);
@@ -122,17 +126,26 @@ IngredientApp::IngredientApp(QWidget *root_window, const Catalogue &catalogue, D
 
 IngredientApp::~IngredientApp() = default;
 
-NameList IngredientApp::get_ingredients() const { return catalogue_.INGREDIENTS.value(language); }
+NameList IngredientApp::get_ingredients() const
+{
+    return catalogue_.INGREDIENTS.value(language);
+}
 
-ConversionTable IngredientApp::get_conversions() const { return catalogue_.CONVERSIONS.value(language); }
+ConversionTable IngredientApp::get_conversions() const
+{
+    return catalogue_.CONVERSIONS.value(language);
+}
 
-NameList IngredientApp::get_recipe_names() const { return catalogue_.RECIPE_NAMES.value(language); }
+NameList IngredientApp::get_recipe_names() const
+{
+    return catalogue_.RECIPE_NAMES.value(language);
+}
 
 void IngredientApp::check_and_install_libraries(QWidget *window)
 {
     for (const QString &library : REQUIRED_LIBRARIES) {
-        AutoCloseMessageBox notice(window, u"Info"_s, u"Corvalen - %1 found"_s.arg(library),
-                                   options_.notice_duration_ms);
+        AutoCloseMessageBox notice(
+            window, u"Info"_s, u"Corvalen - %1 found"_s.arg(library), options_.notice_duration_ms);
         QCoreApplication::processEvents();
         while (notice.is_open())
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);

@@ -92,7 +92,7 @@ public:
     // ---- State, in the order the constructor sets it
     QWidget *root = nullptr;
     QString language;
-    OrderedMap<QString, QLineEdit *> entries;            // row key -> amount field
+    OrderedMap<QString, QLineEdit *> entries; // row key -> amount field
     OrderedMap<QString, QLineEdit *> extraname_entries; // extra key -> name field
     QList<QLabel *> labels;
     BoundText total_var{QStringLiteral("0 g")};

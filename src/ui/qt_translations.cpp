@@ -25,7 +25,7 @@ void QtTranslations::load(const QString &language_code)
     const QLocale locale(language_code.toLower());
     auto *translator = new QTranslator(this);
     if (translator->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
-                         QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+            QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         QCoreApplication::installTranslator(translator);
         translator_ = translator;
     } else {

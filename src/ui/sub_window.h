@@ -50,8 +50,10 @@ inline void place_near(QWidget *window, const QWidget *main_window)
         return;
     const QRect area = screen->availableGeometry();
     const QPoint centre = main_window->frameGeometry().center();
-    const int x = std::clamp(centre.x() - window->width() / 2, area.left(), std::max(area.left(), area.right() - window->width()));
-    const int y = std::clamp(centre.y() - window->height() / 2, area.top(), std::max(area.top(), area.bottom() - window->height()));
+    const int x = std::clamp(
+        centre.x() - window->width() / 2, area.left(), std::max(area.left(), area.right() - window->width()));
+    const int y = std::clamp(
+        centre.y() - window->height() / 2, area.top(), std::max(area.top(), area.bottom() - window->height()));
     window->move(x, y);
 }
 

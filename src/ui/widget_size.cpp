@@ -14,9 +14,10 @@ void set_width_in_characters(QLineEdit *field, int characters)
     const int text_width = metrics.averageCharWidth() * characters + margins.left() + margins.right() + 4;
     QStyleOptionFrame option;
     option.initFrom(field);
-    option.lineWidth = field->hasFrame() ? field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, field) : 0;
-    const QSize size =
-        field->style()->sizeFromContents(QStyle::CT_LineEdit, &option, QSize(text_width, metrics.height()), field);
+    option.lineWidth
+        = field->hasFrame() ? field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, field) : 0;
+    const QSize size
+        = field->style()->sizeFromContents(QStyle::CT_LineEdit, &option, QSize(text_width, metrics.height()), field);
     field->setFixedWidth(size.width());
 }
 

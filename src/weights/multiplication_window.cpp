@@ -41,6 +41,15 @@ QWidget *padded(QWidget *parent, QWidget *control, const QMargins &margins)
     return cell;
 }
 
+// The window's fields die with it; no pointer to them may outlive it.
+void forget_window_controls(IngredientApp &app)
+{
+    app.left_entries.clear();
+    app.right_entries.clear();
+    app.multiply_entry = nullptr;
+    app.divide_entry = nullptr;
+}
+
 } // namespace
 
 void IngredientApp::open_multiplication_window()
@@ -57,13 +66,14 @@ void IngredientApp::open_multiplication_window()
     window->setWindowTitle(text(language, u"multiplication_window_title"_s));
     mult_window = window;
 
+    // The frame's 10 px of padding lie outside it, in the window.
     auto *window_layout = new QVBoxLayout(window);
-    window_layout->setContentsMargins(0, 0, 0, 0);
+    window_layout->setContentsMargins(10, 10, 10, 10);
     auto *frame = new QFrame(window);
     frame->setObjectName(u"mult_frame"_s);
-    window_layout->addWidget(frame);
+    window_layout->addWidget(frame, 0, Qt::AlignTop | Qt::AlignHCenter);
     auto *grid = new QGridLayout(frame);
-    grid->setContentsMargins(10, 10, 10, 10);
+    grid->setContentsMargins(0, 0, 0, 0);
     grid->setSpacing(0);
 
     left_entries.clear();
@@ -107,8 +117,7 @@ void IngredientApp::open_multiplication_window()
     cancel->setAutoDefault(false);
     button_row->addWidget(enter);
     button_row->addWidget(cancel);
-    button_row->addStretch();
-    grid->addWidget(button_frame_, 9, 0, 1, 4);
+    grid->addWidget(button_frame_, 9, 0, 1, 4, Qt::AlignCenter);
 
     connect(enter, &QPushButton::clicked, this, [this, window] { process_multiplication(window); });
     connect(cancel, &QPushButton::clicked, this, &IngredientApp::on_mult_window_close);
@@ -126,6 +135,7 @@ void IngredientApp::on_mult_window_close()
         return;
     static_cast<SubWindow *>(mult_window.data())->destroy_window();
     mult_window = nullptr;
+    forget_window_controls(*this);
     enable_ui_elements();
 }
 
@@ -141,7 +151,7 @@ void IngredientApp::process_multiplication(QWidget *window)
     const MultiplicationOutcome outcome = decide_multiplication(input);
     auto show_error = [this](const char16_t *key) {
         desktop_.error(mult_window ? mult_window.data() : root, text(language, u"error_title"_s),
-                       text(language, QString::fromUtf16(key)));
+            text(language, QString::fromUtf16(key)));
     };
     switch (outcome.kind) {
     case MultiplicationOutcome::Kind::ErrorCombination:
@@ -165,6 +175,7 @@ void IngredientApp::process_multiplication(QWidget *window)
     if (auto *sub_window = dynamic_cast<SubWindow *>(window))
         sub_window->destroy_window();
     mult_window = nullptr;
+    forget_window_controls(*this);
     enable_ui_elements();
 }
 

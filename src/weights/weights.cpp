@@ -10,8 +10,9 @@ using namespace Qt::StringLiterals;
 
 double read_value(QStringView text)
 {
+    // "-0" counts as 0 too, so a rescale writes it back as 0.0, not -0.0.
     const double value = read_number_or(text, 0.0);
-    return value < 0.0 ? 0.0 : value;
+    return value > 0.0 ? value : 0.0;
 }
 
 double row_weight(double value, const ConversionTable &conversions, const QString &key)
@@ -28,7 +29,10 @@ double total_weight(const std::vector<GridRow> &rows, const ConversionTable &con
     return sum;
 }
 
-QString total_text(double sum) { return shortest_form(round2(sum)) + u" g"_s; }
+QString total_text(double sum)
+{
+    return shortest_form(round2(sum)) + u" g"_s;
+}
 
 QString bare_number(const QString &total_text)
 {
@@ -36,23 +40,36 @@ QString bare_number(const QString &total_text)
     return number.remove(u" g"_s);
 }
 
-std::optional<std::vector<double>> rescaled_amounts(const std::vector<GridRow> &rows,
-                                                    const ConversionTable &conversions, double new_total)
+Rescale rescaled_amounts(const std::vector<GridRow> &rows, const ConversionTable &conversions, double new_total)
 {
-    std::vector<double> values;
-    values.reserve(rows.size());
+    Rescale result;
+    std::vector<double> &amounts = result.amounts;
+    amounts.reserve(rows.size());
     double sum = 0.0;
     for (const GridRow &row : rows) {
         const double value = read_value(row.text);
-        values.push_back(value);
+        amounts.push_back(value);
         sum += row_weight(value, conversions, row.key);
     }
     if (sum == 0.0)
-        return std::nullopt;
+        return {Rescale::Status::ZeroTotal, {}};
+    // An overflowing sum would give a factor of 0 and wipe every amount.
+    if (!std::isfinite(sum))
+        return {Rescale::Status::TooLarge, {}};
+
     const double factor = new_total / sum;
-    for (double &value : values)
-        value = round2(value * factor);
-    return values;
+    double new_sum = 0.0;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        amounts[i] = round2(amounts[i] * factor);
+        if (!std::isfinite(amounts[i]))
+            return {Rescale::Status::TooLarge, {}};
+        // Counted as the recalculation will read the written amount back.
+        new_sum += row_weight(amounts[i] > 0.0 ? amounts[i] : 0.0, conversions, rows[i].key);
+    }
+    // The recalculation that follows must be able to show its sum.
+    if (!std::isfinite(new_sum))
+        return {Rescale::Status::TooLarge, {}};
+    return result;
 }
 
 MultiplicationOutcome decide_multiplication(const MultiplicationInput &input)

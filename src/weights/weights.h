@@ -5,7 +5,7 @@
 #include <QString>
 #include <QStringView>
 
-#include <optional>
+#include <utility>
 #include <vector>
 
 namespace corvalen {
@@ -33,10 +33,19 @@ QString total_text(double sum);
 // The new-total display's text for a total text: every " g" removed.
 QString bare_number(const QString &total_text);
 
-// The rescaled amount of each row (read value times new_total / sum, rounded
-// to two places), or nothing when the rows' weights sum to exactly 0.
-std::optional<std::vector<double>> rescaled_amounts(const std::vector<GridRow> &rows,
-                                                    const ConversionTable &conversions, double new_total);
+// A rescale of the grid: the new amount of each row, in row order, or why
+// there is none.
+struct Rescale {
+    enum class Status {
+        Rescaled,
+        ZeroTotal, // the rows' weights sum to exactly 0
+        TooLarge, // the current sum, an amount or the new sum is no finite double
+    };
+    Status status = Status::Rescaled;
+    std::vector<double> amounts; // read value times new_total / sum, rounded to two places
+};
+
+Rescale rescaled_amounts(const std::vector<GridRow> &rows, const ConversionTable &conversions, double new_total);
 
 // The pieces and factors typed into the multiplication window.
 struct MultiplicationInput {

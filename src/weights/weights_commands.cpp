@@ -39,13 +39,23 @@ std::vector<GridRow> grid_rows(const OrderedMap<QString, QLineEdit *> &entries)
     return rows;
 }
 
+// A box raised while a sub-window is open belongs above that window.
+QWidget *box_parent(const IngredientApp &app)
+{
+    if (app.mult_window)
+        return app.mult_window;
+    if (app.recipe_window)
+        return app.recipe_window;
+    return app.root;
+}
+
 } // namespace
 
 void IngredientApp::calculate_total()
 {
     const double sum = total_weight(grid_rows(entries), get_conversions());
     if (!std::isfinite(sum)) {
-        desktop_.error(root, text(language, u"error_title"_s), too_large_message(language));
+        desktop_.error(box_parent(*this), text(language, u"error_title"_s), too_large_message(language));
         return;
     }
     const QString total = total_text(sum);
@@ -56,19 +66,19 @@ void IngredientApp::calculate_total()
 void IngredientApp::rescale_values(double new_total)
 {
     const std::vector<GridRow> rows = grid_rows(entries);
-    const auto amounts = rescaled_amounts(rows, get_conversions(), new_total);
-    if (!amounts) {
-        desktop_.error(root, text(language, u"error_title"_s), text(language, u"error_zero"_s));
+    const Rescale rescale = rescaled_amounts(rows, get_conversions(), new_total);
+    switch (rescale.status) {
+    case Rescale::Status::ZeroTotal:
+        desktop_.error(box_parent(*this), text(language, u"error_title"_s), text(language, u"error_zero"_s));
         return;
-    }
-    for (const double amount : *amounts) {
-        if (!std::isfinite(amount)) {
-            desktop_.error(root, text(language, u"error_title"_s), too_large_message(language));
-            return;
-        }
+    case Rescale::Status::TooLarge:
+        desktop_.error(box_parent(*this), text(language, u"error_title"_s), too_large_message(language));
+        return;
+    case Rescale::Status::Rescaled:
+        break;
     }
     for (std::size_t i = 0; i < rows.size(); ++i)
-        write_field(*entries.find(rows[i].key), shortest_form((*amounts)[i]));
+        write_field(*entries.find(rows[i].key), shortest_form(rescale.amounts[i]));
     calculate_total();
 }
 

@@ -18,13 +18,12 @@ struct FixtureRecipe {
 
 // Builds the catalogue tables from lists, as the readers would from files.
 inline Catalogue make_catalogue(const std::vector<QStringList> &ingredient_names_per_language,
-                                const std::vector<ConversionEntry> &conversions = {},
-                                const std::vector<FixtureRecipe> &recipes = {})
+    const std::vector<ConversionEntry> &conversions = {}, const std::vector<FixtureRecipe> &recipes = {})
 {
     Catalogue catalogue;
     for (qsizetype i = 0; i < LANGUAGES.size(); ++i) {
-        catalogue.INGREDIENTS.insert_or_assign(LANGUAGES[i],
-                                               ingredient_names_per_language[static_cast<std::size_t>(i)]);
+        catalogue.INGREDIENTS.insert_or_assign(
+            LANGUAGES[i], ingredient_names_per_language[static_cast<std::size_t>(i)]);
         catalogue.RECIPE_NAMES.insert_or_assign(LANGUAGES[i], {});
     }
     catalogue.INGREDIENT_MAPS = build_name_maps(catalogue.INGREDIENTS);
@@ -57,14 +56,13 @@ inline std::vector<QStringList> four_ingredients()
 // The four ingredients, milk-like water at 1.03 g/ml, and two recipes.
 inline Catalogue standard_catalogue()
 {
-    return make_catalogue(
-        four_ingredients(), {{u"Water (ml)"_s, 1.03}},
+    return make_catalogue(four_ingredients(), {{u"Water (ml)"_s, 1.03}},
         {
             {{u"Wit brood"_s, u"Pain blanc"_s, u"White bread"_s, u"Weißbrot"_s, u"Pan blanco"_s, u"Pane bianco"_s},
-             {{u"Bloem (g)"_s, 1000}, {u"Water (ml)"_s, 620}, {u"Zout (g)"_s, 20}, {u"Gist (g)"_s, 2.675}}},
+                {{u"Bloem (g)"_s, 1000}, {u"Water (ml)"_s, 620}, {u"Zout (g)"_s, 20}, {u"Gist (g)"_s, 2.675}}},
             {{u"Room taart"_s, u"Tarte à la crème"_s, u"Cream tart"_s, u"Sahnetorte"_s, u"Tarta de nata"_s,
-              u"Torta alla panna"_s},
-             {{u"Bloem (g)"_s, 250}, {u"extra 1"_s, 200}, {u"extra 2"_s, 50}, {u"Suiker (g)"_s, 80}}},
+                 u"Torta alla panna"_s},
+                {{u"Bloem (g)"_s, 250}, {u"extra 1"_s, 200}, {u"extra 2"_s, 50}, {u"Suiker (g)"_s, 80}}},
         });
 }
 

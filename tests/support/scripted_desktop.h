@@ -23,7 +23,7 @@ class ScriptedDesktop final : public Desktop {
 public:
     QList<DesktopCall> calls;
     QList<std::optional<QString>> answers; // for ask_text, taken in order; empty queue cancels
-    QList<RunResult> run_results;          // for run; empty queue exits with 0
+    QList<RunResult> run_results; // for run; empty queue exits with 0
     // Runs while a box or prompt is "on screen", to look at the program then.
     std::function<void(const DesktopCall &)> while_shown;
 

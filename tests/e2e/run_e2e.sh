@@ -1,0 +1,171 @@
+#!/usr/bin/env bash
+# Starts the real corvalen under Xvfb with a window manager and checks what
+# a user sees at start-up and how the program ends.
+# Usage: run_e2e.sh <path to the corvalen executable>
+set -uo pipefail
+
+executable=$(readlink -f "$1")
+source_data=$(dirname "$executable")
+here=$(cd "$(dirname "$0")" && pwd)
+work=$(mktemp -d)
+passed=0
+pid=""
+status=""
+failed=0
+xvfb_pid=""
+wm_pid=""
+
+cleanup() {
+  [[ -n "$wm_pid" ]] && kill "$wm_pid" 2>/dev/null
+  [[ -n "$xvfb_pid" ]] && kill "$xvfb_pid" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAIL: $*"
+  return 1
+}
+
+# Waits up to $2 seconds for a visible window whose title is exactly $1 and
+# prints its id.
+wait_for_window() {
+  local title=$1 seconds=${2:-20} id
+  for ((i = 0; i < seconds * 10; i++)); do
+    id=$(xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null | head -n 1)
+    if [[ -n "$id" ]]; then
+      echo "$id"
+      return 0
+    fi
+    sleep 0.1
+  done
+  return 1
+}
+
+wait_until_gone() {
+  local id=$1 seconds=${2:-20}
+  for ((i = 0; i < seconds * 10; i++)); do
+    xdotool getwindowname "$id" >/dev/null 2>&1 || return 0
+    xwininfo -id "$id" 2>/dev/null | grep -q "IsViewable" || return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+# Waits for the program to end (at most $1 seconds); its exit status is
+# left in $status ("timeout" if it had to be killed).
+wait_for_exit() {
+  local seconds=${1:-20}
+  for ((i = 0; i < seconds * 10; i++)); do
+    if ! kill -0 "$pid" 2>/dev/null; then
+      wait "$pid"
+      status=$?
+      return 0
+    fi
+    sleep 0.1
+  done
+  kill "$pid" 2>/dev/null
+  wait "$pid" 2>/dev/null
+  status=timeout
+}
+
+# A copy of the program with the given data files beside it.
+install_copy() {
+  local dir=$work/$1
+  shift
+  mkdir -p "$dir"
+  cp "$executable" "$dir/"
+  for file in "$@"; do cp "$source_data/$file" "$dir/"; done
+  echo "$dir/corvalen"
+}
+
+# Starts the program in the background; its pid is left in $pid.
+start_program() {
+  QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 \
+    "$1" >"$work/program.log" 2>&1 &
+  pid=$!
+}
+
+all_files=(Corvalen1.xml Corvalen2.xml Corvalen3.xml)
+
+# (a) Two notices one after the other, then the French main window; the
+# window manager's close request ends the program with status 0.
+case_start_up_and_close_request() {
+  local program first second main
+  program=$(install_copy full "${all_files[@]}")
+  start_program "$program"
+  first=$(wait_for_window "Info") || fail "no first Info notice" || return 1
+  wait_until_gone "$first" 10 || fail "first notice did not close itself" || return 1
+  second=$(wait_for_window "Info") || fail "no second Info notice" || return 1
+  wait_until_gone "$second" 10 || fail "second notice did not close itself" || return 1
+  main=$(wait_for_window "Calculateur d'ingrédients") || fail "no main window" || return 1
+  wmctrl -i -c "$main"
+  wait_for_exit
+  [[ "$status" == 0 ]] || fail "exit status $status after the close request, expected 0" || return 1
+}
+
+# (b) A missing conversion file: the English error box, Return dismisses it,
+# exit status 1.
+case_missing_file() {
+  local program box
+  program=$(install_copy missing Corvalen1.xml Corvalen2.xml)
+  start_program "$program"
+  box=$(wait_for_window "Error") || fail "no Error box" || return 1
+  xdotool windowactivate --sync "$box" 2>/dev/null || xdotool windowfocus --sync "$box"
+  xdotool key --clearmodifiers Return
+  wait_for_exit
+  [[ "$status" == 1 ]] || fail "exit status $status after the error box, expected 1" || return 1
+}
+
+# (c) A click on the close button ends the program with status 0.
+case_close_button() {
+  local program main position
+  program=$(install_copy full "${all_files[@]}")
+  start_program "$program"
+  main=$(wait_for_window "Calculateur d'ingrédients" 30) || fail "no main window" || return 1
+  position=$(dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null 2>&1; \
+    "$here/find_button.py" "Fermer") || fail "close button not found" || return 1
+  # shellcheck disable=SC2086
+  xdotool mousemove --sync $position click 1
+  wait_for_exit
+  [[ "$status" == 0 ]] || fail "exit status $status after close_btn, expected 0" || return 1
+}
+
+run_case() {
+  echo "--- $1"
+  if "$1"; then
+    echo "PASS: $1"
+    passed=$((passed + 1))
+  else
+    echo "program output:"
+    cat "$work/program.log" 2>/dev/null
+    failed=$((failed + 1))
+  fi
+}
+
+main() {
+  exec 3>"$work/display"
+  Xvfb -displayfd 3 -screen 0 1366x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+  xvfb_pid=$!
+  for ((i = 0; i < 100; i++)); do
+    [[ -s "$work/display" ]] && break
+    sleep 0.1
+  done
+  export DISPLAY=":$(head -n 1 "$work/display")"
+  openbox >"$work/openbox.log" 2>&1 &
+  wm_pid=$!
+  sleep 1
+
+  run_case case_start_up_and_close_request
+  run_case case_missing_file
+  run_case case_close_button
+
+  echo "$passed passed, $failed failed"
+  ((failed == 0))
+}
+
+if [[ -z "${DBUS_SESSION_BUS_ADDRESS:-}" && "${CORVALEN_E2E_IN_SESSION:-}" != 1 ]]; then
+  # A private session bus for the accessibility tree; nothing survives it.
+  CORVALEN_E2E_IN_SESSION=1 exec dbus-run-session -- "$0" "$@"
+fi
+main
