@@ -20,6 +20,7 @@ QLineEdit *make_field(QWidget *parent, const QString &name, int characters, cons
 {
     auto *field = new QLineEdit(text, parent);
     field->setObjectName(name);
+    field->setCursorPosition(0);
     set_width_in_characters(field, characters);
     return field;
 }

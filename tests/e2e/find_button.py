@@ -1,6 +1,7 @@
 #!/usr/bin/python3
-"""Prints the screen centre "x y" of a push button of a running Corvalen,
-found through the accessibility tree by its accessible name."""
+"""Prints the screen centre "x y" of a control of a running Corvalen, found
+through the accessibility tree by its accessible name.
+Usage: find_button.py NAME [ROLE], ROLE a pyatspi role such as ROLE_COMBO_BOX."""
 import sys
 import time
 
@@ -24,18 +25,19 @@ def find(node, role, name):
 
 def main():
     name = sys.argv[1]
+    role = getattr(pyatspi, sys.argv[2]) if len(sys.argv) > 2 else pyatspi.ROLE_PUSH_BUTTON
     deadline = time.time() + 20
     while time.time() < deadline:
         desktop = pyatspi.Registry.getDesktop(0)
         for app in desktop:
             if app is not None and app.name == "corvalen":
-                button = find(app, pyatspi.ROLE_PUSH_BUTTON, name)
+                button = find(app, role, name)
                 if button is not None:
                     extents = button.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
                     print(extents.x + extents.width // 2, extents.y + extents.height // 2)
                     return 0
         time.sleep(0.3)
-    print(f"no button named {name!r}", file=sys.stderr)
+    print(f"no control named {name!r}", file=sys.stderr)
     return 1
 
 
