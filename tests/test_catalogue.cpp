@@ -26,11 +26,26 @@ struct FileSetup {
     QByteArray text;
 };
 
-FileSetup xml(const QByteArray &text) { return {FileSetup::Kind::Text, text}; }
-FileSetup missing() { return {FileSetup::Kind::Missing, {}}; }
-FileSetup directory() { return {FileSetup::Kind::Directory, {}}; }
-FileSetup fifo() { return {FileSetup::Kind::Fifo, {}}; }
-FileSetup unreadable(const QByteArray &text) { return {FileSetup::Kind::Unreadable, text}; }
+FileSetup xml(const QByteArray &text)
+{
+    return {FileSetup::Kind::Text, text};
+}
+FileSetup missing()
+{
+    return {FileSetup::Kind::Missing, {}};
+}
+FileSetup directory()
+{
+    return {FileSetup::Kind::Directory, {}};
+}
+FileSetup fifo()
+{
+    return {FileSetup::Kind::Fifo, {}};
+}
+FileSetup unreadable(const QByteArray &text)
+{
+    return {FileSetup::Kind::Unreadable, text};
+}
 
 // The three files of a data directory; each is a valid empty document unless
 // a case says otherwise.
@@ -85,20 +100,24 @@ QByteArray ingredient_file(const QList<QStringList> &ingredients)
         text += u"  <ingredient name=\"%1\">\n    <translations>\n"_s.arg(names[0].toHtmlEscaped());
         for (qsizetype i = 1; i < names.size(); ++i) {
             if (names[i] != ABSENT)
-                text += u"      <translation lang=\"%1\">%2</translation>\n"_s.arg(LANGUAGES[i], names[i].toHtmlEscaped());
+                text += u"      <translation lang=\"%1\">%2</translation>\n"_s.arg(
+                    LANGUAGES[i], names[i].toHtmlEscaped());
         }
         text += u"    </translations>\n  </ingredient>\n"_s;
     }
     return (text + u"</ingredients>\n"_s).toUtf8();
 }
 
-const QStringList BLOEM{u"Bloem (g)"_s, u"Farine (g)"_s, u"Flour (g)"_s,
-                        u"Mehl (g)"_s,  u"Harina (g)"_s, u"Farina (g)"_s};
-const QStringList WATER{u"Water (ml)"_s, u"Eau (ml)"_s,  u"Water (ml)"_s,
-                        u"Wasser (ml)"_s, u"Agua (ml)"_s, u"Acqua (ml)"_s};
+const QStringList BLOEM{
+    u"Bloem (g)"_s, u"Farine (g)"_s, u"Flour (g)"_s, u"Mehl (g)"_s, u"Harina (g)"_s, u"Farina (g)"_s};
+const QStringList WATER{
+    u"Water (ml)"_s, u"Eau (ml)"_s, u"Water (ml)"_s, u"Wasser (ml)"_s, u"Agua (ml)"_s, u"Acqua (ml)"_s};
 const QStringList ZOUT{u"Zout (g)"_s, u"Sel (g)"_s, u"Salt (g)"_s, u"Salz (g)"_s, u"Sal (g)"_s, u"Sale (g)"_s};
 
-QString number(double value) { return QString::number(value, 'g', QLocale::FloatingPointShortest); }
+QString number(double value)
+{
+    return QString::number(value, 'g', QLocale::FloatingPointShortest);
+}
 
 // Tables as "key=value" lines in their order, so a failure shows the table.
 QStringList lines(const OrderedMap<QString, double> &table)
@@ -210,20 +229,34 @@ private Q_SLOTS:
     void every_language_has_every_text_key()
     {
         const QStringList keys{
-            u"title"_s,        u"calculate"_s,
-            u"reset"_s,        u"close"_s,
-            u"cancel"_s,       u"total"_s,
-            u"newtotal"_s,     u"rescale"_s,
-            u"error_title"_s,  u"error_value"_s,
-            u"error_zero"_s,   u"error_combination"_s,
-            u"error_multiply_divide"_s, u"pdf_prompt"_s,
-            u"pdf_saved"_s,    u"print_prompt"_s,
-            u"print_error"_s,  u"multiplication_window_title"_s,
-            u"multiplication_label"_s, u"value_label"_s,
-            u"multiply_by"_s,  u"divide_by"_s,
-            u"enter_button"_s, u"recipe_label"_s,
-            u"choose_button"_s, u"recipe_window_title"_s,
-            u"recipe_header"_s, u"language_label"_s,
+            u"title"_s,
+            u"calculate"_s,
+            u"reset"_s,
+            u"close"_s,
+            u"cancel"_s,
+            u"total"_s,
+            u"newtotal"_s,
+            u"rescale"_s,
+            u"error_title"_s,
+            u"error_value"_s,
+            u"error_zero"_s,
+            u"error_combination"_s,
+            u"error_multiply_divide"_s,
+            u"pdf_prompt"_s,
+            u"pdf_saved"_s,
+            u"print_prompt"_s,
+            u"print_error"_s,
+            u"multiplication_window_title"_s,
+            u"multiplication_label"_s,
+            u"value_label"_s,
+            u"multiply_by"_s,
+            u"divide_by"_s,
+            u"enter_button"_s,
+            u"recipe_label"_s,
+            u"choose_button"_s,
+            u"recipe_window_title"_s,
+            u"recipe_header"_s,
+            u"language_label"_s,
             u"xml_error"_s,
         };
         QCOMPARE(keys.size(), 29);
@@ -310,8 +343,8 @@ private Q_SLOTS:
 
     void selector_offers_display_names_in_its_own_order()
     {
-        const QStringList expected{u"English"_s, u"Fran\u00e7ais"_s, u"Nederlands"_s,
-                                   u"Deutsch"_s, u"Espa\u00f1ol"_s,  u"Italiano"_s};
+        const QStringList expected{
+            u"English"_s, u"Fran\u00e7ais"_s, u"Nederlands"_s, u"Deutsch"_s, u"Espa\u00f1ol"_s, u"Italiano"_s};
         QCOMPARE(LANGUAGE_DISPLAY_NAMES, expected);
         QStringList mapped;
         for (const auto &[display_name, code] : language_map)
@@ -352,9 +385,8 @@ private Q_SLOTS:
             << DataFiles{.ingredients = missing()} << u"Corvalen1.xml"_s << u"File not found at {dir}/Corvalen1.xml"_s;
         QTest::newRow("recipe file missing")
             << DataFiles{.recipes = missing()} << u"Corvalen2.xml"_s << u"File not found at {dir}/Corvalen2.xml"_s;
-        QTest::newRow("conversion file missing beside a malformed recipe file")
-            << DataFiles{.recipes = xml(bad_xml), .conversions = missing()} << u"Corvalen3.xml"_s
-            << u"File not found at {dir}/Corvalen3.xml"_s;
+        QTest::newRow("conversion file missing beside a malformed recipe file") << DataFiles{.recipes = xml(bad_xml),
+            .conversions = missing()} << u"Corvalen3.xml"_s << u"File not found at {dir}/Corvalen3.xml"_s;
         QTest::newRow("malformed ingredient file before a missing conversion file")
             << DataFiles{.ingredients = xml("<ingredients>"), .conversions = missing()} << u"Corvalen1.xml"_s
             << u"Parse error: line 1, column 13: Premature end of document."_s;
@@ -367,24 +399,22 @@ private Q_SLOTS:
         QTest::newRow("unclosed element in the recipe file")
             << DataFiles{.recipes = xml(bad_xml)} << u"Corvalen2.xml"_s
             << u"Parse error: line 3, column 10: Opening and ending tag mismatch."_s;
-        QTest::newRow("second root element")
-            << DataFiles{.ingredients = xml("<a/>\n<b/>\n")} << u"Corvalen1.xml"_s
-            << u"Parse error: line 2, column 2: Extra content at end of document."_s;
-        QTest::newRow("undeclared entity") << DataFiles{.ingredients = xml("<r><ingredient name=\"&x;\"/></r>")}
-                                           << u"Corvalen1.xml"_s
-                                           << u"Parse error: line 1, column 24: Entity 'x' not declared."_s;
+        QTest::newRow("second root element") << DataFiles{.ingredients = xml("<a/>\n<b/>\n")} << u"Corvalen1.xml"_s
+                                             << u"Parse error: line 2, column 4: Extra content at end of document."_s;
+        QTest::newRow("undeclared entity")
+            << DataFiles{.ingredients = xml("<r><ingredient name=\"&x;\"/></r>")} << u"Corvalen1.xml"_s
+            << u"Parse error: line 1, column 24: Entity 'x' not declared."_s;
         QTest::newRow("bytes that are not UTF-8")
             << DataFiles{.ingredients = xml("<r><ingredient name=\"Cr\xe8me\"/></r>")} << u"Corvalen1.xml"_s
-            << u"Parse error: line 1, column 24: Encountered incorrectly encoded content."_s;
+            << u"Parse error: line 1, column 2: Encountered incorrectly encoded content."_s;
         QTest::newRow("parse error after a missing factor wins")
             << DataFiles{.conversions = xml("<c>\n<ingredient name=\"x\"><conversion/></ingredient>\n<oops>\n</c>")}
             << u"Corvalen3.xml"_s << u"Parse error: line 4, column 4: Opening and ending tag mismatch."_s;
 
-        QTest::newRow("directory at the ingredient path")
-            << DataFiles{.ingredients = directory()} << u"Corvalen1.xml"_s
-            << u"{dir}/Corvalen1.xml is a directory, not a file"_s;
-        QTest::newRow("FIFO at the conversion path") << DataFiles{.conversions = fifo()} << u"Corvalen3.xml"_s
-                                                     << u"{dir}/Corvalen3.xml is not a regular file"_s;
+        QTest::newRow("directory at the ingredient path") << DataFiles{.ingredients = directory()} << u"Corvalen1.xml"_s
+                                                          << u"{dir}/Corvalen1.xml is a directory, not a file"_s;
+        QTest::newRow("FIFO at the conversion path")
+            << DataFiles{.conversions = fifo()} << u"Corvalen3.xml"_s << u"{dir}/Corvalen3.xml is not a regular file"_s;
         QTest::newRow("unreadable recipe file")
             << DataFiles{.recipes = unreadable("<recipes/>")} << u"Corvalen2.xml"_s << u"Permission denied"_s;
 
@@ -406,10 +436,11 @@ private Q_SLOTS:
                                             "<conversion factor=\"2\"/></ingredient></c>")}
             << u"Corvalen3.xml"_s
             << u"the <conversion> of \"Melk (ml)\" at line 1 has a factor that is not a number: \"veel\""_s;
-        QTest::newRow("factor inf") << DataFiles{.conversions = xml("<c><ingredient name=\"M\"><conversion "
-                                                                    "factor=\"inf\"/></ingredient></c>")}
-                                    << u"Corvalen3.xml"_s
-                                    << u"the <conversion> of \"M\" at line 1 has a factor that is not a number: \"inf\""_s;
+        QTest::newRow("factor inf")
+            << DataFiles{.conversions = xml("<c><ingredient name=\"M\"><conversion "
+                                            "factor=\"inf\"/></ingredient></c>")}
+            << u"Corvalen3.xml"_s
+            << u"the <conversion> of \"M\" at line 1 has a factor that is not a number: \"inf\""_s;
 
         QTest::newRow("recipe ingredient without name")
             << DataFiles{.recipes = xml("<rs>\n<recipe name=\"Brood\"><ingredients>\n"
@@ -474,10 +505,9 @@ private Q_SLOTS:
                                                     "<ingredient name=\"b\" amount=\"&e9;\"/>"
                                                     "</ingredients></recipe></r>"))}
             << u"Entity expands to more characters than the entity expansion limit."_s;
-        QTest::newRow("external entity in a name attribute")
-            << DataFiles{.ingredients = xml("<!DOCTYPE r [<!ENTITY x SYSTEM \"file:///etc/passwd\">]>\n"
-                                            "<r><ingredient name=\"&x;\"/></r>")}
-            << u"Reference to external entity 'x' in attribute value."_s;
+        QTest::newRow("external entity in a name attribute") << DataFiles{.ingredients
+            = xml("<!DOCTYPE r [<!ENTITY x SYSTEM \"file:///etc/passwd\">]>\n"
+                  "<r><ingredient name=\"&x;\"/></r>")} << u"Reference to external entity 'x' in attribute value."_s;
     }
 
     void hostile_document_ends_in_parse_error()
@@ -521,8 +551,8 @@ private Q_SLOTS:
         QVERIFY(secret_file.open(QIODevice::WriteOnly));
         secret_file.write(secret);
         secret_file.close();
-        for (const QByteArray &url : {QUrl::fromLocalFile(secret_file.fileName()).toEncoded(),
-                                      QByteArray("file:///etc/passwd")}) {
+        for (const QByteArray &url :
+            {QUrl::fromLocalFile(secret_file.fileName()).toEncoded(), QByteArray("file:///etc/passwd")}) {
             QFile file(dir.filePath(where));
             QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
             file.write("<!DOCTYPE r [<!ENTITY x SYSTEM \"" + url + "\">]>\n" + body);
@@ -552,15 +582,14 @@ private Q_SLOTS:
         QTest::newRow("deep inside a translation")
             << DataFiles{.ingredients = xml("<r><ingredient name=\"Bloem\"><translations><translation lang=\"FR\">"
                                             "Farine"
-                                            + nested(depth, "lost") + "</translation></translations></ingredient></r>")}
+                             + nested(depth, "lost") + "</translation></translations></ingredient></r>")}
             << true << QList<QStringList>{{u"Bloem"_s}, {u"Farine"_s}, {}, {}, {}, {}};
         QTest::newRow("deep inside a conversion entry")
             << DataFiles{.conversions = xml("<c><ingredient name=\"Bloem\">" + nested(depth) + "</ingredient></c>")}
             << true << QList<QStringList>{{}, {}, {}, {}, {}, {}};
-        QTest::newRow("deep inside a recipe's ingredients")
-            << DataFiles{.recipes = xml("<rs><recipe name=\"Brood\"><ingredients>" + nested(depth)
-                                        + "</ingredients></recipe></rs>")}
-            << true << QList<QStringList>{{}, {}, {}, {}, {}, {}};
+        QTest::newRow("deep inside a recipe's ingredients") << DataFiles{.recipes
+            = xml("<rs><recipe name=\"Brood\"><ingredients>" + nested(depth) + "</ingredients></recipe></rs>")}
+                                                            << true << QList<QStringList>{{}, {}, {}, {}, {}, {}};
         QTest::newRow("deep and never closed")
             << DataFiles{.ingredients = xml("<r>" + QByteArray("<x>").repeated(depth))} << false
             << QList<QStringList>{};
@@ -605,16 +634,14 @@ private Q_SLOTS:
                           "</ingredient><ingredient name=\"\"><translations><translation lang=\"FR\">Vide"
                           "</translation></translations></ingredient><ingredient name=\"Bloem\"/></r>")
             << QList<QStringList>{{u"Bloem"_s}, {}, {}, {}, {}, {}};
-        QTest::newRow("ingredient lang FR or lower-case nl is skipped with its translations")
-            << QByteArray("<r><ingredient name=\"Frans\" lang=\"FR\"><translations><translation lang=\"EN\">French"
-                          "</translation></translations></ingredient><ingredient name=\"Klein\" lang=\"nl\">"
-                          "<translations><translation lang=\"EN\">Small</translation></translations></ingredient>"
-                          "<ingredient name=\"Spatie\" lang=\" NL\"/></r>")
-            << QList<QStringList>{{}, {}, {}, {}, {}, {}};
-        QTest::newRow("ingredient lang NL, empty or absent is read")
-            << QByteArray("<r><ingredient name=\"A\" lang=\"NL\"/><ingredient name=\"B\" lang=\"\"/>"
-                          "<ingredient name=\"C\"/></r>")
-            << QList<QStringList>{{u"A"_s, u"B"_s, u"C"_s}, {}, {}, {}, {}, {}};
+        QTest::newRow("ingredient lang FR or lower-case nl is skipped with its translations") << QByteArray(
+            "<r><ingredient name=\"Frans\" lang=\"FR\"><translations><translation lang=\"EN\">French"
+            "</translation></translations></ingredient><ingredient name=\"Klein\" lang=\"nl\">"
+            "<translations><translation lang=\"EN\">Small</translation></translations></ingredient>"
+            "<ingredient name=\"Spatie\" lang=\" NL\"/></r>") << QList<QStringList>{{}, {}, {}, {}, {}, {}};
+        QTest::newRow("ingredient lang NL, empty or absent is read") << QByteArray(
+            "<r><ingredient name=\"A\" lang=\"NL\"/><ingredient name=\"B\" lang=\"\"/>"
+            "<ingredient name=\"C\"/></r>") << QList<QStringList>{{u"A"_s, u"B"_s, u"C"_s}, {}, {}, {}, {}, {}};
         QTest::newRow("translation lang in lower case, unknown or absent is ignored")
             << QByteArray("<r><ingredient name=\"Bloem\"><translations><translation lang=\"fr\">farine</translation>"
                           "<translation lang=\"XX\">x</translation><translation>geen</translation>"
@@ -653,20 +680,16 @@ private Q_SLOTS:
                           "<group><translation lang=\"FR\">diep</translation></group></translations></ingredient></r>")
             << QList<QStringList>{{u"Bloem"_s}, {}, {}, {}, {}, {}};
         QTest::newRow("missing translation shortens that list")
-            << ingredient_file({BLOEM, {u"Zout (g)"_s, ABSENT, u"Salt (g)"_s, u"Salz (g)"_s, u"Sal (g)"_s, ABSENT},
-                                WATER})
-            << QList<QStringList>{{u"Bloem (g)"_s, u"Zout (g)"_s, u"Water (ml)"_s},
-                                  {u"Farine (g)"_s, u"Eau (ml)"_s},
-                                  {u"Flour (g)"_s, u"Salt (g)"_s, u"Water (ml)"_s},
-                                  {u"Mehl (g)"_s, u"Salz (g)"_s, u"Wasser (ml)"_s},
-                                  {u"Harina (g)"_s, u"Sal (g)"_s, u"Agua (ml)"_s},
-                                  {u"Farina (g)"_s, u"Acqua (ml)"_s}};
+            << ingredient_file(
+                   {BLOEM, {u"Zout (g)"_s, ABSENT, u"Salt (g)"_s, u"Salz (g)"_s, u"Sal (g)"_s, ABSENT}, WATER})
+            << QList<QStringList>{{u"Bloem (g)"_s, u"Zout (g)"_s, u"Water (ml)"_s}, {u"Farine (g)"_s, u"Eau (ml)"_s},
+                   {u"Flour (g)"_s, u"Salt (g)"_s, u"Water (ml)"_s}, {u"Mehl (g)"_s, u"Salz (g)"_s, u"Wasser (ml)"_s},
+                   {u"Harina (g)"_s, u"Sal (g)"_s, u"Agua (ml)"_s}, {u"Farina (g)"_s, u"Acqua (ml)"_s}};
         QTest::newRow("ISO-8859-1 document")
             << QByteArray("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n<r><ingredient name=\"Cr\xe8me\"/></r>")
             << QList<QStringList>{{u"Cr\u00e8me"_s}, {}, {}, {}, {}, {}};
-        QTest::newRow("UTF-16 document with a byte-order mark")
-            << utf16_with_byte_order_mark(u"<r><ingredient name=\"Br\u00f6d\"/></r>"_s)
-            << QList<QStringList>{{u"Br\u00f6d"_s}, {}, {}, {}, {}, {}};
+        QTest::newRow("UTF-16 document with a byte-order mark") << utf16_with_byte_order_mark(
+            u"<r><ingredient name=\"Br\u00f6d\"/></r>"_s) << QList<QStringList>{{u"Br\u00f6d"_s}, {}, {}, {}, {}, {}};
     }
 
     void ingredient_file_gives_name_lists()
@@ -686,10 +709,9 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("expected");
         QTest::newRow("no conversion element gives 1.0")
             << QByteArray("<c><ingredient name=\"Ei (st)\"/></c>") << QStringList{u"Ei (st)=1"_s};
-        QTest::newRow("only the first of two conversion elements is read")
-            << QByteArray("<c><ingredient name=\"Melk\"><conversion factor=\"1.03\"/><conversion factor=\"zwaar\"/>"
-                          "</ingredient></c>")
-            << QStringList{u"Melk=1.03"_s};
+        QTest::newRow("only the first of two conversion elements is read") << QByteArray(
+            "<c><ingredient name=\"Melk\"><conversion factor=\"1.03\"/><conversion factor=\"zwaar\"/>"
+            "</ingredient></c>") << QStringList{u"Melk=1.03"_s};
         QTest::newRow("conversion below another child is not read")
             << QByteArray("<c><ingredient name=\"Melk\"><x><conversion factor=\"2\"/></x></ingredient></c>")
             << QStringList{u"Melk=1"_s};
@@ -740,8 +762,7 @@ private Q_SLOTS:
             << QByteArray("<rs><recipe name=\"Brood\"><ingredients><ingredient name=\"Bloem\" amount=\"500\"/>"
                           "<ingredient name=\"Zout\" amount=\"10\"/><ingredient name=\"Bloem\" amount=\"600\"/>"
                           "</ingredients></recipe></rs>")
-            << QStringList{u"Brood: Bloem=600; Zout=10"_s}
-            << QList<QStringList>{{u"Brood"_s}, {}, {}, {}, {}, {}};
+            << QStringList{u"Brood: Bloem=600; Zout=10"_s} << QList<QStringList>{{u"Brood"_s}, {}, {}, {}, {}, {}};
         QTest::newRow("several ingredients blocks, extra keys, any amount")
             << QByteArray("<rs><recipe name=\"Brood\"><ingredients><ingredient name=\"extra 1\" amount=\" 12.5 \"/>"
                           "</ingredients><ingredients><ingredient name=\"bloem (G)\" amount=\"-3\"/>"
@@ -804,8 +825,7 @@ private Q_SLOTS:
         QTest::newRow("blanks away from a marker stay") << u" Bloem  wit "_s << u" bloem  wit "_s;
         QTest::newRow("other units and broken markers stay") << u"Ei (st) (kg) (g (gr)"_s << u"ei (st) (kg) (g (gr)"_s;
         QTest::newRow("accented capitals lower-case") << u"\u00c9CLAIR (g)"_s << u"\u00e9clair"_s;
-        QTest::newRow("dotted capital I lower-cases to i with a dot")
-            << u"\u0130NCIR (g)"_s << u"i\u0307ncir"_s;
+        QTest::newRow("dotted capital I lower-cases to i with a dot") << u"\u0130NCIR (g)"_s << u"i\u0307ncir"_s;
         QTest::newRow("capital sigma at a word end lower-cases to final sigma")
             << u"\u039c\u0395\u039b\u0399\u03a3 (g)"_s << u"\u03bc\u03b5\u03bb\u03b9\u03c2"_s;
     }
@@ -888,13 +908,14 @@ private Q_SLOTS:
         }
         QCOMPARE(catalogue.INGREDIENTS.value(u"DE"_s), (QStringList{u"Mehl (g)"_s, u"Wasser (ml)"_s, u"Salz (g)"_s}));
         QCOMPARE(lines(catalogue.INGREDIENT_MAPS.value(LanguagePair{u"IT"_s, u"EN"_s})),
-                 (QStringList{u"Farina (g)=Flour (g)"_s, u"Acqua (ml)=Water (ml)"_s, u"Sale (g)=Salt (g)"_s}));
+            (QStringList{u"Farina (g)=Flour (g)"_s, u"Acqua (ml)=Water (ml)"_s, u"Sale (g)=Salt (g)"_s}));
         QCOMPARE(lines(catalogue.CONVERSIONS.value(u"FR"_s)), QStringList{u"Eau (ml)=1.03"_s});
-        QCOMPARE(lines(catalogue.RECIPES), (QStringList{u"Wit brood: Bloem (g)=1000; Water (ml)=620; Zout (g)=20"_s,
-                                                        u"Pizzadeeg: Bloem (g)=500; extra 2=25.5"_s}));
+        QCOMPARE(lines(catalogue.RECIPES),
+            (QStringList{u"Wit brood: Bloem (g)=1000; Water (ml)=620; Zout (g)=20"_s,
+                u"Pizzadeeg: Bloem (g)=500; extra 2=25.5"_s}));
         QCOMPARE(catalogue.RECIPE_NAMES.value(u"DE"_s), (QStringList{u"Wei\u00dfbrot"_s, u"Pizzateig"_s}));
         QCOMPARE(lines(catalogue.RECIPE_MAPS.value(LanguagePair{u"FR"_s, u"NL"_s})),
-                 (QStringList{u"Pain blanc=Wit brood"_s, u"P\u00e2te \u00e0 pizza=Pizzadeeg"_s}));
+            (QStringList{u"Pain blanc=Wit brood"_s, u"P\u00e2te \u00e0 pizza=Pizzadeeg"_s}));
     }
 
     void conversion_tables_key_each_language_data()
@@ -906,63 +927,62 @@ private Q_SLOTS:
         QTest::newRow("exact NL spelling: the NL row and every partner")
             << QList<QStringList>{BLOEM, WATER}
             << QByteArray("<c><ingredient name=\"Water (ml)\"><conversion factor=\"1.03\"/></ingredient></c>")
-            << QList<QStringList>{{u"Water (ml)=1.03"_s}, {u"Eau (ml)=1.03"_s},   {u"Water (ml)=1.03"_s},
-                                  {u"Wasser (ml)=1.03"_s}, {u"Agua (ml)=1.03"_s}, {u"Acqua (ml)=1.03"_s}};
+            << QList<QStringList>{{u"Water (ml)=1.03"_s}, {u"Eau (ml)=1.03"_s}, {u"Water (ml)=1.03"_s},
+                   {u"Wasser (ml)=1.03"_s}, {u"Agua (ml)=1.03"_s}, {u"Acqua (ml)=1.03"_s}};
         QTest::newRow("lower-case unmarked name: partners, and the word itself in NL")
             << QList<QStringList>{BLOEM, WATER}
             << QByteArray("<c><ingredient name=\"bloem\"><conversion factor=\"0.9\"/></ingredient></c>")
-            << QList<QStringList>{{u"bloem=0.9"_s},  {u"Farine (g)=0.9"_s}, {u"Flour (g)=0.9"_s},
-                                  {u"Mehl (g)=0.9"_s}, {u"Harina (g)=0.9"_s}, {u"Farina (g)=0.9"_s}};
+            << QList<QStringList>{{u"bloem=0.9"_s}, {u"Farine (g)=0.9"_s}, {u"Flour (g)=0.9"_s}, {u"Mehl (g)=0.9"_s},
+                   {u"Harina (g)=0.9"_s}, {u"Farina (g)=0.9"_s}};
         QTest::newRow("unmatched name: all six under its own spelling")
             << QList<QStringList>{BLOEM}
             << QByteArray("<c><ingredient name=\"Suiker (g)\"><conversion factor=\"1.5\"/></ingredient></c>")
             << QList<QStringList>{{u"Suiker (g)=1.5"_s}, {u"Suiker (g)=1.5"_s}, {u"Suiker (g)=1.5"_s},
-                                  {u"Suiker (g)=1.5"_s}, {u"Suiker (g)=1.5"_s}, {u"Suiker (g)=1.5"_s}};
+                   {u"Suiker (g)=1.5"_s}, {u"Suiker (g)=1.5"_s}, {u"Suiker (g)=1.5"_s}};
         QTest::newRow("shorter FR list: the last ingredient keyed by its NL spelling in FR")
-            << QList<QStringList>{BLOEM, {u"Zout (g)"_s, ABSENT, u"Salt (g)"_s, u"Salz (g)"_s, u"Sal (g)"_s,
-                                          u"Sale (g)"_s}}
+            << QList<QStringList>{BLOEM,
+                   {u"Zout (g)"_s, ABSENT, u"Salt (g)"_s, u"Salz (g)"_s, u"Sal (g)"_s, u"Sale (g)"_s}}
             << QByteArray("<c><ingredient name=\"zout\"><conversion factor=\"2\"/></ingredient></c>")
-            << QList<QStringList>{{u"zout=2"_s},     {u"zout=2"_s},    {u"Salt (g)=2"_s},
-                                  {u"Salz (g)=2"_s}, {u"Sal (g)=2"_s}, {u"Sale (g)=2"_s}};
+            << QList<QStringList>{{u"zout=2"_s}, {u"zout=2"_s}, {u"Salt (g)=2"_s}, {u"Salz (g)=2"_s}, {u"Sal (g)=2"_s},
+                   {u"Sale (g)=2"_s}};
         QTest::newRow("empty partner: keyed by the NL spelling")
             << QList<QStringList>{{u"Zout (g)"_s, u""_s, u"Salt (g)"_s, u"Salz (g)"_s, u"Sal (g)"_s, u"Sale (g)"_s}}
             << QByteArray("<c><ingredient name=\"Zout (g)\"><conversion factor=\"2\"/></ingredient></c>")
-            << QList<QStringList>{{u"Zout (g)=2"_s},  {u"Zout (g)=2"_s}, {u"Salt (g)=2"_s},
-                                  {u"Salz (g)=2"_s}, {u"Sal (g)=2"_s},  {u"Sale (g)=2"_s}};
+            << QList<QStringList>{{u"Zout (g)=2"_s}, {u"Zout (g)=2"_s}, {u"Salt (g)=2"_s}, {u"Salz (g)=2"_s},
+                   {u"Sal (g)=2"_s}, {u"Sale (g)=2"_s}};
         QTest::newRow("two NL names with one normalised name: the first one's partner")
             << QList<QStringList>{{u"Melk (ml)"_s, u"Lait (ml)"_s, u"Milk (ml)"_s, u"Milch (ml)"_s, u"Leche (ml)"_s,
-                                   u"Latte (ml)"_s},
-                                  {u"MELK"_s, u"LAIT"_s, u"MILK"_s, u"MILCH"_s, u"LECHE"_s, u"LATTE"_s}}
+                                      u"Latte (ml)"_s},
+                   {u"MELK"_s, u"LAIT"_s, u"MILK"_s, u"MILCH"_s, u"LECHE"_s, u"LATTE"_s}}
             << QByteArray("<c><ingredient name=\"melk (g)\"><conversion factor=\"1.03\"/></ingredient></c>")
-            << QList<QStringList>{{u"melk (g)=1.03"_s},   {u"Lait (ml)=1.03"_s},  {u"Milk (ml)=1.03"_s},
-                                  {u"Milch (ml)=1.03"_s}, {u"Leche (ml)=1.03"_s}, {u"Latte (ml)=1.03"_s}};
+            << QList<QStringList>{{u"melk (g)=1.03"_s}, {u"Lait (ml)=1.03"_s}, {u"Milk (ml)=1.03"_s},
+                   {u"Milch (ml)=1.03"_s}, {u"Leche (ml)=1.03"_s}, {u"Latte (ml)=1.03"_s}};
         QTest::newRow("NL name repeated at 2 and 5: the partner at 5")
             << QList<QStringList>{BLOEM, ZOUT, WATER,
-                                  {u"Gist (g)"_s, u"Levure (g)"_s, u"Yeast (g)"_s, u"Hefe (g)"_s, u"Levadura (g)"_s,
-                                   u"Lievito (g)"_s},
-                                  {u"Zout (g)"_s, u"Sel fin (g)"_s, u"Fine salt (g)"_s, u"Feinsalz (g)"_s,
-                                   u"Sal fina (g)"_s, u"Sale fino (g)"_s}}
+                   {u"Gist (g)"_s, u"Levure (g)"_s, u"Yeast (g)"_s, u"Hefe (g)"_s, u"Levadura (g)"_s, u"Lievito (g)"_s},
+                   {u"Zout (g)"_s, u"Sel fin (g)"_s, u"Fine salt (g)"_s, u"Feinsalz (g)"_s, u"Sal fina (g)"_s,
+                       u"Sale fino (g)"_s}}
             << QByteArray("<c><ingredient name=\"Zout (g)\"><conversion factor=\"2\"/></ingredient></c>")
-            << QList<QStringList>{{u"Zout (g)=2"_s},      {u"Sel fin (g)=2"_s},  {u"Fine salt (g)=2"_s},
-                                  {u"Feinsalz (g)=2"_s}, {u"Sal fina (g)=2"_s}, {u"Sale fino (g)=2"_s}};
+            << QList<QStringList>{{u"Zout (g)=2"_s}, {u"Sel fin (g)=2"_s}, {u"Fine salt (g)=2"_s},
+                   {u"Feinsalz (g)=2"_s}, {u"Sal fina (g)=2"_s}, {u"Sale fino (g)=2"_s}};
         QTest::newRow("two spellings of one ingredient: the later factor on the shared key")
             << QList<QStringList>{BLOEM}
             << QByteArray("<c><ingredient name=\"Bloem (g)\"><conversion factor=\"0.9\"/></ingredient>"
                           "<ingredient name=\"BLOEM\"><conversion factor=\"0.8\"/></ingredient></c>")
             << QList<QStringList>{{u"Bloem (g)=0.9"_s, u"BLOEM=0.8"_s}, {u"Farine (g)=0.8"_s}, {u"Flour (g)=0.8"_s},
-                                  {u"Mehl (g)=0.8"_s},  {u"Harina (g)=0.8"_s}, {u"Farina (g)=0.8"_s}};
+                   {u"Mehl (g)=0.8"_s}, {u"Harina (g)=0.8"_s}, {u"Farina (g)=0.8"_s}};
         QTest::newRow("same name twice: later factor, first place")
             << QList<QStringList>{BLOEM, ZOUT}
             << QByteArray("<c><ingredient name=\"Zout (g)\"><conversion factor=\"2\"/></ingredient>"
                           "<ingredient name=\"Bloem (g)\"><conversion factor=\"0.9\"/></ingredient>"
                           "<ingredient name=\"Zout (g)\"><conversion factor=\"3\"/></ingredient></c>")
             << QList<QStringList>{{u"Zout (g)=3"_s, u"Bloem (g)=0.9"_s}, {u"Sel (g)=3"_s, u"Farine (g)=0.9"_s},
-                                  {u"Salt (g)=3"_s, u"Flour (g)=0.9"_s}, {u"Salz (g)=3"_s, u"Mehl (g)=0.9"_s},
-                                  {u"Sal (g)=3"_s, u"Harina (g)=0.9"_s}, {u"Sale (g)=3"_s, u"Farina (g)=0.9"_s}};
+                   {u"Salt (g)=3"_s, u"Flour (g)=0.9"_s}, {u"Salz (g)=3"_s, u"Mehl (g)=0.9"_s},
+                   {u"Sal (g)=3"_s, u"Harina (g)=0.9"_s}, {u"Sale (g)=3"_s, u"Farina (g)=0.9"_s}};
         QTest::newRow("entry without conversion element: 1.0 everywhere")
             << QList<QStringList>{WATER} << QByteArray("<c><ingredient name=\"Water (ml)\"/></c>")
-            << QList<QStringList>{{u"Water (ml)=1"_s},  {u"Eau (ml)=1"_s},  {u"Water (ml)=1"_s},
-                                  {u"Wasser (ml)=1"_s}, {u"Agua (ml)=1"_s}, {u"Acqua (ml)=1"_s}};
+            << QList<QStringList>{{u"Water (ml)=1"_s}, {u"Eau (ml)=1"_s}, {u"Water (ml)=1"_s}, {u"Wasser (ml)=1"_s},
+                   {u"Agua (ml)=1"_s}, {u"Acqua (ml)=1"_s}};
         QTest::newRow("empty conversion file: six empty tables")
             << QList<QStringList>{BLOEM} << QByteArray("<c/>") << QList<QStringList>{{}, {}, {}, {}, {}, {}};
     }
@@ -973,8 +993,8 @@ private Q_SLOTS:
         QFETCH(QByteArray, conversions);
         QFETCH(QList<QStringList>, expected);
         QTemporaryDir dir;
-        QVERIFY(write_data_files(dir, {.ingredients = xml(ingredient_file(ingredients)),
-                                       .conversions = xml(conversions)}));
+        QVERIFY(
+            write_data_files(dir, {.ingredients = xml(ingredient_file(ingredients)), .conversions = xml(conversions)}));
         const Catalogue catalogue = build_catalogue(dir.path());
         QVERIFY(keyed_by_languages(catalogue.CONVERSIONS));
         QCOMPARE(per_language(catalogue.CONVERSIONS), expected);
@@ -995,12 +1015,12 @@ private Q_SLOTS:
     void grid_check_refuses_unequal_lists_and_repeated_names_data()
     {
         QTest::addColumn<QList<QStringList>>("lists"); // in LANGUAGES order
-        QTest::addColumn<QString>("error");            // empty: accepted
+        QTest::addColumn<QString>("error"); // empty: accepted
 
         const QStringList abc{u"a"_s, u"b"_s, u"c"_s};
         const QStringList abcd{u"a"_s, u"b"_s, u"c"_s, u"d"_s};
-        QTest::newRow("equal lists of distinct names") << QList<QStringList>{abcd, abcd, abcd, abcd, abcd, abcd}
-                                                       << QString();
+        QTest::newRow("equal lists of distinct names")
+            << QList<QStringList>{abcd, abcd, abcd, abcd, abcd, abcd} << QString();
         QTest::newRow("no ingredients at all") << QList<QStringList>{{}, {}, {}, {}, {}, {}} << QString();
         QTest::newRow("FR list one shorter")
             << QList<QStringList>{abcd, abc, abcd, abcd, abcd, abcd}

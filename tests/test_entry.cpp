@@ -25,9 +25,9 @@ private Q_SLOTS:
         QTest::addColumn<QString>("data_dir");
         QTest::addColumn<QString>("message");
         // The recipe file beside it is malformed: reading it would report Corvalen2.xml instead.
-        QTest::newRow("conversion file missing")
-            << TEST_DATA + u"/missing_conversions"_s
-            << u"Error loading Corvalen3.xml: File not found at "_s + TEST_DATA + u"/missing_conversions/Corvalen3.xml"_s;
+        QTest::newRow("conversion file missing") << TEST_DATA + u"/missing_conversions"_s
+                                                 << u"Error loading Corvalen3.xml: File not found at "_s + TEST_DATA
+                + u"/missing_conversions/Corvalen3.xml"_s;
         QTest::newRow("empty ingredient file")
             << TEST_DATA + u"/empty_ingredients"_s
             << u"Error loading Corvalen1.xml: Parse error: line 1, column 0: Premature end of document."_s;

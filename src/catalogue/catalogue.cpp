@@ -18,7 +18,7 @@ NameMaps build_name_maps(const LanguageLists &lists)
             map.reserve(static_cast<std::size_t>(paired));
             for (qsizetype i = 0; i < paired; ++i)
                 map.insert_or_assign(source_names[i], target_names[i]);
-            maps.insert(LanguagePair{source, target}, std::move(map));
+            maps.emplace(LanguagePair{source, target}, std::move(map));
         }
     }
     return maps;
@@ -29,15 +29,20 @@ ConversionTables build_conversion_tables(const std::vector<ConversionEntry> &ent
     // Per language, the partner of the first NL name with each normalised
     // name, so every entry is keyed without walking the map again.
     QHash<QString, QHash<QString, QString>> first_partner;
+    QHash<QString, QString> normalised_names; // each NL name normalised once
     for (const QString &language : LANGUAGES) {
         if (language == u"NL")
             continue;
         QHash<QString, QString> &partners = first_partner[language];
-        const NameMap map = ingredient_maps.value(LanguagePair{u"NL"_s, language});
-        for (const auto &[dutch, partner] : map) {
-            const QString normalised = normalize_ingredient_name(dutch);
-            if (!partners.contains(normalised))
-                partners.insert(normalised, partner);
+        const auto map = ingredient_maps.constFind(LanguagePair{u"NL"_s, language});
+        if (map == ingredient_maps.cend())
+            continue;
+        for (const auto &[dutch, partner] : *map) {
+            auto normalised = normalised_names.constFind(dutch);
+            if (normalised == normalised_names.cend())
+                normalised = normalised_names.insert(dutch, normalize_ingredient_name(dutch));
+            if (!partners.contains(*normalised))
+                partners.insert(*normalised, partner);
         }
     }
 

@@ -206,6 +206,60 @@ bool is_marker_at(const QString &name, qsizetype i, qsizetype &length)
     return false;
 }
 
+// Letters that have case, and the marks and signs that case rules look
+// through, as Unicode defines them for the final-sigma rule.
+bool is_cased(char32_t c)
+{
+    return QChar::isLower(c) || QChar::isUpper(c) || QChar::isTitleCase(c);
+}
+
+bool is_case_ignorable(char32_t c)
+{
+    switch (QChar::category(c)) {
+    case QChar::Mark_NonSpacing:
+    case QChar::Mark_Enclosing:
+    case QChar::Other_Format:
+    case QChar::Letter_Modifier:
+    case QChar::Symbol_Modifier:
+        return true;
+    default:
+        return c == U'\'' || c == U'.' || c == U':' || c == U'\u00b7' || c == U'\u2018' || c == U'\u2019'
+            || c == U'\u2024' || c == U'\ufe52' || c == U'\uff07' || c == U'\uff0e';
+    }
+}
+
+// Unicode lower-casing. QString::toLower maps each character alone, so a
+// capital sigma that ends a word needs its final form here.
+QString to_lower(const QString &text)
+{
+    constexpr char32_t capital_sigma = U'\u03a3';
+    if (!text.contains(QChar(capital_sigma)))
+        return text.toLower();
+
+    const QList<uint> code_points = text.toUcs4();
+    const auto n = code_points.size();
+    QString lowered;
+    lowered.reserve(text.size());
+    for (qsizetype i = 0; i < n; ++i) {
+        const char32_t c = code_points[i];
+        if (c == capital_sigma) {
+            qsizetype before = i - 1;
+            while (before >= 0 && is_case_ignorable(code_points[before]))
+                --before;
+            qsizetype after = i + 1;
+            while (after < n && is_case_ignorable(code_points[after]))
+                ++after;
+            if (before >= 0 && is_cased(code_points[before]) && !(after < n && is_cased(code_points[after]))) {
+                lowered.append(QChar(u'\u03c2'));
+                continue;
+            }
+        }
+        const char32_t single[] = {c};
+        lowered.append(QString::fromUcs4(single, 1).toLower());
+    }
+    return lowered;
+}
+
 } // namespace
 
 QString normalize_ingredient_name(const QString &name)
@@ -226,7 +280,7 @@ QString normalize_ingredient_name(const QString &name)
         result.append(name[i]);
         ++i;
     }
-    return result.toLower();
+    return to_lower(result);
 }
 
 LanguageLists load_ingredients(const QString &data_dir)
