@@ -122,6 +122,10 @@ void IngredientApp::open_multiplication_window()
     connect(enter, &QPushButton::clicked, this, [this, window] { process_multiplication(window); });
     connect(cancel, &QPushButton::clicked, this, &IngredientApp::on_mult_window_close);
 
+    // No field takes the focus on opening: the user clicks into the one wanted.
+    window->setFocusPolicy(Qt::ClickFocus);
+    window->setFocus();
+
     frame->adjustSize();
     const QSize requested = frame->sizeHint();
     window->setFixedSize(requested.width() + 20, requested.height() + 40);
@@ -141,6 +145,9 @@ void IngredientApp::on_mult_window_close()
 
 void IngredientApp::process_multiplication(QWidget *window)
 {
+    // Only the open window's Enter counts: its fields are the ones read.
+    if (!window || window != mult_window)
+        return;
     MultiplicationInput input;
     for (qsizetype row = 0; row < left_entries.size(); ++row)
         input.piece_rows.emplace_back(left_entries[row]->text(), right_entries[row]->text());

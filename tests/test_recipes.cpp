@@ -1,0 +1,435 @@
+#include "recipes/recipe_loading.h"
+#include "support/fixture_catalogue.h"
+#include "support/scripted_desktop.h"
+#include "ui/ingredient_app.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+#include <QWheelEvent>
+
+using namespace corvalen;
+using namespace corvalen::testing;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The standard four ingredients and recipes for every case of loading: a
+// cream recipe with all three extras and an unknown ingredient, two recipes
+// that share their French name, and a French name with no recipe behind it.
+Catalogue recipe_catalogue()
+{
+    Catalogue catalogue = make_catalogue(four_ingredients(), {{u"Water (ml)"_s, 1.03}},
+        {
+            {{u"Wit brood"_s, u"Pain blanc"_s, u"White bread"_s, u"Weißbrot"_s, u"Pan blanco"_s, u"Pane bianco"_s},
+                {{u"Bloem (g)"_s, 1000}, {u"Water (ml)"_s, 620}, {u"Zout (g)"_s, 20}, {u"Gist (g)"_s, 2.675}}},
+            {{u"Room taart"_s, u"Tarte à la crème"_s, u"Cream tart"_s, u"Sahnetorte"_s, u"Tarta de nata"_s,
+                 u"Torta alla panna"_s},
+                {{u"Bloem (g)"_s, 250}, {u"extra 1"_s, 200}, {u"Suiker (g)"_s, 80}, {u"extra 2"_s, 50},
+                    {u"extra 3"_s, 0}}},
+            {{u"Bruin brood"_s, u"Pain complet"_s, u"Brown bread"_s, u"Braunbrot"_s, u"Pan moreno"_s, u"Pane scuro"_s},
+                {{u"Bloem (g)"_s, 500}}},
+            {{u"Volkoren brood"_s, u"Pain complet"_s, u"Wholemeal bread"_s, u"Vollkornbrot"_s, u"Pan integral"_s,
+                 u"Pane integrale"_s},
+                {{u"Bloem (g)"_s, 700}, {u"Zout (g)"_s, 14}}},
+        });
+    catalogue.RECIPE_NAMES.find(u"FR"_s)->append(u"Brioche"_s);
+    catalogue.RECIPE_MAPS = build_name_maps(catalogue.RECIPE_NAMES);
+    return catalogue;
+}
+
+} // namespace
+
+class TestRecipes : public QObject {
+    Q_OBJECT
+
+    Catalogue catalogue_;
+    ScriptedDesktop desktop_;
+    QPointer<QWidget> root_;
+    IngredientApp *app_ = nullptr;
+
+    void start(const Catalogue &catalogue)
+    {
+        delete root_.data();
+        catalogue_ = catalogue;
+        root_ = new QWidget;
+        app_ = new IngredientApp(root_, catalogue_, desktop_, AppOptions{.notice_duration_ms = 1});
+    }
+
+    template <typename T = QWidget> T *find(QWidget *parent, const QString &name) const
+    {
+        auto *widget = parent->findChild<T *>(name);
+        if (!widget)
+            qFatal("no widget named %s", qPrintable(name));
+        return widget;
+    }
+    QPushButton *button(const QString &name) const { return find<QPushButton>(root_, name); }
+    QLineEdit *extra_name(int n) const { return find<QLineEdit>(root_, u"extraname:extra %1"_s.arg(n)); }
+
+    // The amount field at a grid position: the ingredient rows, then the extras.
+    QLineEdit *amount_at(qsizetype position) const
+    {
+        const NameList ingredients = app_->get_ingredients();
+        const QString key = position < ingredients.size() ? ingredients[position]
+                                                          : u"extra %1"_s.arg(position - ingredients.size() + 1);
+        return find<QLineEdit>(root_, u"amount:"_s + key);
+    }
+
+    static void type_into(QLineEdit *field, const QString &text)
+    {
+        field->selectAll();
+        field->del();
+        QTest::keyClicks(field, text);
+    }
+
+    QStringList amount_texts() const
+    {
+        QStringList texts;
+        for (qsizetype i = 0; i < 7; ++i)
+            texts << amount_at(i)->text();
+        return texts;
+    }
+
+    QStringList extra_names() const { return {extra_name(1)->text(), extra_name(2)->text(), extra_name(3)->text()}; }
+
+    // Something in every kind of field, so a reset shows.
+    void fill_grid()
+    {
+        type_into(amount_at(0), u"999"_s);
+        type_into(amount_at(2), u"5"_s);
+        type_into(amount_at(6), u"8"_s);
+        type_into(extra_name(1), u"Beurre"_s);
+        QTest::mouseClick(button(u"calc_btn"_s), Qt::LeftButton);
+    }
+
+    QWidget *open_window()
+    {
+        QTest::mouseClick(button(u"choose_btn"_s), Qt::LeftButton);
+        if (!app_->recipe_window)
+            qFatal("the recipe window did not open");
+        return app_->recipe_window;
+    }
+
+    QListWidget *list_of(QWidget *window) const { return find<QListWidget>(window, u"recipe_list"_s); }
+
+    static void click_row(QListWidget *list, int row)
+    {
+        const QRect rect = list->visualItemRect(list->item(row));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rect.center());
+    }
+
+    void verify_locked(bool locked) const
+    {
+        for (const char *name :
+            {"calc_btn", "reset_btn", "choose_btn", "rescale_btn", "mail_btn", "pdf_btn", "print_btn"})
+            QCOMPARE(button(QString::fromLatin1(name))->isEnabled(), !locked);
+        QCOMPARE(app_->language_menu->isEnabled(), !locked);
+        for (qsizetype i = 0; i < 7; ++i)
+            QCOMPARE(amount_at(i)->isEnabled(), !locked);
+        for (int n = 1; n <= 3; ++n)
+            QCOMPARE(extra_name(n)->isEnabled(), !locked);
+        QVERIFY(button(u"close_btn"_s)->isEnabled());
+    }
+
+    void verify_closed(QWidget *window)
+    {
+        QVERIFY(app_->recipe_window.isNull());
+        QVERIFY(!window->isVisible());
+        verify_locked(false);
+        QPointer<QWidget> old_window = window;
+        QTRY_VERIFY(old_window.isNull());
+    }
+
+    // On a desktop the opened window is active and its list has the focus,
+    // with the first entry current but not selected.
+    void activate_list(QWidget *window)
+    {
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QCOMPARE(QApplication::focusWidget(), list_of(window));
+        QVERIFY(list_of(window)->selectedItems().isEmpty());
+    }
+
+private Q_SLOTS:
+    void init() { start(recipe_catalogue()); }
+    void cleanup()
+    {
+        delete root_.data();
+        desktop_.calls.clear();
+    }
+
+    void window_lists_names_and_locks_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("header");
+        QTest::addColumn<QString>("cancel");
+        QTest::addColumn<QStringList>("names");
+
+        QTest::newRow("FR") << u"FR"_s << u"Choisir une recette"_s
+                            << u"Quelques recettes de base. Cliquez sur une recette pour sélectionner !"_s
+                            << u"Annuler"_s
+                            << QStringList{u"Pain blanc"_s, u"Tarte à la crème"_s, u"Pain complet"_s, u"Pain complet"_s,
+                                   u"Brioche"_s};
+        QTest::newRow("NL") << u"NL"_s << u"Kies een recept"_s
+                            << u"Enkele basis recepten. Klik op een recept om te selecteren !"_s << u"Annuleren"_s
+                            << QStringList{u"Wit brood"_s, u"Room taart"_s, u"Bruin brood"_s, u"Volkoren brood"_s};
+        QTest::newRow("EN") << u"EN"_s << u"Choose a recipe"_s << u"Some basic recipes. Click on a recipe to select !"_s
+                            << u"Cancel"_s
+                            << QStringList{u"White bread"_s, u"Cream tart"_s, u"Brown bread"_s, u"Wholemeal bread"_s};
+    }
+
+    void window_lists_names_and_locks()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, title);
+        QFETCH(QString, header);
+        QFETCH(QString, cancel);
+        QFETCH(QStringList, names);
+
+        app_->set_language(language);
+        QWidget *window = open_window();
+
+        QVERIFY(window->isVisible());
+        QVERIFY(window->isWindow());
+        QCOMPARE(window->parentWidget(), root_.data());
+        QCOMPARE(window->windowTitle(), title);
+        QCOMPARE(window->minimumSize(), window->maximumSize()); // not resizable
+        QCOMPARE(find<QLabel>(window, u"recipe_header"_s)->text(), header);
+        QCOMPARE(find<QPushButton>(window, u"recipe_cancel_btn"_s)->text(), cancel);
+        QListWidget *list = list_of(window);
+        QStringList shown;
+        for (int row = 0; row < list->count(); ++row)
+            shown << list->item(row)->text();
+        QCOMPARE(shown, names);
+        QVERIFY(list->selectedItems().isEmpty());
+        QCOMPARE(list->selectionMode(), QAbstractItemView::SingleSelection);
+        verify_locked(true);
+    }
+
+    void open_again_raises_the_open_window()
+    {
+        QWidget *window = open_window();
+        app_->open_recipe_window();
+        QCOMPARE(app_->recipe_window.data(), window);
+        QCOMPARE(root_->findChildren<QWidget *>(u"recipe_window"_s).size(), 1);
+        verify_locked(true);
+    }
+
+    // A pick resets the grid, writes the recipe, recalculates and closes.
+    void pick_loads_recipe_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QStringList>("amounts");
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<QString>("total");
+
+        const QStringList white_bread{u"1000.00"_s, u"620.00"_s, u"20.00"_s, u"2.67"_s, u"0"_s, u"0"_s, u"0"_s};
+        const QStringList cream_tart{u"250.00"_s, u"0"_s, u"0"_s, u"0"_s, u"200.00"_s, u"50.00"_s, u"0.00"_s};
+        const QStringList wholemeal{u"700.00"_s, u"0"_s, u"14.00"_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s};
+        const QStringList defaults_fr{u"supplémentaire 1"_s, u"supplémentaire 2"_s, u"supplémentaire 3"_s};
+        const QStringList keys{u"extra 1"_s, u"extra 2"_s, u"extra 3"_s};
+
+        QTest::newRow("NL name is the recipe key") << u"NL"_s << 0 << white_bread << keys << u"1661.27 g"_s;
+        QTest::newRow("FR name through the recipe map") << u"FR"_s << 0 << white_bread << defaults_fr << u"1661.27 g"_s;
+        QTest::newRow("DE name through the recipe map")
+            << u"DE"_s << 0 << white_bread << QStringList{u"zusätzlich 1"_s, u"zusätzlich 2"_s, u"zusätzlich 3"_s}
+            << u"1661.27 g"_s;
+        QTest::newRow("NL cream") << u"NL"_s << 1 << cream_tart
+                                  << QStringList{u"Room (g)"_s, u"extra 2"_s, u"extra 3"_s} << u"500.0 g"_s;
+        QTest::newRow("FR cream") << u"FR"_s << 1 << cream_tart
+                                  << QStringList{u"Crème (g)"_s, u"extra 2"_s, u"extra 3"_s} << u"500.0 g"_s;
+        QTest::newRow("EN cream") << u"EN"_s << 1 << cream_tart
+                                  << QStringList{u"Cream (g)"_s, u"extra 2"_s, u"extra 3"_s} << u"500.0 g"_s;
+        QTest::newRow("DE cream") << u"DE"_s << 1 << cream_tart
+                                  << QStringList{u"Sahne (g)"_s, u"extra 2"_s, u"extra 3"_s} << u"500.0 g"_s;
+        QTest::newRow("ES cream") << u"ES"_s << 1 << cream_tart
+                                  << QStringList{u"Nata (g)"_s, u"extra 2"_s, u"extra 3"_s} << u"500.0 g"_s;
+        QTest::newRow("IT cream") << u"IT"_s << 1 << cream_tart
+                                  << QStringList{u"Panna (g)"_s, u"extra 2"_s, u"extra 3"_s} << u"500.0 g"_s;
+        QTest::newRow("FR shared name, first entry") << u"FR"_s << 2 << wholemeal << defaults_fr << u"714.0 g"_s;
+        QTest::newRow("FR shared name, second entry") << u"FR"_s << 3 << wholemeal << defaults_fr << u"714.0 g"_s;
+        QTest::newRow("EN distinct name")
+            << u"EN"_s << 2 << QStringList{u"500.00"_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s} << keys
+            << u"500.0 g"_s;
+        QTest::newRow("FR name without recipe leaves the grid reset")
+            << u"FR"_s << 4 << QStringList{u"0"_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s} << defaults_fr
+            << u"0.0 g"_s;
+    }
+
+    void pick_loads_recipe()
+    {
+        QFETCH(QString, language);
+        QFETCH(int, row);
+        QFETCH(QStringList, amounts);
+        QFETCH(QStringList, names);
+        QFETCH(QString, total);
+
+        app_->set_language(language);
+        fill_grid();
+        QWidget *window = open_window();
+        click_row(list_of(window), row);
+
+        QCOMPARE(amount_texts(), amounts);
+        QCOMPARE(extra_names(), names);
+        QCOMPARE(find<QLineEdit>(root_, u"total_entry"_s)->text(), total);
+        QCOMPARE(find<QLineEdit>(root_, u"newtotal_entry"_s)->text(), total.chopped(2));
+        QVERIFY(desktop_.calls.isEmpty());
+        verify_closed(window);
+    }
+
+    // An ingredient that the map from NL lacks is looked up under its own
+    // name: only a row that bears that very name takes it.
+    void unmapped_ingredient_needs_a_row_of_its_name_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QStringList>("amounts");
+
+        QTest::newRow("IT has a row of that name")
+            << u"IT"_s << QStringList{u"100.00"_s, u"0"_s, u"0"_s, u"80.00"_s, u"0"_s, u"0"_s, u"0"_s};
+        QTest::newRow("FR has none") << u"FR"_s
+                                     << QStringList{u"100.00"_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s};
+    }
+
+    void unmapped_ingredient_needs_a_row_of_its_name()
+    {
+        QFETCH(QString, language);
+        QFETCH(QStringList, amounts);
+
+        std::vector<QStringList> ingredients = four_ingredients();
+        ingredients[5][3] = u"Zucchero (g)"_s;
+        start(make_catalogue(ingredients, {},
+            {{{u"Zoet"_s, u"Doux"_s, u"Sweet"_s, u"Süß"_s, u"Dulce"_s, u"Dolce"_s},
+                {{u"Bloem (g)"_s, 100}, {u"Zucchero (g)"_s, 80}}}}));
+        app_->set_language(language);
+        QWidget *window = open_window();
+        click_row(list_of(window), 0);
+
+        QCOMPARE(amount_texts(), amounts);
+        verify_closed(window);
+    }
+
+    void cream_name_falls_back_to_english() { QCOMPARE(cream_name(u"PT"_s), u"Cream (g)"_s); }
+
+    void cancel_and_close_keep_the_grid_data()
+    {
+        QTest::addColumn<bool>("by_cancel");
+        QTest::newRow("Cancel button") << true;
+        QTest::newRow("close request") << false;
+    }
+
+    void cancel_and_close_keep_the_grid()
+    {
+        QFETCH(bool, by_cancel);
+
+        fill_grid();
+        const QStringList amounts = amount_texts();
+        const QStringList names = extra_names();
+        QWidget *window = open_window();
+        if (by_cancel)
+            QTest::mouseClick(find<QPushButton>(window, u"recipe_cancel_btn"_s), Qt::LeftButton);
+        else
+            window->close();
+
+        QCOMPARE(amount_texts(), amounts);
+        QCOMPARE(extra_names(), names);
+        QCOMPARE(find<QLineEdit>(root_, u"total_entry"_s)->text(), u"1012.0 g"_s);
+        verify_closed(window);
+    }
+
+    void keyboard_move_loads_at_once_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("flour");
+
+        QTest::newRow("Down takes the second entry") << int(Qt::Key_Down) << u"250.00"_s;
+        QTest::newRow("End takes the last entry") << int(Qt::Key_End) << u"0"_s;
+        QTest::newRow("Space takes the first entry") << int(Qt::Key_Space) << u"1000.00"_s;
+    }
+
+    void keyboard_move_loads_at_once()
+    {
+        QFETCH(int, key);
+        QFETCH(QString, flour);
+
+        fill_grid();
+        QWidget *window = open_window();
+        activate_list(window);
+        QTest::keyClick(list_of(window), Qt::Key(key));
+
+        QCOMPARE(amount_at(0)->text(), flour);
+        verify_closed(window);
+    }
+
+    // The list shows 27 lines and no scroll bar; the keyboard reaches the rest.
+    void long_list_scrolls_by_wheel_and_keyboard()
+    {
+        std::vector<FixtureRecipe> recipes;
+        for (int i = 1; i <= 40; ++i) {
+            QStringList names;
+            for (const QString &language : LANGUAGES)
+                names << u"%1 %2"_s.arg(language).arg(i, 2, 10, QLatin1Char('0'));
+            recipes.push_back({names, {{u"Bloem (g)"_s, double(i)}}});
+        }
+        start(make_catalogue(four_ingredients(), {}, recipes));
+        QWidget *window = open_window();
+        QListWidget *list = list_of(window);
+        QCOMPARE(list->count(), 40);
+        QCOMPARE(list->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+
+        // The wheel scrolls the list although no scroll bar shows.
+        const QPoint centre = list->viewport()->rect().center();
+        QWheelEvent wheel(QPointF(centre), QPointF(list->viewport()->mapToGlobal(centre)), QPoint(), QPoint(0, -120),
+            Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(list->viewport(), &wheel);
+        QVERIFY(list->verticalScrollBar()->value() > 0);
+        QVERIFY(list->selectedItems().isEmpty());
+
+        activate_list(window);
+        QTest::keyClick(list, Qt::Key_End);
+        QCOMPARE(amount_at(0)->text(), u"40.00"_s);
+        verify_closed(window);
+    }
+
+    void every_field_is_editable_after_a_pick()
+    {
+        QWidget *window = open_window();
+        click_row(list_of(window), 1);
+        verify_closed(window);
+
+        for (qsizetype i = 0; i < 7; ++i) {
+            type_into(amount_at(i), u"12"_s);
+            QCOMPARE(amount_at(i)->text(), u"12"_s);
+        }
+        for (int n = 1; n <= 3; ++n) {
+            type_into(extra_name(n), u"Miel"_s);
+            QCOMPARE(extra_name(n)->text(), u"Miel"_s);
+        }
+    }
+
+    // While the window is open every written field ends disabled with the
+    // rest of the locked grid, and is editable again once it closes.
+    void loading_while_open_keeps_fields_locked()
+    {
+        QWidget *window = open_window();
+        app_->load_recipe(u"Tarte à la crème"_s);
+
+        QCOMPARE(amount_at(0)->text(), u"250.00"_s);
+        QCOMPARE(extra_name(1)->text(), u"Crème (g)"_s);
+        QVERIFY(window->isVisible());
+        verify_locked(true);
+
+        QTest::mouseClick(find<QPushButton>(window, u"recipe_cancel_btn"_s), Qt::LeftButton);
+        QCOMPARE(amount_at(0)->text(), u"250.00"_s);
+        verify_closed(window);
+    }
+};
+
+QTEST_MAIN(TestRecipes)
+#include "test_recipes.moc"
