@@ -20,10 +20,32 @@ namespace corvalen {
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+// A file can put megabytes into an error text (an attribute value, an entity
+// name in the XML reader's own message), and a message box takes minutes to
+// lay that out. A long text keeps its beginning and its end.
+QString bounded(const QString &text)
+{
+    constexpr qsizetype longest = 1000;
+    constexpr qsizetype tail = 300;
+    if (text.size() <= longest)
+        return text;
+    qsizetype head_end = longest - tail;
+    if (text[head_end - 1].isHighSurrogate())
+        --head_end;
+    qsizetype tail_start = text.size() - tail;
+    if (text[tail_start].isLowSurrogate())
+        ++tail_start;
+    return text.left(head_end) + u"\u2026"_s + text.mid(tail_start);
+}
+
+} // namespace
+
 DataFileError::DataFileError(QString file_name, QString error_text)
-    : std::runtime_error((file_name + u": "_s + error_text).toStdString())
+    : std::runtime_error((file_name + u": "_s + bounded(error_text)).toStdString())
     , file(std::move(file_name))
-    , error(std::move(error_text))
+    , error(bounded(error_text))
 {
 }
 

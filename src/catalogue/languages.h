@@ -28,4 +28,7 @@ extern const QStringList EXTRA_INGREDIENTS;
 // Default name of free row n (1, 2 or 3) in a language.
 QString default_extra_name(const QString &language, int n);
 
+// Shown instead of a total that no double can hold.
+QString total_too_large_text(const QString &language);
+
 } // namespace corvalen

@@ -13,6 +13,8 @@ namespace corvalen {
 // maps, the conversion tables and the grid's rows all rely on.
 template <typename K, typename V> class OrderedMap {
 public:
+    using key_type = K;
+    using mapped_type = V;
     using value_type = std::pair<K, V>;
     using const_iterator = typename std::vector<value_type>::const_iterator;
 

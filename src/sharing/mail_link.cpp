@@ -9,8 +9,12 @@ using namespace Qt::StringLiterals;
 QString mail_subject(const QString &language)
 {
     static const QHash<QString, QString> subjects{
-        {u"NL"_s, u"recept"_s}, {u"EN"_s, u"recipe"_s}, {u"FR"_s, u"recette"_s},
-        {u"DE"_s, u"Rezept"_s}, {u"ES"_s, u"receta"_s}, {u"IT"_s, u"ricetta"_s},
+        {u"NL"_s, u"recept"_s},
+        {u"EN"_s, u"recipe"_s},
+        {u"FR"_s, u"recette"_s},
+        {u"DE"_s, u"Rezept"_s},
+        {u"ES"_s, u"receta"_s},
+        {u"IT"_s, u"ricetta"_s},
     };
     return subjects.value(language, u"recipe"_s);
 }

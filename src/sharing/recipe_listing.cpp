@@ -6,8 +6,8 @@ namespace corvalen {
 
 using namespace Qt::StringLiterals;
 
-QStringList build_recipe_listing(const QStringList &ingredient_names, const AmountLookup &amount_text,
-                                 const QList<ExtraRowText> &extra_rows)
+QStringList build_recipe_listing(
+    const QStringList &ingredient_names, const AmountLookup &amount_text, const QList<ExtraRowText> &extra_rows)
 {
     QStringList lines;
     for (const QString &name : ingredient_names) {

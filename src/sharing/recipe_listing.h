@@ -22,8 +22,8 @@ using AmountLookup = std::function<QString(const QString &ingredient_name)>;
 // reads as a number above 0 (and, for a free row, its trimmed name is not
 // empty). The value is written from the number read, so "250.00" lists as
 // "250.0" and "1,5" as "1.5".
-QStringList build_recipe_listing(const QStringList &ingredient_names, const AmountLookup &amount_text,
-                                 const QList<ExtraRowText> &extra_rows);
+QStringList build_recipe_listing(
+    const QStringList &ingredient_names, const AmountLookup &amount_text, const QList<ExtraRowText> &extra_rows);
 
 // "Total weight : 10.0 g": the language's total text, a blank and the total
 // display's text as it stands (not recalculated).

@@ -44,9 +44,17 @@ void record_failure(HPDF_STATUS error, HPDF_STATUS detail, void *user_data)
 
 QString describe(const HaruFailure &failure)
 {
-    return QStringLiteral("PDF library error 0x%1 (detail %2)")
-        .arg(static_cast<unsigned>(failure.error), 4, 16, QChar(u'0'))
-        .arg(static_cast<unsigned>(failure.detail));
+    // The two a user can meet; any other is a fault of ours, named by code.
+    switch (failure.error) {
+    case HPDF_FAILD_TO_ALLOC_MEM:
+        return QStringLiteral("Not enough memory to build the PDF document");
+    case HPDF_STRING_OUT_OF_RANGE:
+        return QStringLiteral("A line is too long for the PDF writer");
+    default:
+        return QStringLiteral("PDF library error 0x%1 (detail %2)")
+            .arg(QString::number(static_cast<unsigned>(failure.error), 16).toUpper())
+            .arg(static_cast<unsigned>(failure.detail));
+    }
 }
 
 struct DocFree {

@@ -37,7 +37,10 @@ QString describe_failed_run(const QString &program, const QString &argument, con
 }
 
 // The path and the system's reason, which need no translation.
-QString describe_write_failure(const QString &path, const QString &reason) { return path + u'\n' + reason; }
+QString describe_write_failure(const QString &path, const QString &reason)
+{
+    return path + u'\n' + reason;
+}
 
 } // namespace
 
@@ -47,7 +50,8 @@ QStringList IngredientApp::recipe_listing() const
     for (const QString &key : EXTRA_INGREDIENTS) {
         const QLineEdit *name_field = extraname_entries.value(key);
         const QLineEdit *amount_field = entries.value(key);
-        extra_rows.append({name_field ? name_field->text() : QString(), amount_field ? amount_field->text() : QString()});
+        extra_rows.append(
+            {name_field ? name_field->text() : QString(), amount_field ? amount_field->text() : QString()});
     }
     return build_recipe_listing(
         get_ingredients(),
@@ -58,7 +62,10 @@ QStringList IngredientApp::recipe_listing() const
         extra_rows);
 }
 
-QString IngredientApp::total_line() const { return build_total_line(text(language, u"total"_s), total_var.get()); }
+QString IngredientApp::total_line() const
+{
+    return build_total_line(text(language, u"total"_s), total_var.get());
+}
 
 void IngredientApp::generate_pdf()
 {
@@ -109,8 +116,8 @@ void IngredientApp::print_document()
         desktop_.info(root, u"Print"_s, u"PDF opened for printing: "_s + path);
         return;
     }
-    desktop_.error(root, error_title,
-                   text(language, u"print_error"_s) + u' ' + describe_failed_run(PRINT_OPENER, path, result));
+    desktop_.error(
+        root, error_title, text(language, u"print_error"_s) + u' ' + describe_failed_run(PRINT_OPENER, path, result));
 }
 
 void IngredientApp::send_email()

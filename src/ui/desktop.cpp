@@ -32,7 +32,7 @@ RunResult QtDesktop::run(const QString &program, const QStringList &arguments)
     QProcess process;
     process.setProcessChannelMode(QProcess::ForwardedChannels);
     process.setInputChannelMode(QProcess::ForwardedInputChannel);
-    process.start(program, arguments, QIODevice::NotOpen);
+    process.start(program, arguments);
     if (!process.waitForStarted(-1))
         return {RunResult::Kind::NotStarted, 0, process.errorString()};
     process.waitForFinished(-1);

@@ -126,19 +126,32 @@ IngredientApp::IngredientApp(
 
 IngredientApp::~IngredientApp() = default;
 
-NameList IngredientApp::get_ingredients() const
+namespace {
+
+// Every language has its entry in the catalogue; an unknown code gets an
+// empty table rather than a crash.
+template <typename Table> const typename Table::mapped_type &entry_or_empty(const Table &table, const QString &code)
 {
-    return catalogue_.INGREDIENTS.value(language);
+    static const typename Table::mapped_type empty;
+    const auto *found = table.find(code);
+    return found ? *found : empty;
 }
 
-ConversionTable IngredientApp::get_conversions() const
+} // namespace
+
+const NameList &IngredientApp::get_ingredients() const
 {
-    return catalogue_.CONVERSIONS.value(language);
+    return entry_or_empty(catalogue_.INGREDIENTS, language);
 }
 
-NameList IngredientApp::get_recipe_names() const
+const ConversionTable &IngredientApp::get_conversions() const
 {
-    return catalogue_.RECIPE_NAMES.value(language);
+    return entry_or_empty(catalogue_.CONVERSIONS, language);
+}
+
+const NameList &IngredientApp::get_recipe_names() const
+{
+    return entry_or_empty(catalogue_.RECIPE_NAMES, language);
 }
 
 void IngredientApp::check_and_install_libraries(QWidget *window)

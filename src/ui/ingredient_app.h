@@ -45,9 +45,9 @@ public:
     ~IngredientApp() override;
 
     // ---- Catalogue lookups for the current language
-    [[nodiscard]] NameList get_ingredients() const;
-    [[nodiscard]] ConversionTable get_conversions() const;
-    [[nodiscard]] NameList get_recipe_names() const;
+    [[nodiscard]] const NameList &get_ingredients() const;
+    [[nodiscard]] const ConversionTable &get_conversions() const;
+    [[nodiscard]] const NameList &get_recipe_names() const;
 
     // ---- Main window (ui/)
     void update_language();

@@ -16,20 +16,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// Shown instead of a total that no double can hold.
-QString too_large_message(const QString &language)
-{
-    static const OrderedMap<QString, QString> messages{
-        {u"NL"_s, u"Het totaalgewicht is te groot om te berekenen."_s},
-        {u"FR"_s, u"Le poids total est trop grand pour être calculé."_s},
-        {u"EN"_s, u"The total weight is too large to calculate."_s},
-        {u"DE"_s, u"Das Gesamtgewicht ist zu groß, um berechnet zu werden."_s},
-        {u"ES"_s, u"El peso total es demasiado grande para calcularlo."_s},
-        {u"IT"_s, u"Il peso totale è troppo grande per essere calcolato."_s},
-    };
-    return messages.value(language, messages.value(u"EN"_s));
-}
-
 std::vector<GridRow> grid_rows(const OrderedMap<QString, QLineEdit *> &entries)
 {
     std::vector<GridRow> rows;
@@ -55,7 +41,7 @@ void IngredientApp::calculate_total()
 {
     const double sum = total_weight(grid_rows(entries), get_conversions());
     if (!std::isfinite(sum)) {
-        desktop_.error(box_parent(*this), text(language, u"error_title"_s), too_large_message(language));
+        desktop_.error(box_parent(*this), text(language, u"error_title"_s), total_too_large_text(language));
         return;
     }
     const QString total = total_text(sum);
@@ -72,7 +58,7 @@ void IngredientApp::rescale_values(double new_total)
         desktop_.error(box_parent(*this), text(language, u"error_title"_s), text(language, u"error_zero"_s));
         return;
     case Rescale::Status::TooLarge:
-        desktop_.error(box_parent(*this), text(language, u"error_title"_s), too_large_message(language));
+        desktop_.error(box_parent(*this), text(language, u"error_title"_s), total_too_large_text(language));
         return;
     case Rescale::Status::Rescaled:
         break;
