@@ -162,20 +162,20 @@ QString shortest_form(double value)
 
     std::string out = negative ? "-" : "";
     if (exponent < -4 || exponent >= 16) {
-        out += digits.substr(0, 1);
+        out.append(digits, 0, 1);
         if (digits.size() > 1)
-            out += "." + digits.substr(1);
+            out.append(".").append(digits, 1);
         char exponent_text[16];
         std::snprintf(exponent_text, sizeof exponent_text, "e%c%02d", exponent < 0 ? '-' : '+', std::abs(exponent));
         out += exponent_text;
     } else if (exponent < 0) {
-        out += "0." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
+        out.append("0.").append(static_cast<std::size_t>(-exponent - 1), '0').append(digits);
     } else {
         const auto integer_length = static_cast<std::size_t>(exponent) + 1;
         if (digits.size() <= integer_length) {
-            out += digits + std::string(integer_length - digits.size(), '0') + ".0";
+            out.append(digits).append(integer_length - digits.size(), '0').append(".0");
         } else {
-            out += digits.substr(0, integer_length) + "." + digits.substr(integer_length);
+            out.append(digits, 0, integer_length).append(".").append(digits, integer_length);
         }
     }
     return QString::fromLatin1(out);
