@@ -1,3 +1,4 @@
+#include "support/app_fixture.h"
 #include "support/fixture_catalogue.h"
 #include "support/scripted_desktop.h"
 #include "ui/auto_close_message_box.h"
@@ -51,31 +52,8 @@ protected:
 
 } // namespace
 
-class TestMainWindow : public QObject {
+class TestMainWindow : public QObject, protected AppFixture {
     Q_OBJECT
-
-    Catalogue catalogue_ = standard_catalogue();
-    ScriptedDesktop desktop_;
-    QPointer<QWidget> root_;
-    IngredientApp *app_ = nullptr;
-
-    void start(const Catalogue &catalogue)
-    {
-        catalogue_ = catalogue;
-        root_ = new QWidget;
-        root_->setAttribute(Qt::WA_DeleteOnClose);
-        app_ = new IngredientApp(root_, catalogue_, desktop_, AppOptions{.notice_duration_ms = 1});
-    }
-
-    template <typename T = QWidget> T *find(const QString &name) const
-    {
-        auto *widget = root_->findChild<T *>(name);
-        if (!widget)
-            qFatal("no widget named %s", qPrintable(name));
-        return widget;
-    }
-    QLineEdit *amount(const QString &key) const { return find<QLineEdit>(u"amount:"_s + key); }
-    QLineEdit *extra_name(int n) const { return find<QLineEdit>(u"extraname:extra %1"_s.arg(n)); }
 
     QStringList grid_labels() const
     {

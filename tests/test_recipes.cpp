@@ -1,4 +1,5 @@
 #include "recipes/recipe_loading.h"
+#include "support/app_fixture.h"
 #include "support/fixture_catalogue.h"
 #include "support/scripted_desktop.h"
 #include "ui/ingredient_app.h"
@@ -45,31 +46,8 @@ Catalogue recipe_catalogue()
 
 } // namespace
 
-class TestRecipes : public QObject {
+class TestRecipes : public QObject, protected AppFixture {
     Q_OBJECT
-
-    Catalogue catalogue_;
-    ScriptedDesktop desktop_;
-    QPointer<QWidget> root_;
-    IngredientApp *app_ = nullptr;
-
-    void start(const Catalogue &catalogue)
-    {
-        delete root_.data();
-        catalogue_ = catalogue;
-        root_ = new QWidget;
-        app_ = new IngredientApp(root_, catalogue_, desktop_, AppOptions{.notice_duration_ms = 1});
-    }
-
-    template <typename T = QWidget> T *find(QWidget *parent, const QString &name) const
-    {
-        auto *widget = parent->findChild<T *>(name);
-        if (!widget)
-            qFatal("no widget named %s", qPrintable(name));
-        return widget;
-    }
-    QPushButton *button(const QString &name) const { return find<QPushButton>(root_, name); }
-    QLineEdit *extra_name(int n) const { return find<QLineEdit>(root_, u"extraname:extra %1"_s.arg(n)); }
 
     // The amount field at a grid position: the ingredient rows, then the extras.
     QLineEdit *amount_at(qsizetype position) const

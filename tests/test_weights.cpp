@@ -1,4 +1,5 @@
 #include "catalogue/numbers.h"
+#include "support/app_fixture.h"
 #include "support/fixture_catalogue.h"
 #include "support/scripted_desktop.h"
 #include "ui/ingredient_app.h"
@@ -105,30 +106,8 @@ const double FACTORS[] = {1.03, 0.95, 1.1, 2.5, 0.7};
 
 } // namespace
 
-class TestWeights : public QObject {
+class TestWeights : public QObject, protected AppFixture {
     Q_OBJECT
-
-    Catalogue catalogue_ = standard_catalogue();
-    ScriptedDesktop desktop_;
-    QPointer<QWidget> root_;
-    IngredientApp *app_ = nullptr;
-
-    void start(const Catalogue &catalogue)
-    {
-        catalogue_ = catalogue;
-        root_ = new QWidget;
-        app_ = new IngredientApp(root_, catalogue_, desktop_, AppOptions{.notice_duration_ms = 1});
-    }
-
-    template <typename T = QWidget> T *find(QWidget *parent, const QString &name) const
-    {
-        auto *widget = parent->findChild<T *>(name);
-        if (!widget)
-            qFatal("no widget named %s", qPrintable(name));
-        return widget;
-    }
-    QPushButton *button(const QString &name) const { return find<QPushButton>(root_, name); }
-    QLineEdit *display(const QString &name) const { return find<QLineEdit>(root_, name); }
 
     // The amount field at a grid position: the ingredient rows, then the extras.
     QLineEdit *amount_at(qsizetype position) const
