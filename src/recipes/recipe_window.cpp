@@ -24,25 +24,15 @@ constexpr int LIST_CHARACTERS = 60;
 
 void IngredientApp::open_recipe_window()
 {
-    if (recipe_window) {
-        recipe_window->raise();
-        recipe_window->activateWindow();
+    if (raise_if_open(recipe_window))
         return;
-    }
     disable_ui_elements();
 
-    auto *window = new SubWindow(root, [this] { on_recipe_window_close(); });
-    window->setObjectName(u"recipe_window"_s);
-    window->setWindowTitle(text(language, u"recipe_window_title"_s));
+    const FramedWindow framed = make_framed_window(
+        root, u"recipe_window"_s, text(language, u"recipe_window_title"_s), [this] { on_recipe_window_close(); });
     recipe_window = window;
 
-    // The frame's 10 px lie outside it, in the window; inside, each control
-    // has 10 px above and below (20 between two of them).
-    auto *window_layout = new QVBoxLayout(window);
-    window_layout->setContentsMargins(10, 10, 10, 10);
-    auto *frame = new QFrame(window);
-    frame->setObjectName(u"recipe_frame"_s);
-    window_layout->addWidget(frame, 0, Qt::AlignTop | Qt::AlignHCenter);
+    // Inside the frame each control has 10 px above and below (20 between two).
     auto *layout = new QVBoxLayout(frame);
     layout->setContentsMargins(0, 10, 0, 10);
     layout->setSpacing(20);

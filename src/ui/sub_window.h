@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QCloseEvent>
+#include <QFrame>
+#include <QPointer>
 #include <QScreen>
+#include <QVBoxLayout>
 #include <QWidget>
 
 #include <algorithm>
@@ -40,6 +43,37 @@ protected:
 private:
     std::function<void()> on_close_request_;
 };
+
+// Raises an open sub-window above the others; false when none is open.
+inline bool raise_if_open(const QPointer<QWidget> &window)
+{
+    if (!window)
+        return false;
+    window->raise();
+    window->activateWindow();
+    return true;
+}
+
+struct FramedWindow {
+    SubWindow *window;
+    QFrame *frame;
+};
+
+// A new sub-window holding one frame, with the frame's 10 px of padding
+// laid outside it, in the window.
+inline FramedWindow make_framed_window(
+    QWidget *main_window, const QString &name, const QString &title, std::function<void()> on_close_request)
+{
+    auto *window = new SubWindow(main_window, std::move(on_close_request));
+    window->setObjectName(name);
+    window->setWindowTitle(title);
+    auto *layout = new QVBoxLayout(window);
+    layout->setContentsMargins(10, 10, 10, 10);
+    auto *frame = new QFrame(window);
+    frame->setObjectName(name.chopped(QStringLiteral("window").size()) + QStringLiteral("frame"));
+    layout->addWidget(frame, 0, Qt::AlignTop | Qt::AlignHCenter);
+    return {window, frame};
+}
 
 // Centres a sub-window on the main window, kept inside the main window's
 // screen, so it opens where the user is looking.

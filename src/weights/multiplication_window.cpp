@@ -54,24 +54,14 @@ void forget_window_controls(IngredientApp &app)
 
 void IngredientApp::open_multiplication_window()
 {
-    if (mult_window) {
-        mult_window->raise();
-        mult_window->activateWindow();
+    if (raise_if_open(mult_window))
         return;
-    }
     disable_ui_elements();
 
-    auto *window = new SubWindow(root, [this] { on_mult_window_close(); });
-    window->setObjectName(u"mult_window"_s);
-    window->setWindowTitle(text(language, u"multiplication_window_title"_s));
+    const FramedWindow framed = make_framed_window(
+        root, u"mult_window"_s, text(language, u"multiplication_window_title"_s), [this] { on_mult_window_close(); });
     mult_window = window;
 
-    // The frame's 10 px of padding lie outside it, in the window.
-    auto *window_layout = new QVBoxLayout(window);
-    window_layout->setContentsMargins(10, 10, 10, 10);
-    auto *frame = new QFrame(window);
-    frame->setObjectName(u"mult_frame"_s);
-    window_layout->addWidget(frame, 0, Qt::AlignTop | Qt::AlignHCenter);
     auto *grid = new QGridLayout(frame);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setSpacing(0);
