@@ -30,6 +30,8 @@ void IngredientApp::open_recipe_window()
 
     const FramedWindow framed = make_framed_window(
         root, u"recipe_window"_s, text(language, u"recipe_window_title"_s), [this] { on_recipe_window_close(); });
+    SubWindow *const window = framed.window;
+    QFrame *const frame = framed.frame;
     recipe_window = window;
 
     // Inside the frame each control has 10 px above and below (20 between two).

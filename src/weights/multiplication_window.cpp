@@ -60,6 +60,8 @@ void IngredientApp::open_multiplication_window()
 
     const FramedWindow framed = make_framed_window(
         root, u"mult_window"_s, text(language, u"multiplication_window_title"_s), [this] { on_mult_window_close(); });
+    SubWindow *const window = framed.window;
+    QFrame *const frame = framed.frame;
     mult_window = window;
 
     auto *grid = new QGridLayout(frame);
