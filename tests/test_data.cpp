@@ -106,8 +106,8 @@ class TestData : public QObject {
     {
         if (EXTRA_INGREDIENTS.contains(dutch) || language == u"NL")
             return dutch;
-        const QString *partner = catalogue.INGREDIENT_MAPS.value(LanguagePair{u"NL"_s, language}).find(dutch);
-        return partner ? *partner : QString();
+        const auto map = catalogue.INGREDIENT_MAPS.constFind(LanguagePair{u"NL"_s, language});
+        return map == catalogue.INGREDIENT_MAPS.cend() ? QString() : map->value(dutch);
     }
 
     // What the total display shows after loading the recipe in a language.
