@@ -90,7 +90,9 @@ bool is_overflow(const std::string &s)
         const bool negative = s[i] == '-';
         if (s[i] == '+' || s[i] == '-')
             ++i;
-        for (; i < s.size() && exponent < 1'000'000; ++i)
+        // Saturates far beyond any text's length, so that the sum with the
+        // digit position below keeps its sign even for millions of digits.
+        for (; i < s.size() && exponent < 1'000'000'000'000'000; ++i)
             exponent = exponent * 10 + (s[i] - '0');
         if (negative)
             exponent = -exponent;

@@ -1,0 +1,424 @@
+// Data files built to hurt: each one ends in the English error box and exit
+// status 1, or still gives the right catalogue, and neither hangs nor eats
+// memory without bound. Time and peak memory are printed, never asserted.
+
+#include "catalogue/catalogue.h"
+#include "catalogue/numbers.h"
+#include "support/scripted_desktop.h"
+#include "ui/entry.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <optional>
+#include <thread>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace corvalen;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString SHIPPED_DATA = QStringLiteral(CORVALEN_SOURCE_DATA_DIR);
+constexpr qint64 MEGABYTE = 1024 * 1024;
+constexpr int DEEP = 100'000;
+// A message box takes seconds to lay out a text of a million characters.
+constexpr qsizetype LONGEST_MESSAGE = 1100;
+
+enum class Hostile {
+    EntityBomb,
+    InvalidUtf8,
+    NulByte,
+    Directory,
+    Fifo,
+    SymlinkLoop,
+    DeepAndUnclosed,
+    HugeFactor,
+    HugeWhiteSpace,
+    DeepUnderRoot,
+    DeepInsideTranslation,
+    ExternalEntity,
+};
+
+QByteArray shipped(const QString &name)
+{
+    QFile file(SHIPPED_DATA + u'/' + name);
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("cannot read the shipped %s", qPrintable(name));
+    return file.readAll();
+}
+
+// One piece of a generated file, written `repeat` times.
+struct Piece {
+    QByteArray bytes;
+    qint64 repeat = 1;
+};
+
+// Streams the pieces to disk, so the test itself never holds a large file.
+void write_pieces(const QString &path, const std::vector<Piece> &pieces)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        qFatal("cannot write %s", qPrintable(path));
+    for (const Piece &piece : pieces) {
+        const qint64 per_block = std::max<qint64>(1, MEGABYTE / std::max<qint64>(1, piece.bytes.size()));
+        const QByteArray block = piece.bytes.repeated(std::min(per_block, piece.repeat));
+        qint64 left = piece.repeat;
+        while (left > 0) {
+            const qint64 now = std::min(per_block, left);
+            const QByteArray bytes = now == per_block ? block : piece.bytes.repeated(now);
+            if (file.write(bytes) != bytes.size())
+                qFatal("cannot write %s", qPrintable(path));
+            left -= now;
+        }
+    }
+}
+
+// The shipped file cut before the first occurrence of `marker`.
+std::pair<QByteArray, QByteArray> split_before(const QString &name, const QByteArray &marker)
+{
+    const QByteArray content = shipped(name);
+    const qsizetype at = content.indexOf(marker);
+    if (at < 0)
+        qFatal("%s has no %s", qPrintable(name), marker.constData());
+    return {content.left(at), content.mid(at)};
+}
+
+// Nine levels of entities, each ten of the one below: 5 * 10^9 characters.
+QByteArray entity_bomb()
+{
+    QByteArray doc = "<?xml version=\"1.0\"?>\n<!DOCTYPE ingredients [\n<!ENTITY e0 \"bread\">\n";
+    for (int level = 1; level < 10; ++level) {
+        doc += "<!ENTITY e" + QByteArray::number(level) + " \"";
+        for (int k = 0; k < 10; ++k)
+            doc += "&e" + QByteArray::number(level - 1) + ';';
+        doc += "\">\n";
+    }
+    return doc + "]>\n<ingredients><ingredient name=\"&e9;\"/></ingredients>\n";
+}
+
+// Puts the hostile file (or thing) at `name` in `dir`, beside shipped copies
+// of the other two files.
+void prepare(const QString &dir, Hostile kind, const QString &name)
+{
+    for (const QString &file : {u"Corvalen1.xml"_s, u"Corvalen2.xml"_s, u"Corvalen3.xml"_s}) {
+        if (file != name)
+            QFile::copy(SHIPPED_DATA + u'/' + file, dir + u'/' + file);
+    }
+    const QString path = dir + u'/' + name;
+    const QByteArray native = QFile::encodeName(path);
+    switch (kind) {
+    case Hostile::EntityBomb:
+        write_pieces(path, {{entity_bomb()}});
+        break;
+    case Hostile::InvalidUtf8:
+        write_pieces(path, {{"<recipes><recipe name=\"Pain \xff\xfe blanc\"/></recipes>\n"}});
+        break;
+    case Hostile::NulByte: {
+        static constexpr char with_nul[] = "<conversions><ingredient name=\"Melk\0 (ml)\"/></conversions>\n";
+        write_pieces(path, {{QByteArray(with_nul, sizeof with_nul - 1)}});
+        break;
+    }
+    case Hostile::Directory:
+        if (!QDir(dir).mkdir(name))
+            qFatal("mkdir failed");
+        break;
+    case Hostile::Fifo:
+        if (::mkfifo(native.constData(), 0600) != 0)
+            qFatal("mkfifo failed");
+        break;
+    case Hostile::SymlinkLoop:
+        if (!QFile::link(name + u".other"_s, path) || !QFile::link(name, path + u".other"_s))
+            qFatal("symlink failed");
+        break;
+    case Hostile::DeepAndUnclosed:
+        write_pieces(path, {{"<ingredients>"}, {"<ingredient name=\"Bloem (g)\">", DEEP}});
+        break;
+    case Hostile::HugeFactor:
+        write_pieces(path,
+            {{"<conversions><ingredient name=\"Melk (ml)\"><conversion factor=\""}, {"1", 100 * MEGABYTE},
+                {"\"/></ingredient></conversions>\n"}});
+        break;
+    case Hostile::HugeWhiteSpace: {
+        const auto [head, tail] = split_before(name, "<ingredient ");
+        write_pieces(path, {{head}, {" \n\t", 100 * MEGABYTE / 3}, {tail}});
+        break;
+    }
+    case Hostile::DeepUnderRoot: {
+        // Recipes deeper than the root's children are not read.
+        const auto [head, tail] = split_before(name, "</recipes>");
+        write_pieces(
+            path, {{head}, {"<nest>"}, {"<recipe name=\"Deep\">", DEEP}, {"</recipe>", DEEP}, {"</nest>"}, {tail}});
+        break;
+    }
+    case Hostile::DeepInsideTranslation: {
+        // A name is the text before the translation's first child element.
+        const auto [head, tail] = split_before(name, "</translation>");
+        write_pieces(path, {{head}, {"<b>", DEEP}, {"</b>", DEEP}, {tail}});
+        break;
+    }
+    case Hostile::ExternalEntity: {
+        // The reader must not pull another file's content into a name.
+        const auto [head, tail] = split_before(name, "</translation>");
+        const qsizetype body = head.indexOf("<ingredients>");
+        write_pieces(path,
+            {{head.left(body)}, {"<!DOCTYPE ingredients [<!ENTITY secret SYSTEM \"/etc/passwd\">]>\n"},
+                {head.mid(body)}, {"&secret;"}, {tail}});
+        break;
+    }
+    }
+}
+
+// Opens the write end of a FIFO after a while, so a reader that blocks on it
+// comes back and the test fails instead of hanging.
+class FifoWatchdog {
+public:
+    explicit FifoWatchdog(const QString &path) : path_(QFile::encodeName(path)), thread_([this] { watch(); }) { }
+    ~FifoWatchdog()
+    {
+        {
+            std::lock_guard lock(mutex_);
+            done_ = true;
+        }
+        wake_.notify_one();
+        thread_.join();
+    }
+    FifoWatchdog(const FifoWatchdog &) = delete;
+    FifoWatchdog &operator=(const FifoWatchdog &) = delete;
+
+    [[nodiscard]] bool fired() const { return fired_; }
+
+private:
+    void watch()
+    {
+        std::unique_lock lock(mutex_);
+        if (wake_.wait_for(lock, std::chrono::seconds(30), [this] { return done_; }))
+            return;
+        fired_ = true;
+        while (!done_) {
+            const int fd = ::open(path_.constData(), O_WRONLY | O_NONBLOCK);
+            if (fd >= 0)
+                ::close(fd);
+            wake_.wait_for(lock, std::chrono::milliseconds(100), [this] { return done_; });
+        }
+    }
+
+    QByteArray path_;
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    bool done_ = false;
+    std::atomic<bool> fired_ = false;
+    std::thread thread_;
+};
+
+long peak_rss_mb()
+{
+    rusage usage{};
+    ::getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss / 1024;
+}
+
+// Prints how long a case took and the process's peak memory after it.
+class Cost {
+public:
+    Cost() : rss_before_(peak_rss_mb()) { timer_.start(); }
+    ~Cost()
+    {
+        const char *tag = QTest::currentDataTag();
+        qInfo("%s: %.2f s, peak RSS %ld MB (%ld MB before)", tag && *tag ? tag : QTest::currentTestFunction(),
+            static_cast<double>(timer_.nsecsElapsed()) / 1e9, peak_rss_mb(), rss_before_);
+    }
+    Cost(const Cost &) = delete;
+    Cost &operator=(const Cost &) = delete;
+
+private:
+    QElapsedTimer timer_;
+    long rss_before_;
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Hostile)
+
+class TestHostileFiles : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void hostile_file_ends_in_the_english_error_box_data()
+    {
+        QTest::addColumn<Hostile>("kind");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("start"); // the message starts with it, after the path is filled in
+        QTest::addColumn<QString>("end");
+
+        const QString parse_error = u"Parse error: line "_s;
+        QTest::newRow("entity expansion bomb")
+            << Hostile::EntityBomb << u"Corvalen1.xml"_s << parse_error
+            << u"Entity expands to more characters than the entity expansion limit."_s;
+        QTest::newRow("invalid UTF-8") << Hostile::InvalidUtf8 << u"Corvalen2.xml"_s << parse_error
+                                       << u"Encountered incorrectly encoded content."_s;
+        QTest::newRow("NUL byte") << Hostile::NulByte << u"Corvalen3.xml"_s << parse_error << u"Unexpected ''."_s;
+        QTest::newRow("directory at the path")
+            << Hostile::Directory << u"Corvalen1.xml"_s << u"{path} is a directory, not a file"_s << QString();
+        QTest::newRow("FIFO at the path")
+            << Hostile::Fifo << u"Corvalen2.xml"_s << u"{path} is not a regular file"_s << QString();
+        QTest::newRow("symbolic link loop") << Hostile::SymlinkLoop << u"Corvalen3.xml"_s << u"Cannot open {path}: "_s
+                                            << QString(); // the system's words follow
+        QTest::newRow("100 000 levels deep, never closed")
+            << Hostile::DeepAndUnclosed << u"Corvalen1.xml"_s << parse_error << u"Premature end of document."_s;
+        QTest::newRow("100 MB factor, too large for a double")
+            << Hostile::HugeFactor << u"Corvalen3.xml"_s
+            << u"the <conversion> of \"Melk (ml)\" at line 1 has a factor that is not a number: \"111"_s << u"111\""_s;
+    }
+
+    void hostile_file_ends_in_the_english_error_box()
+    {
+        QFETCH(Hostile, kind);
+        QFETCH(QString, name);
+        QFETCH(QString, start);
+        QFETCH(QString, end);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        prepare(dir.path(), kind, name);
+        const QString path = dir.filePath(name);
+        start = u"Error loading "_s + name + u": "_s + start.replace(u"{path}"_s, path);
+
+        testing::ScriptedDesktop desktop;
+        int status = -1;
+        {
+            std::optional<FifoWatchdog> watchdog;
+            if (kind == Hostile::Fifo)
+                watchdog.emplace(path);
+            const Cost cost;
+            status = run_corvalen(desktop, dir.path());
+            QVERIFY2(!watchdog || !watchdog->fired(), "the reader blocked on the FIFO");
+        }
+        QCOMPARE(status, 1);
+        QCOMPARE(desktop.calls.size(), 1);
+        QCOMPARE(desktop.calls[0].kind, u"error"_s);
+        QCOMPARE(desktop.calls[0].title, u"Error"_s);
+        const QString &message = desktop.calls[0].text;
+        QVERIFY2(message.size() <= LONGEST_MESSAGE, qPrintable(u"%1 characters"_s.arg(message.size())));
+        QVERIFY2(message.startsWith(start), qPrintable(message.left(300)));
+        QVERIFY2(message.endsWith(end), qPrintable(message.right(300)));
+        QVERIFY(QApplication::topLevelWidgets().isEmpty());
+    }
+
+    void hostile_file_still_gives_the_shipped_catalogue_data()
+    {
+        QTest::addColumn<Hostile>("kind");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("100 MB of white space between ingredients") << Hostile::HugeWhiteSpace << u"Corvalen1.xml"_s;
+        QTest::newRow("recipes nested 100 000 levels under the root") << Hostile::DeepUnderRoot << u"Corvalen2.xml"_s;
+        QTest::newRow("100 000 levels inside a translation") << Hostile::DeepInsideTranslation << u"Corvalen1.xml"_s;
+        QTest::newRow("external entity in a translation") << Hostile::ExternalEntity << u"Corvalen1.xml"_s;
+    }
+
+    void hostile_file_still_gives_the_shipped_catalogue()
+    {
+        QFETCH(Hostile, kind);
+        QFETCH(QString, name);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        prepare(dir.path(), kind, name);
+
+        Catalogue catalogue;
+        {
+            const Cost cost;
+            catalogue = build_catalogue(dir.path());
+            check_catalogue_for_grid(catalogue);
+        }
+        const Catalogue expected = build_catalogue(SHIPPED_DATA);
+        QCOMPARE(catalogue.INGREDIENTS, expected.INGREDIENTS);
+        QVERIFY(catalogue.INGREDIENT_MAPS == expected.INGREDIENT_MAPS);
+        QVERIFY(catalogue.CONVERSIONS == expected.CONVERSIONS);
+        QVERIFY(catalogue.RECIPES == expected.RECIPES);
+        QCOMPARE(catalogue.RECIPE_NAMES, expected.RECIPE_NAMES);
+        QVERIFY(catalogue.RECIPE_MAPS == expected.RECIPE_MAPS);
+    }
+
+    // A factor or amount with millions of digits still reads by its value:
+    // too large does not read, too small is zero.
+    void numbers_with_millions_of_digits_read_by_their_value_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("reads");
+        const QString zeros(2'000'000, u'0');
+        QTest::newRow("10^12999999 as a fraction") << u"0."_s + zeros + u"1e15000000"_s << false;
+        QTest::newRow("10^-500001 as a fraction") << u"0."_s + zeros + u"1e1500000"_s << true;
+        QTest::newRow("10^-13000000 as a whole number") << u"1"_s + zeros + u"e-15000000"_s << true;
+        QTest::newRow("10^500000 as a whole number") << u"1"_s + zeros + u"e-1500000"_s << false;
+    }
+
+    void numbers_with_millions_of_digits_read_by_their_value()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, reads);
+        const std::optional<double> value = read_data_number(text);
+        QCOMPARE(value.has_value(), reads);
+        if (reads)
+            QCOMPARE(*value, 0.0);
+    }
+
+    // Far more ingredients than anyone types (12 MB): every one is read, in
+    // order, and the name maps pair them all.
+    void many_ingredients_load_in_order()
+    {
+        constexpr int count = 30'000;
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        QFile::copy(SHIPPED_DATA + u"/Corvalen2.xml"_s, dir.filePath(u"Corvalen2.xml"_s));
+        QFile::copy(SHIPPED_DATA + u"/Corvalen3.xml"_s, dir.filePath(u"Corvalen3.xml"_s));
+        {
+            QFile file(dir.filePath(u"Corvalen1.xml"_s));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<ingredients>\n");
+            QByteArray block;
+            for (int i = 0; i < count; ++i) {
+                const QByteArray n = QByteArray::number(i);
+                block += "  <ingredient name=\"Meel nummer " + n + " (g)\">\n    <translations>\n";
+                for (const char *language : {"FR", "EN", "DE", "ES", "IT"}) {
+                    block += "      <translation lang=\"" + QByteArray(language) + "\">" + language + " ingredient " + n
+                        + " (g)</translation>\n";
+                }
+                block += "    </translations>\n  </ingredient>\n";
+                if (block.size() > MEGABYTE) {
+                    file.write(block);
+                    block.clear();
+                }
+            }
+            file.write(block + "</ingredients>\n");
+            qInfo("Corvalen1.xml: %lld MB", file.size() / MEGABYTE);
+        }
+
+        Catalogue catalogue;
+        {
+            const Cost cost;
+            catalogue = build_catalogue(dir.path());
+            check_catalogue_for_grid(catalogue);
+        }
+        for (const QString &language : LANGUAGES)
+            QCOMPARE(catalogue.INGREDIENTS.value(language).size(), count);
+        QCOMPARE(catalogue.INGREDIENTS.value(u"NL"_s).constLast(), u"Meel nummer 29999 (g)"_s);
+        QCOMPARE(catalogue.INGREDIENTS.value(u"IT"_s).constFirst(), u"IT ingredient 0 (g)"_s);
+        QCOMPARE(catalogue.INGREDIENT_MAPS.value({u"DE"_s, u"FR"_s}).value(u"DE ingredient 12345 (g)"_s),
+            u"FR ingredient 12345 (g)"_s);
+        QCOMPARE(catalogue.RECIPES.size(), build_catalogue(SHIPPED_DATA).RECIPES.size());
+    }
+};
+
+QTEST_MAIN(TestHostileFiles)
+#include "test_hostile_files.moc"
