@@ -3,6 +3,7 @@
 #include "recipes/recipe_loading.h"
 #include "ui/ingredient_app.h"
 #include "ui/sub_window.h"
+#include "ui/widget_size.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -56,7 +57,7 @@ void IngredientApp::open_recipe_window()
     const QFontMetrics metrics(list->font());
     const int frame_width = 2 * list->frameWidth();
     list->setFixedSize(
-        metrics.averageCharWidth() * LIST_CHARACTERS + frame_width, metrics.lineSpacing() * LIST_LINES + frame_width);
+        character_width(metrics) * LIST_CHARACTERS + frame_width, metrics.lineSpacing() * LIST_LINES + frame_width);
     header->setBuddy(list);
     layout->addWidget(list, 0, Qt::AlignHCenter);
 

@@ -4,14 +4,24 @@
 #include <QStyle>
 #include <QStyleOptionFrame>
 
+#include <algorithm>
+
 namespace corvalen {
+
+int character_width(const QFontMetrics &metrics)
+{
+    // The font's average character is often narrower than its letters and
+    // digits in use; the width of "0", the classic measure of a field's
+    // characters, keeps a default name such as "supplémentaire 1" whole.
+    return std::max(metrics.averageCharWidth(), metrics.horizontalAdvance(QLatin1Char('0')));
+}
 
 void set_width_in_characters(QLineEdit *field, int characters)
 {
     const QFontMetrics metrics(field->font());
     const QMargins margins = field->textMargins();
     // QLineEdit keeps two pixels of room on each side of its text.
-    const int text_width = metrics.averageCharWidth() * characters + margins.left() + margins.right() + 4;
+    const int text_width = character_width(metrics) * characters + margins.left() + margins.right() + 4;
     QStyleOptionFrame option;
     option.initFrom(field);
     option.lineWidth
