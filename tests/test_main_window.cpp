@@ -415,13 +415,21 @@ private Q_SLOTS:
         std::vector<QStringList> lists(6);
         for (int i = 0; i < 80; ++i) {
             for (qsizetype l = 0; l < 6; ++l)
-                lists[static_cast<std::size_t>(l)] << u"%1 ingredient %2 (g)"_s.arg(LANGUAGES[l]).arg(i);
+                lists[static_cast<std::size_t>(l)]
+                    << u"%1 ingredient %2 (g)"_s.arg(l == 3 ? u"DE, ein recht langer Name"_s : LANGUAGES[l]).arg(i);
         }
         delete root_.data();
         start(make_catalogue(lists));
         auto *scroll = root_->findChild<QScrollArea *>(u"input_scroll"_s);
         QVERIFY(scroll);
+        QVERIFY(scroll->isVisible());
+        QVERIFY(root_->sizeHint().height() > scroll->height());
         QVERIFY(root_->sizeHint().height() <= root_->screen()->availableGeometry().height());
+        // Longer names after a switch still fit the scrolled grid's width.
+        const int french_width = scroll->width();
+        pick_language(u"Deutsch"_s);
+        QVERIFY(scroll->width() > french_width);
+        QVERIFY(scroll->viewport()->width() >= app_->input_frame->sizeHint().width());
         QCOMPARE(app_->entries.size(), std::size_t{83});
     }
 };

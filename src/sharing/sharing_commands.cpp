@@ -95,7 +95,7 @@ void IngredientApp::print_document()
     // trying that directory lets the system say why, rather than writing to "/".
     QString temporary_dir = QDir::tempPath();
     if (temporary_dir.isEmpty())
-        temporary_dir = qEnvironmentVariable("TMPDIR");
+        temporary_dir = qEnvironmentVariable("TMPDIR", u"/tmp"_s);
     QTemporaryFile temporary(temporary_dir + u"/corvalen-XXXXXX.pdf"_s);
     temporary.setAutoRemove(false);
     if (!temporary.open()) {

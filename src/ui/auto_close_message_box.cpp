@@ -25,7 +25,7 @@ AutoCloseMessageBox::AutoCloseMessageBox(
     window->setObjectName(QStringLiteral("notice"));
     window->setWindowTitle(title);
     window->setFixedSize(300, 100);
-    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
 
     const int w = window->width();
     const int h = window->height();

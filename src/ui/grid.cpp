@@ -67,6 +67,15 @@ bool IngredientApp::sub_window_open() const
     return recipe_window || mult_window;
 }
 
+QWidget *IngredientApp::box_parent() const
+{
+    if (mult_window)
+        return mult_window;
+    if (recipe_window)
+        return recipe_window;
+    return root;
+}
+
 void IngredientApp::write_field(QLineEdit *field, const QString &text)
 {
     field->setEnabled(true);

@@ -181,7 +181,8 @@ void IngredientApp::create_language_menu()
     language_menu->setEditable(false);
     language_menu->setMinimumContentsLength(10);
     language_menu->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    // Shows the entry of the interface language rather than the first one.
+    // The selector agrees with the French start texts, rather than showing
+    // "English" above them.
     for (const auto &[display_name, code] : language_map) {
         if (code == language)
             language_menu->setCurrentText(display_name);
@@ -340,13 +341,26 @@ void IngredientApp::fit_grid_to_screen()
     scroll->setObjectName(u"input_scroll"_s);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setWidgetResizable(false);
-    const QSize grid_size = input_frame->sizeHint();
+    scroll->setWidgetResizable(true);
+    const int grid_height = input_frame->sizeHint().height();
     scroll->setWidget(input_frame);
-    scroll->setFixedWidth(grid_size.width() + scroll->verticalScrollBar()->sizeHint().width());
-    scroll->setFixedHeight(std::max(100, grid_size.height() - excess));
+    scroll->setFixedHeight(std::max(100, grid_height - excess));
     holder_layout->addWidget(scroll);
     holder_layout->setAlignment(scroll, Qt::AlignHCenter);
+    // Added to a visible window, it would otherwise be shown only later and
+    // left out of the measurement below.
+    scroll->show();
+    fit_grid_width();
+}
+
+void IngredientApp::fit_grid_width()
+{
+    auto *scroll = root->findChild<QScrollArea *>(u"input_scroll"_s);
+    if (!scroll)
+        return;
+    // The grid's names change with the language; the scrolled grid keeps
+    // its full width so no name is cut.
+    scroll->setFixedWidth(input_frame->sizeHint().width() + scroll->verticalScrollBar()->sizeHint().width());
     settle_layout();
 }
 

@@ -65,6 +65,8 @@ public:
     // The write rule: every program write into a grid field goes through here.
     void write_field(QLineEdit *field, const QString &text);
     [[nodiscard]] bool sub_window_open() const;
+    // A box raised while a sub-window is open belongs above that window.
+    [[nodiscard]] QWidget *box_parent() const;
 
     // ---- Language switching (ui/)
     void on_language_select();
@@ -133,6 +135,7 @@ public:
 private:
     void set_tab_order();
     void fit_grid_to_screen();
+    void fit_grid_width();
     void settle_layout();
 
     const Catalogue &catalogue_;

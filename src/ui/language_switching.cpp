@@ -68,8 +68,10 @@ void IngredientApp::set_language(const QString &code)
     for (const QString &key : EXTRA_INGREDIENTS)
         write_field(extraname_entries.value(key), default_extra_name(language, n++));
 
-    translations_->load(language);
+    if (language != old_language)
+        translations_->load(language);
     update_language();
+    fit_grid_width();
 }
 
 } // namespace corvalen

@@ -36,8 +36,9 @@ protected:
     void closeEvent(QCloseEvent *event) override
     {
         event->ignore();
-        if (on_close_request_)
-            on_close_request_();
+        // The handler may destroy this window, and clear the handler with it.
+        if (const auto handler = on_close_request_)
+            handler();
     }
 
 private:

@@ -75,7 +75,7 @@ void IngredientApp::open_multiplication_window()
         auto *times = new QLabel(text(language, u"multiplication_label"_s), frame);
         auto *weight = make_factor_field(frame, u"piece_weight:%1"_s.arg(row), u"0"_s);
         auto *grams = new QLabel(text(language, u"value_label"_s), frame);
-        times->setBuddy(weight);
+        grams->setBuddy(weight);
         grid->addWidget(padded(frame, count, {0, 5, 0, 5}), row, 0, Qt::AlignCenter);
         grid->addWidget(padded(frame, times, {5, 0, 5, 0}), row, 1, Qt::AlignCenter);
         grid->addWidget(padded(frame, weight, {0, 5, 0, 5}), row, 2, Qt::AlignCenter);
@@ -149,8 +149,7 @@ void IngredientApp::process_multiplication(QWidget *window)
 
     const MultiplicationOutcome outcome = decide_multiplication(input);
     auto show_error = [this](const char16_t *key) {
-        desktop_.error(mult_window ? mult_window.data() : root, text(language, u"error_title"_s),
-            text(language, QString::fromUtf16(key)));
+        desktop_.error(box_parent(), text(language, u"error_title"_s), text(language, QString::fromUtf16(key)));
     };
     switch (outcome.kind) {
     case MultiplicationOutcome::Kind::ErrorCombination:
@@ -171,11 +170,8 @@ void IngredientApp::process_multiplication(QWidget *window)
         break;
     }
 
-    if (auto *sub_window = dynamic_cast<SubWindow *>(window))
-        sub_window->destroy_window();
-    mult_window = nullptr;
-    forget_window_controls(*this);
-    enable_ui_elements();
+    // The window passed in is the open one (checked above).
+    on_mult_window_close();
 }
 
 } // namespace corvalen

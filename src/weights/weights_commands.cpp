@@ -25,23 +25,13 @@ std::vector<GridRow> grid_rows(const OrderedMap<QString, QLineEdit *> &entries)
     return rows;
 }
 
-// A box raised while a sub-window is open belongs above that window.
-QWidget *box_parent(const IngredientApp &app)
-{
-    if (app.mult_window)
-        return app.mult_window;
-    if (app.recipe_window)
-        return app.recipe_window;
-    return app.root;
-}
-
 } // namespace
 
 void IngredientApp::calculate_total()
 {
     const double sum = total_weight(grid_rows(entries), get_conversions());
     if (!std::isfinite(sum)) {
-        desktop_.error(box_parent(*this), text(language, u"error_title"_s), total_too_large_text(language));
+        desktop_.error(box_parent(), text(language, u"error_title"_s), total_too_large_text(language));
         return;
     }
     const QString total = total_text(sum);
@@ -55,10 +45,10 @@ void IngredientApp::rescale_values(double new_total)
     const Rescale rescale = rescaled_amounts(rows, get_conversions(), new_total);
     switch (rescale.status) {
     case Rescale::Status::ZeroTotal:
-        desktop_.error(box_parent(*this), text(language, u"error_title"_s), text(language, u"error_zero"_s));
+        desktop_.error(box_parent(), text(language, u"error_title"_s), text(language, u"error_zero"_s));
         return;
     case Rescale::Status::TooLarge:
-        desktop_.error(box_parent(*this), text(language, u"error_title"_s), total_too_large_text(language));
+        desktop_.error(box_parent(), text(language, u"error_title"_s), total_too_large_text(language));
         return;
     case Rescale::Status::Rescaled:
         break;

@@ -131,6 +131,22 @@ case_close_button() {
   [[ "$status" == 0 ]] || fail "exit status $status after close_btn, expected 0" || return 1
 }
 
+# (d) The window manager closes the main window while the recipe window is
+# open: the program ends, sub-window and all, with status 0.
+case_close_request_with_sub_window_open() {
+  local program main position
+  program=$(install_copy full "${all_files[@]}")
+  start_program "$program"
+  main=$(wait_for_window "Calculateur d'ingrédients" 30) || fail "no main window" || return 1
+  position=$("$here/find_button.py" "Choisir") || fail "recipe button not found" || return 1
+  # shellcheck disable=SC2086
+  xdotool mousemove --sync $position click 1
+  wait_for_window "Choisir une recette" 10 >/dev/null || fail "no recipe window" || return 1
+  wmctrl -i -c "$main"
+  wait_for_exit
+  [[ "$status" == 0 ]] || fail "exit status $status after the close request, expected 0" || return 1
+}
+
 run_case() {
   echo "--- $1"
   if "$1"; then
@@ -159,6 +175,7 @@ main() {
   run_case case_start_up_and_close_request
   run_case case_missing_file
   run_case case_close_button
+  run_case case_close_request_with_sub_window_open
 
   echo "$passed passed, $failed failed"
   ((failed == 0))
