@@ -64,6 +64,20 @@ ConversionTables build_conversion_tables(const std::vector<ConversionEntry> &ent
     return tables;
 }
 
+const NameMap *name_map(const NameMaps &maps, const QString &source, const QString &target)
+{
+    static const NameMap empty;
+    if (source == target)
+        return nullptr;
+    const auto found = maps.constFind(LanguagePair{source, target});
+    return found == maps.cend() ? &empty : &*found;
+}
+
+QString translate_name(const NameMap *map, const QString &name)
+{
+    return map ? map->value(name, name) : name;
+}
+
 Catalogue build_catalogue(const QString &data_dir)
 {
     Catalogue catalogue;

@@ -24,6 +24,14 @@ NameMaps build_name_maps(const LanguageLists &lists);
 // other languages through the first NL ingredient with the same normalised name.
 ConversionTables build_conversion_tables(const std::vector<ConversionEntry> &entries, const NameMaps &ingredient_maps);
 
+// The map for a pair of languages, or nullptr when source and target are
+// the same language: then every name maps to itself.
+const NameMap *name_map(const NameMaps &maps, const QString &source, const QString &target);
+
+// A name through such a map: its partner, or the name itself where there is
+// no map (same language) or the map lacks it.
+QString translate_name(const NameMap *map, const QString &name);
+
 // Reads the three files in order; throws DataFileError at the first failure.
 Catalogue build_catalogue(const QString &data_dir);
 

@@ -22,26 +22,21 @@ QString cream_name(const QString &language)
 std::vector<RecipeWrite> recipe_writes(
     const Catalogue &catalogue, const QString &language, const QString &selected_recipe)
 {
-    QString key = selected_recipe;
-    const auto recipe_map = catalogue.RECIPE_MAPS.constFind(LanguagePair{language, u"NL"_s});
-    if (recipe_map != catalogue.RECIPE_MAPS.cend())
-        key = recipe_map->value(selected_recipe, selected_recipe);
+    const QString key = translate_name(name_map(catalogue.RECIPE_MAPS, language, u"NL"_s), selected_recipe);
 
     std::vector<RecipeWrite> writes;
     const RecipeTable *recipe = catalogue.RECIPES.find(key);
     if (!recipe)
         return writes;
 
-    const auto ingredient_map = catalogue.INGREDIENT_MAPS.constFind(LanguagePair{u"NL"_s, language});
+    const NameMap *ingredient_map = name_map(catalogue.INGREDIENT_MAPS, u"NL"_s, language);
     for (const auto &[name, amount] : *recipe) {
         RecipeWrite write;
         if (EXTRA_INGREDIENTS.contains(name)) {
             write.row_key = name;
             write.extra_name = (name == EXTRA_INGREDIENTS[0]) ? cream_name(language) : name;
-        } else if (ingredient_map != catalogue.INGREDIENT_MAPS.cend()) {
-            write.row_key = ingredient_map->value(name, name);
         } else {
-            write.row_key = name;
+            write.row_key = translate_name(ingredient_map, name);
         }
         write.amount = fixed2(amount);
         writes.push_back(std::move(write));

@@ -14,19 +14,6 @@ namespace corvalen {
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-QLineEdit *make_field(QWidget *parent, const QString &name, int characters, const QString &text)
-{
-    auto *field = new QLineEdit(text, parent);
-    field->setObjectName(name);
-    field->setCursorPosition(0);
-    set_width_in_characters(field, characters);
-    return field;
-}
-
-} // namespace
-
 void IngredientApp::create_input_fields()
 {
     auto *grid = new QGridLayout(input_frame);
@@ -36,7 +23,7 @@ void IngredientApp::create_input_fields()
     int row = 0;
     for (const QString &name : get_ingredients()) {
         auto *label = new QLabel(name + u" :"_s, input_frame);
-        auto *amount = make_field(input_frame, u"amount:"_s + name, 10, u"0"_s);
+        auto *amount = make_text_field(input_frame, u"amount:"_s + name, 10, u"0"_s);
         label->setBuddy(amount);
         grid->addWidget(label, row, 0, Qt::AlignLeft);
         grid->addWidget(amount, row, 1, Qt::AlignHCenter);
@@ -47,9 +34,9 @@ void IngredientApp::create_input_fields()
 
     int n = 1;
     for (const QString &key : EXTRA_INGREDIENTS) {
-        auto *name_field = make_field(input_frame, u"extraname:"_s + key, 15, default_extra_name(language, n));
+        auto *name_field = make_text_field(input_frame, u"extraname:"_s + key, 15, default_extra_name(language, n));
         auto *label = new QLabel(u"(g) :"_s, input_frame);
-        auto *amount = make_field(input_frame, u"amount:"_s + key, 10, u"0"_s);
+        auto *amount = make_text_field(input_frame, u"amount:"_s + key, 10, u"0"_s);
         label->setBuddy(amount);
         grid->addWidget(name_field, row, 0, Qt::AlignLeft);
         grid->addWidget(label, row, 1, Qt::AlignLeft);

@@ -23,22 +23,16 @@ void IngredientApp::set_language(const QString &code)
     const QString old_language = language;
     const NameList old_list = get_ingredients();
 
-    // The same language has no map of its own: every name maps to itself.
-    NameMap map;
-    if (code == old_language) {
-        for (const QString &name : old_list)
-            map.insert_or_assign(name, name);
-    } else {
-        map = catalogue_.INGREDIENT_MAPS.value(LanguagePair{old_language, code});
-    }
+    const NameMap *map = name_map(catalogue_.INGREDIENT_MAPS, old_language, code);
 
     language = code;
     const NameList new_list = get_ingredients();
 
     OrderedMap<QString, QString> remembered;
     for (const QString &name : old_list) {
+        // A name the map lacks is skipped; with no map it is its own image.
         QLineEdit *const *field = entries.find(name);
-        const QString *image = map.find(name);
+        const QString *image = map ? map->find(name) : &name;
         if (field && image)
             remembered.insert_or_assign(*image, (*field)->text());
     }

@@ -31,4 +31,13 @@ void set_width_in_characters(QLineEdit *field, int characters)
     field->setFixedWidth(size.width());
 }
 
+QLineEdit *make_text_field(QWidget *parent, const QString &name, int characters, const QString &text)
+{
+    auto *field = new QLineEdit(text, parent);
+    field->setObjectName(name);
+    field->setCursorPosition(0);
+    set_width_in_characters(field, characters);
+    return field;
+}
+
 } // namespace corvalen

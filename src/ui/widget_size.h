@@ -2,6 +2,8 @@
 
 class QFontMetrics;
 class QLineEdit;
+class QString;
+class QWidget;
 
 namespace corvalen {
 
@@ -11,5 +13,8 @@ int character_width(const QFontMetrics &metrics);
 // Gives a one-line field the width of n average characters of its font,
 // plus the style's frame and text margins.
 void set_width_in_characters(QLineEdit *field, int characters);
+
+// A named one-line field of the given width, holding text, showing its start.
+QLineEdit *make_text_field(QWidget *parent, const QString &name, int characters, const QString &text);
 
 } // namespace corvalen

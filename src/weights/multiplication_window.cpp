@@ -23,14 +23,6 @@ namespace {
 
 constexpr int PIECE_ROWS = 7;
 
-QLineEdit *make_factor_field(QWidget *parent, const QString &name, const QString &text)
-{
-    auto *field = new QLineEdit(text, parent);
-    field->setObjectName(name);
-    set_width_in_characters(field, 10);
-    return field;
-}
-
 // Padding around a control in its grid cell, as a wrapper with margins.
 QWidget *padded(QWidget *parent, QWidget *control, const QMargins &margins)
 {
@@ -71,9 +63,9 @@ void IngredientApp::open_multiplication_window()
     left_entries.clear();
     right_entries.clear();
     for (int row = 0; row < PIECE_ROWS; ++row) {
-        auto *count = make_factor_field(frame, u"count:%1"_s.arg(row), u"0"_s);
+        auto *count = make_text_field(frame, u"count:%1"_s.arg(row), 10, u"0"_s);
         auto *times = new QLabel(text(language, u"multiplication_label"_s), frame);
-        auto *weight = make_factor_field(frame, u"piece_weight:%1"_s.arg(row), u"0"_s);
+        auto *weight = make_text_field(frame, u"piece_weight:%1"_s.arg(row), 10, u"0"_s);
         auto *grams = new QLabel(text(language, u"value_label"_s), frame);
         grams->setBuddy(weight);
         grid->addWidget(padded(frame, count, {0, 5, 0, 5}), row, 0, Qt::AlignCenter);
@@ -85,31 +77,31 @@ void IngredientApp::open_multiplication_window()
     }
 
     auto *multiply_label = new QLabel(text(language, u"multiply_by"_s), frame);
-    multiply_entry = make_factor_field(frame, u"multiply_entry"_s, {});
+    multiply_entry = make_text_field(frame, u"multiply_entry"_s, 10, {});
     multiply_label->setBuddy(multiply_entry);
     grid->addWidget(padded(frame, multiply_label, {0, 5, 0, 5}), 7, 0, Qt::AlignCenter);
     grid->addWidget(padded(frame, multiply_entry, {0, 5, 0, 5}), 7, 1, Qt::AlignCenter);
 
     auto *divide_label = new QLabel(text(language, u"divide_by"_s), frame);
-    divide_entry = make_factor_field(frame, u"divide_entry"_s, {});
+    divide_entry = make_text_field(frame, u"divide_entry"_s, 10, {});
     divide_label->setBuddy(divide_entry);
     grid->addWidget(padded(frame, divide_label, {0, 5, 0, 5}), 8, 0, Qt::AlignCenter);
     grid->addWidget(padded(frame, divide_entry, {0, 5, 0, 5}), 8, 1, Qt::AlignCenter);
 
-    auto *button_frame_ = new QFrame(frame);
-    button_frame_->setObjectName(u"mult_button_frame"_s);
-    auto *button_row = new QHBoxLayout(button_frame_);
+    auto *buttons_frame = new QFrame(frame);
+    buttons_frame->setObjectName(u"mult_button_frame"_s);
+    auto *button_row = new QHBoxLayout(buttons_frame);
     button_row->setContentsMargins(5, 10, 5, 10);
     button_row->setSpacing(10);
-    auto *enter = new QPushButton(text(language, u"enter_button"_s), button_frame_);
+    auto *enter = new QPushButton(text(language, u"enter_button"_s), buttons_frame);
     enter->setObjectName(u"enter_btn"_s);
     enter->setAutoDefault(false);
-    auto *cancel = new QPushButton(text(language, u"cancel"_s), button_frame_);
+    auto *cancel = new QPushButton(text(language, u"cancel"_s), buttons_frame);
     cancel->setObjectName(u"mult_cancel_btn"_s);
     cancel->setAutoDefault(false);
     button_row->addWidget(enter);
     button_row->addWidget(cancel);
-    grid->addWidget(button_frame_, 9, 0, 1, 4, Qt::AlignCenter);
+    grid->addWidget(buttons_frame, 9, 0, 1, 4, Qt::AlignCenter);
 
     connect(enter, &QPushButton::clicked, this, [this, window] { process_multiplication(window); });
     connect(cancel, &QPushButton::clicked, this, &IngredientApp::on_mult_window_close);
