@@ -49,22 +49,6 @@ Catalogue recipe_catalogue()
 class TestRecipes : public QObject, protected AppFixture {
     Q_OBJECT
 
-    // The amount field at a grid position: the ingredient rows, then the extras.
-    QLineEdit *amount_at(qsizetype position) const
-    {
-        const NameList ingredients = app_->get_ingredients();
-        const QString key = position < ingredients.size() ? ingredients[position]
-                                                          : u"extra %1"_s.arg(position - ingredients.size() + 1);
-        return find<QLineEdit>(root_, u"amount:"_s + key);
-    }
-
-    static void type_into(QLineEdit *field, const QString &text)
-    {
-        field->selectAll();
-        field->del();
-        QTest::keyClicks(field, text);
-    }
-
     QStringList amount_texts() const
     {
         QStringList texts;

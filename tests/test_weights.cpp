@@ -109,22 +109,6 @@ const double FACTORS[] = {1.03, 0.95, 1.1, 2.5, 0.7};
 class TestWeights : public QObject, protected AppFixture {
     Q_OBJECT
 
-    // The amount field at a grid position: the ingredient rows, then the extras.
-    QLineEdit *amount_at(qsizetype position) const
-    {
-        const NameList ingredients = app_->get_ingredients();
-        const QString key = position < ingredients.size() ? ingredients[position]
-                                                          : u"extra %1"_s.arg(position - ingredients.size() + 1);
-        return find<QLineEdit>(root_, u"amount:"_s + key);
-    }
-
-    static void type_into(QLineEdit *field, const QString &text)
-    {
-        field->selectAll();
-        field->del();
-        QTest::keyClicks(field, text);
-    }
-
     void type_amounts(const QStringList &texts)
     {
         for (qsizetype i = 0; i < texts.size(); ++i)

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QTest>
 #include <QWidget>
 
 namespace corvalen::testing {
@@ -52,6 +53,23 @@ protected:
     QLineEdit *display(const QString &name) const { return find<QLineEdit>(name); }
     QLineEdit *amount(const QString &key) const { return find<QLineEdit>(u"amount:"_s + key); }
     QLineEdit *extra_name(int n) const { return find<QLineEdit>(u"extraname:extra %1"_s.arg(n)); }
+
+    // The amount field at a grid position: the ingredient rows, then the extras.
+    QLineEdit *amount_at(qsizetype position) const
+    {
+        const NameList &ingredients = app_->get_ingredients();
+        const QString key = position < ingredients.size() ? ingredients[position]
+                                                          : u"extra %1"_s.arg(position - ingredients.size() + 1);
+        return find<QLineEdit>(u"amount:"_s + key);
+    }
+
+    // Replaces a field's text the way a user does: select, delete, type.
+    static void type_into(QLineEdit *field, const QString &text)
+    {
+        field->selectAll();
+        field->del();
+        QTest::keyClicks(field, text);
+    }
 };
 
 } // namespace corvalen::testing
