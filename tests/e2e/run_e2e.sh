@@ -7,6 +7,8 @@ set -uo pipefail
 executable=$(readlink -f "$1")
 source_data=$(dirname "$executable")
 here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=../support/x11.sh
+source "$here/../support/x11.sh"
 work=$(mktemp -d)
 passed=0
 pid=""
@@ -27,21 +29,6 @@ fail() {
   return 1
 }
 
-# Waits up to $2 seconds for a visible window whose title is exactly $1 and
-# prints its id.
-wait_for_window() {
-  local title=$1 seconds=${2:-20} id
-  for ((i = 0; i < seconds * 10; i++)); do
-    id=$(xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null | head -n 1)
-    if [[ -n "$id" ]]; then
-      echo "$id"
-      return 0
-    fi
-    sleep 0.1
-  done
-  return 1
-}
-
 wait_until_gone() {
   local id=$1 seconds=${2:-20}
   for ((i = 0; i < seconds * 10; i++)); do
@@ -50,23 +37,6 @@ wait_until_gone() {
     sleep 0.1
   done
   return 1
-}
-
-# Waits for the program to end (at most $1 seconds); its exit status is
-# left in $status ("timeout" if it had to be killed).
-wait_for_exit() {
-  local seconds=${1:-20}
-  for ((i = 0; i < seconds * 10; i++)); do
-    if ! kill -0 "$pid" 2>/dev/null; then
-      wait "$pid"
-      status=$?
-      return 0
-    fi
-    sleep 0.1
-  done
-  kill "$pid" 2>/dev/null
-  wait "$pid" 2>/dev/null
-  status=timeout
 }
 
 # A copy of the program with the given data files beside it.
@@ -160,14 +130,7 @@ run_case() {
 }
 
 main() {
-  exec 3>"$work/display"
-  Xvfb -displayfd 3 -screen 0 1366x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-  xvfb_pid=$!
-  for ((i = 0; i < 100; i++)); do
-    [[ -s "$work/display" ]] && break
-    sleep 0.1
-  done
-  export DISPLAY=":$(head -n 1 "$work/display")"
+  start_xvfb
   openbox >"$work/openbox.log" 2>&1 &
   wm_pid=$!
   sleep 1

@@ -10,6 +10,8 @@ set -uo pipefail
 build=$(cd "$1" && pwd)
 source=$(cd "$2" && pwd)
 work=$(mktemp -d)
+# shellcheck source=../support/x11.sh
+builtin source "$(cd "$(dirname "$0")" && pwd)/../support/x11.sh"
 failures=0
 xvfb_pid=""
 pid=""
@@ -24,35 +26,6 @@ trap cleanup EXIT
 fail() {
   echo "FAIL: $*"
   failures=$((failures + 1))
-}
-
-# Waits up to $2 seconds for a visible window titled exactly $1; prints its id.
-wait_for_window() {
-  local title=$1 seconds=$2 id
-  for ((i = 0; i < seconds * 10; i++)); do
-    id=$(xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null | head -n 1)
-    if [[ -n "$id" ]]; then
-      echo "$id"
-      return 0
-    fi
-    kill -0 "$pid" 2>/dev/null || return 1
-    sleep 0.1
-  done
-  return 1
-}
-
-# Waits up to 20 s for the program to end; leaves its exit status in $status.
-wait_for_exit() {
-  for ((i = 0; i < 200; i++)); do
-    if ! kill -0 "$pid" 2>/dev/null; then
-      wait "$pid"
-      status=$?
-      pid=""
-      return 0
-    fi
-    sleep 0.1
-  done
-  status=timeout
 }
 
 stop_program() {
@@ -152,15 +125,7 @@ check_program() {
 
 main() {
   check_package || return 1
-  exec 3>"$work/display"
-  Xvfb -displayfd 3 -screen 0 1366x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-  xvfb_pid=$!
-  for ((i = 0; i < 100; i++)); do
-    [[ -s "$work/display" ]] && break
-    sleep 0.1
-  done
-  DISPLAY=":$(head -n 1 "$work/display")"
-  export DISPLAY
+  start_xvfb
   check_program
 }
 
