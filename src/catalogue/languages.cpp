@@ -93,9 +93,12 @@ QString default_extra_name(const QString &language, int n)
     return prefix + QString::number(n);
 }
 
+// The small per-language tables of texts kept outside TEXTS.
+using LanguageTexts = OrderedMap<QString, QString>;
+
 QString total_too_large_text(const QString &language)
 {
-    static const OrderedMap<QString, QString> texts{
+    static const LanguageTexts texts{
         {u"NL"_s, u"Het totaalgewicht is te groot om te berekenen."_s},
         {u"FR"_s, u"Le poids total est trop grand pour être calculé."_s},
         {u"EN"_s, u"The total weight is too large to calculate."_s},
@@ -104,6 +107,32 @@ QString total_too_large_text(const QString &language)
         {u"IT"_s, u"Il peso totale è troppo grande per essere calcolato."_s},
     };
     return texts.value(language, texts.value(u"EN"_s));
+}
+
+QString cream_name(const QString &language)
+{
+    static const LanguageTexts names{
+        {u"NL"_s, u"Room (g)"_s},
+        {u"FR"_s, u"Crème (g)"_s},
+        {u"DE"_s, u"Sahne (g)"_s},
+        {u"ES"_s, u"Nata (g)"_s},
+        {u"IT"_s, u"Panna (g)"_s},
+        {u"EN"_s, u"Cream (g)"_s},
+    };
+    return names.value(language, u"Cream (g)"_s);
+}
+
+QString mail_subject(const QString &language)
+{
+    static const LanguageTexts subjects{
+        {u"NL"_s, u"recept"_s},
+        {u"EN"_s, u"recipe"_s},
+        {u"FR"_s, u"recette"_s},
+        {u"DE"_s, u"Rezept"_s},
+        {u"ES"_s, u"receta"_s},
+        {u"IT"_s, u"ricetta"_s},
+    };
+    return subjects.value(language, u"recipe"_s);
 }
 
 } // namespace corvalen

@@ -31,4 +31,11 @@ QString default_extra_name(const QString &language, int n);
 // Shown instead of a total that no double can hold.
 QString total_too_large_text(const QString &language);
 
+// The name a recipe writes into the first extra row when it uses cream.
+QString cream_name(const QString &language);
+
+// The subject of a mailed recipe: the word for recipe in the language
+// ("Rezept" in DE), "recipe" for a code it does not know.
+QString mail_subject(const QString &language);
+
 } // namespace corvalen

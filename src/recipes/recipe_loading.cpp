@@ -6,19 +6,6 @@ namespace corvalen {
 
 using namespace Qt::StringLiterals;
 
-QString cream_name(const QString &language)
-{
-    static const OrderedMap<QString, QString> names{
-        {u"NL"_s, u"Room (g)"_s},
-        {u"FR"_s, u"Crème (g)"_s},
-        {u"DE"_s, u"Sahne (g)"_s},
-        {u"ES"_s, u"Nata (g)"_s},
-        {u"IT"_s, u"Panna (g)"_s},
-        {u"EN"_s, u"Cream (g)"_s},
-    };
-    return names.value(language, u"Cream (g)"_s);
-}
-
 std::vector<RecipeWrite> recipe_writes(
     const Catalogue &catalogue, const QString &language, const QString &selected_recipe)
 {

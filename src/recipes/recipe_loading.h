@@ -8,9 +8,6 @@
 
 namespace corvalen {
 
-// The name a recipe writes into the first extra row when it uses cream.
-QString cream_name(const QString &language);
-
 // One write that loading a recipe makes into the grid.
 struct RecipeWrite {
     QString row_key; // the amount field's row key

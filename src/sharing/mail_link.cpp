@@ -1,23 +1,8 @@
 #include "sharing/mail_link.h"
 
-#include <QHash>
-
 namespace corvalen {
 
 using namespace Qt::StringLiterals;
-
-QString mail_subject(const QString &language)
-{
-    static const QHash<QString, QString> subjects{
-        {u"NL"_s, u"recept"_s},
-        {u"EN"_s, u"recipe"_s},
-        {u"FR"_s, u"recette"_s},
-        {u"DE"_s, u"Rezept"_s},
-        {u"ES"_s, u"receta"_s},
-        {u"IT"_s, u"ricetta"_s},
-    };
-    return subjects.value(language, u"recipe"_s);
-}
 
 QString mail_body(const QStringList &listing, const QString &total_line)
 {

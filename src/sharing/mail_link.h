@@ -1,14 +1,12 @@
 #pragma once
 
+#include "catalogue/languages.h" // mail_subject
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
 
 namespace corvalen {
-
-// The word for recipe in a language ("Rezept" in DE), "recipe" for any
-// code it does not know.
-QString mail_subject(const QString &language);
 
 // The listing's lines, an empty line, then the total line, joined by single
 // line feeds. An empty listing gives a body that starts with a line feed.
