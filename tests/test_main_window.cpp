@@ -4,6 +4,7 @@
 #include "ui/auto_close_message_box.h"
 #include "ui/ingredient_app.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -13,6 +14,8 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QTest>
+#include <QWheelEvent>
+#include <QWindow>
 
 #include <memory>
 
@@ -431,6 +434,167 @@ private Q_SLOTS:
         QVERIFY(scroll->width() > french_width);
         QVERIFY(scroll->viewport()->width() >= app_->input_frame->sizeHint().width());
         QCOMPARE(app_->entries.size(), std::size_t{83});
+    }
+    void names_from_the_data_file_show_as_written_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("ampersand") << u"Sel & poivre (g)"_s;
+        QTest::newRow("markup") << u"<i>Beurre</i> (g)"_s;
+        QTest::newRow("image") << u"<img src=%1>"_s.arg(QStringLiteral(CORVALEN_TEST_DATA_DIR "/red_square.png"));
+        QTest::newRow("entity") << u"p&lt;q (g)"_s;
+    }
+
+    void names_from_the_data_file_show_as_written()
+    {
+        QFETCH(QString, name);
+        std::vector<QStringList> lists = four_ingredients();
+        lists[1][0] = name; // the French name of the first row
+        delete root_.data();
+        start(make_catalogue(lists));
+
+        // Drawn as plain text, the label is exactly as wide and as tall as
+        // the literal text: markup would be formatted or drawn as an image,
+        // and a lone "&" would turn into an underlined mnemonic.
+        QLabel *label = app_->labels.first();
+        const QFontMetrics metrics(label->font());
+        const QString shown = name + u" :"_s;
+        QVERIFY(qAbs(label->sizeHint().width() - metrics.horizontalAdvance(shown)) <= 1);
+        QCOMPARE(label->sizeHint().height(), metrics.height());
+        // The field is still announced by its label, "&" and all.
+        const QAccessibleInterface *field = QAccessible::queryAccessibleInterface(amount(name));
+        QCOMPARE(field->text(QAccessible::Name), shown);
+    }
+
+    void extra_name_fields_are_named_for_screen_readers_data()
+    {
+        QTest::addColumn<QString>("display_name");
+        QTest::addColumn<QString>("first_name");
+        QTest::newRow("French at start") << QString() << u"supplémentaire 1, nom"_s;
+        QTest::newRow("English") << u"English"_s << u"extra 1, name"_s;
+        QTest::newRow("German") << u"Deutsch"_s << u"zusätzlich 1, Name"_s;
+    }
+
+    void extra_name_fields_are_named_for_screen_readers()
+    {
+        QFETCH(QString, display_name);
+        QFETCH(QString, first_name);
+        if (!display_name.isEmpty())
+            pick_language(display_name);
+        QCOMPARE(QAccessible::queryAccessibleInterface(extra_name(1))->text(QAccessible::Name), first_name);
+        QVERIFY(QAccessible::queryAccessibleInterface(extra_name(3))->text(QAccessible::Name).contains(u'3'));
+        // The amount fields keep the names their labels give them.
+        QCOMPARE(QAccessible::queryAccessibleInterface(amount(u"extra 1"_s))->text(QAccessible::Name), u"(g) :"_s);
+    }
+
+    void locking_never_hands_the_focus_to_close()
+    {
+        root_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(root_));
+        auto *rescale = button(u"rescale_btn"_s);
+        rescale->setFocus();
+        QTest::keyClick(rescale, Qt::Key_Space);
+        QVERIFY(app_->mult_window);
+        QVERIFY(!button(u"close_btn"_s)->hasFocus());
+        // A second Space goes nowhere that could end the program.
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : root_.data(), Qt::Key_Space);
+        QVERIFY(!root_.isNull());
+        QVERIFY(app_->mult_window);
+        app_->on_mult_window_close();
+        QCOMPARE(QApplication::focusWidget(), rescale);
+    }
+
+    void only_a_pick_in_the_open_list_switches_language()
+    {
+        type_into(extra_name(1), u"Cannelle"_s);
+        QComboBox *menu = app_->language_menu;
+        const QString shown = menu->currentText();
+
+        QWheelEvent wheel(QPointF(5, 5), menu->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, -120), Qt::NoButton,
+            Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(menu, &wheel);
+        QTest::keyClick(menu, Qt::Key_Down);
+        QTest::keyClick(menu, Qt::Key_E);
+        menu->hidePopup();
+
+        QCOMPARE(menu->currentText(), shown);
+        QCOMPARE(app_->language, u"FR"_s);
+        QCOMPARE(extra_name(1)->text(), u"Cannelle"_s);
+    }
+
+    void window_fits_its_contents_after_every_switch()
+    {
+        std::vector<QStringList> lists = four_ingredients();
+        lists[4][0] = u"Harina de trigo integral de molienda fina (g)"_s; // Spanish, much longer
+        delete root_.data();
+        start(make_catalogue(lists));
+        const QSize french = root_->size();
+        pick_language(u"Español"_s);
+        QVERIFY(root_->width() > french.width());
+        pick_language(u"Français"_s);
+        QCOMPARE(root_->size(), french);
+    }
+
+    void rows_leave_no_gap_the_layout_does_not_give()
+    {
+        QCoreApplication::processEvents();
+        auto right_of = [](const QWidget *w) { return w->geometry().right() + 1; };
+        // Total row: the display follows its label directly.
+        QCOMPARE(display(u"total_entry"_s)->x(), right_of(find(u"total_label"_s)));
+        // Rescale row: only the button has 5 px on each side.
+        auto *newtotal = display(u"newtotal_entry"_s);
+        QCOMPARE(newtotal->x(), right_of(find(u"newtotal_label"_s)));
+        QCOMPARE(button(u"rescale_btn"_s)->x(), right_of(newtotal) + 5);
+        QCOMPARE(app_->rescale_frame->width(), right_of(button(u"rescale_btn"_s)) + 5);
+    }
+
+    void notice_wraps_its_message_at_250_px_from_the_top()
+    {
+        const QString one_line = u"Corvalen - Qt %1 found"_s.arg(QString::fromLatin1(qVersion()));
+        const QString long_message = QString(u"Corvalen - a component with a long name "_s).repeated(3) + u"found"_s;
+        for (const QString &message : {one_line, long_message}) {
+            AutoCloseMessageBox notice(root_.data(), u"Info"_s, message, 1000);
+            auto *label = notice.top->findChild<QLabel *>(u"notice_label"_s);
+            QTRY_VERIFY(label->isVisible());
+            QCOMPARE(label->textFormat(), Qt::PlainText);
+            QCOMPARE(label->y(), 20);
+            QVERIFY(label->width() <= 250);
+            QCOMPARE(label->height(), label->heightForWidth(label->width()));
+            const QFontMetrics metrics(label->font());
+            if (message == one_line)
+                QCOMPARE(label->height(), metrics.height());
+            else
+                QVERIFY(label->height() > metrics.height());
+            notice.close();
+        }
+    }
+
+    void recipe_header_shows_every_line_whole_data()
+    {
+        QTest::addColumn<QString>("display_name");
+        QTest::addColumn<int>("lines");
+        QTest::newRow("French, one line") << u"Français"_s << 1;
+        QTest::newRow("English, one line") << u"English"_s << 1;
+        QTest::newRow("Spanish") << u"Español"_s << 0; // as many as it takes
+    }
+
+    void recipe_header_shows_every_line_whole()
+    {
+        QFETCH(QString, display_name);
+        QFETCH(int, lines);
+        pick_language(display_name);
+        button(u"choose_btn"_s)->click();
+        QVERIFY(app_->recipe_window);
+        auto *header = app_->recipe_window->findChild<QLabel *>(u"recipe_header"_s);
+        QTRY_VERIFY(header->isVisible());
+        QVERIFY(header->width() <= 450);
+        QCOMPARE(header->height(), header->heightForWidth(header->width()));
+        if (lines > 0)
+            QCOMPARE(header->height(), lines * QFontMetrics(header->font()).height());
+        // 10 px above it inside the window's frame, and room for the list below.
+        const QPoint top_left = header->mapTo(app_->recipe_window, QPoint(0, 0));
+        QCOMPARE(top_left.y(), 20);
+        QVERIFY(app_->recipe_window->rect().contains(QRect(top_left, header->size())));
+        app_->on_recipe_window_close();
     }
 };
 

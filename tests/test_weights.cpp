@@ -354,6 +354,9 @@ private Q_SLOTS:
         const QString value = u"Entrez un nombre positif valide pour le nouveau poids total."_s;
         const QString zero = u"Le poids total actuel est 0. Impossible de recalculer."_s;
         const QString too_large = u"Le poids total est trop grand pour être calculé."_s;
+        const QString amounts_too_large = u"Les nouvelles quantités sont trop élevées pour être calculées."_s;
+        const QString all_zero
+            = u"Les nouvelles quantités seraient toutes arrondies à 0. Choisissez un nouveau poids total plus élevé."_s;
         const QStringList hundred{u"100"_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s};
         const QStringList zeros{u"0"_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s};
         const QStringList none;
@@ -430,13 +433,21 @@ private Q_SLOTS:
             << u"20.0"_s;
         QTest::newRow("rescaled amount too large")
             << u"FR"_s << none << QStringList{u"1e-300"_s} << QStringList{u"count:0=1e300"_s, u"piece_weight:0=1"_s}
-            << u"enter"_s << too_large << QStringList{u"1e-300"_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s}
-            << u"0 g"_s << u"1e+300"_s;
+            << u"enter"_s << amounts_too_large
+            << QStringList{u"1e-300"_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s} << u"0 g"_s << u"1e+300"_s;
         QTest::newRow("sum of the rescaled amounts too large")
             << u"FR"_s << none << QStringList{u"1"_s, u"0"_s, u"1"_s, u"1"_s}
-            << QStringList{u"count:0=1.7976931348623157e308"_s, u"piece_weight:0=1"_s} << u"enter"_s << too_large
-            << QStringList{u"1"_s, u"0"_s, u"1"_s, u"1"_s, u"0"_s, u"0"_s, u"0"_s} << u"0 g"_s
+            << QStringList{u"count:0=1.7976931348623157e308"_s, u"piece_weight:0=1"_s} << u"enter"_s
+            << amounts_too_large << QStringList{u"1"_s, u"0"_s, u"1"_s, u"1"_s, u"0"_s, u"0"_s, u"0"_s} << u"0 g"_s
             << u"1.7976931348623157e+308"_s;
+        QTest::newRow("every amount would round to 0: refused")
+            << u"FR"_s << QStringList{u"100"_s, u"0"_s, u"0,5"_s} << none << QStringList{u"divide_entry=100000"_s}
+            << u"enter"_s << all_zero << QStringList{u"100"_s, u"0"_s, u"0,5"_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s}
+            << u"100.5 g"_s << u"0.0"_s;
+        QTest::newRow("one small amount rounds to 0 among others")
+            << u"FR"_s << QStringList{u"100"_s, u"0.004"_s} << none << QStringList{u"divide_entry=2"_s} << u"enter"_s
+            << QString() << QStringList{u"50.0"_s, u"0.0"_s, u"0.0"_s, u"0.0"_s, u"0.0"_s, u"0.0"_s, u"0.0"_s}
+            << u"50.0 g"_s << u"50.0"_s;
         QTest::newRow("factor mode, display 0 g: zero")
             << u"FR"_s << none << hundred << QStringList{} << u"enter"_s << zero << hundred << u"0 g"_s << u"0"_s;
         QTest::newRow("factor mode, display 0.0 g: zero")

@@ -135,4 +135,45 @@ QString mail_subject(const QString &language)
     return subjects.value(language, u"recipe"_s);
 }
 
+QString amounts_too_large_text(const QString &language)
+{
+    static const LanguageTexts texts{
+        {u"NL"_s, u"De nieuwe hoeveelheden zijn te groot om te berekenen."_s},
+        {u"FR"_s, u"Les nouvelles quantités sont trop élevées pour être calculées."_s},
+        {u"EN"_s, u"The new amounts are too large to calculate."_s},
+        {u"DE"_s, u"Die neuen Mengen sind zu groß für die Berechnung."_s},
+        {u"ES"_s, u"Las nuevas cantidades son demasiado elevadas para calcularlas."_s},
+        {u"IT"_s, u"Le nuove quantità sono troppo elevate per essere calcolate."_s},
+    };
+    return texts.value(language, texts.value(u"EN"_s));
+}
+
+QString amounts_round_to_zero_text(const QString &language)
+{
+    static const LanguageTexts texts{
+        {u"NL"_s,
+            u"De nieuwe hoeveelheden zouden allemaal op 0 afgerond worden. Kies een groter nieuw totaalgewicht."_s},
+        {u"FR"_s,
+            u"Les nouvelles quantités seraient toutes arrondies à 0. Choisissez un nouveau poids total plus élevé."_s},
+        {u"EN"_s, u"The new amounts would all round to 0. Choose a larger new total weight."_s},
+        {u"DE"_s, u"Die neuen Mengen würden alle auf 0 gerundet. Wählen Sie ein größeres neues Gesamtgewicht."_s},
+        {u"ES"_s, u"Las nuevas cantidades se redondearían todas a 0. Elija un nuevo peso total mayor."_s},
+        {u"IT"_s, u"Le nuove quantità verrebbero tutte arrotondate a 0. Scegli un nuovo peso totale più alto."_s},
+    };
+    return texts.value(language, texts.value(u"EN"_s));
+}
+
+QString extra_name_field_name(const QString &language, int n)
+{
+    static const LanguageTexts words{
+        {u"NL"_s, u"naam"_s},
+        {u"FR"_s, u"nom"_s},
+        {u"EN"_s, u"name"_s},
+        {u"DE"_s, u"Name"_s},
+        {u"ES"_s, u"nombre"_s},
+        {u"IT"_s, u"nome"_s},
+    };
+    return default_extra_name(language, n) + u", "_s + words.value(language, u"name"_s);
+}
+
 } // namespace corvalen

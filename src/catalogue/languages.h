@@ -31,6 +31,15 @@ QString default_extra_name(const QString &language, int n);
 // Shown instead of a total that no double can hold.
 QString total_too_large_text(const QString &language);
 
+// Shown when a rescale would give amounts that no double can hold.
+QString amounts_too_large_text(const QString &language);
+
+// Shown when a rescale would round every amount above 0 down to 0.
+QString amounts_round_to_zero_text(const QString &language);
+
+// What a screen reader calls the name field of free row n (1, 2 or 3).
+QString extra_name_field_name(const QString &language, int n);
+
 // The name a recipe writes into the first extra row when it uses cream.
 QString cream_name(const QString &language);
 

@@ -2,6 +2,7 @@
 
 #include "recipes/recipe_loading.h"
 #include "ui/ingredient_app.h"
+#include "ui/labels.h"
 #include "ui/sub_window.h"
 #include "ui/widget_size.h"
 
@@ -40,11 +41,8 @@ void IngredientApp::open_recipe_window()
     layout->setContentsMargins(0, 10, 0, 10);
     layout->setSpacing(20);
 
-    auto *header = new QLabel(text(language, u"recipe_header"_s), frame);
-    header->setObjectName(u"recipe_header"_s);
-    header->setWordWrap(true);
-    header->setMaximumWidth(450);
-    header->setAlignment(Qt::AlignCenter);
+    auto *header = make_plain_label(frame, text(language, u"recipe_header"_s), u"recipe_header"_s);
+    fit_wrapped_label(header, 450);
     layout->addWidget(header, 0, Qt::AlignHCenter);
 
     auto *list = new QListWidget(frame);

@@ -1,5 +1,6 @@
 #include "ui/auto_close_message_box.h"
 
+#include "ui/labels.h"
 #include "ui/sub_window.h"
 
 #include <QCoreApplication>
@@ -35,12 +36,9 @@ AutoCloseMessageBox::AutoCloseMessageBox(
 
     auto *layout = new QVBoxLayout(window);
     layout->setContentsMargins(0, 20, 0, 20);
-    auto *label = new QLabel(message, window);
-    label->setObjectName(QStringLiteral("notice_label"));
-    label->setWordWrap(true);
-    label->setMaximumWidth(250);
-    label->setAlignment(Qt::AlignCenter);
-    layout->addWidget(label, 0, Qt::AlignCenter);
+    auto *label = make_plain_label(window, message, QStringLiteral("notice_label"));
+    fit_wrapped_label(label, 250);
+    layout->addWidget(label, 0, Qt::AlignTop | Qt::AlignHCenter);
     window->show();
 
     // The window is the timer's context: once it is gone the timer does nothing.

@@ -2,6 +2,8 @@
 
 #include "ui/auto_close_message_box.h"
 #include "ui/desktop.h"
+#include "ui/labels.h"
+#include "ui/language_menu.h"
 #include "ui/qt_translations.h"
 #include "ui/widget_size.h"
 
@@ -60,13 +62,6 @@ QPushButton *make_button(QWidget *parent, const QString &name, const QString &ca
     return button;
 }
 
-QLabel *make_label(QWidget *parent, const QString &name, const QString &caption = {})
-{
-    auto *label = new QLabel(caption, parent);
-    label->setObjectName(name);
-    return label;
-}
-
 } // namespace
 
 IngredientApp::IngredientApp(
@@ -95,6 +90,7 @@ IngredientApp::IngredientApp(
         {total_frame, QMargins(0, 5, 0, 5)},
         {rescale_frame, QMargins(0, 10, 0, 10)},
     };
+    QList<QWidget *> sections_to_show;
     for (const auto &[frame, margins] : sections) {
         // Each section's padding lies outside its frame.
         auto *holder = new QWidget(root);
@@ -102,6 +98,10 @@ IngredientApp::IngredientApp(
         holder_layout->setContentsMargins(margins);
         holder_layout->addWidget(frame, 0, Qt::AlignHCenter);
         main_layout->addWidget(holder, 0, Qt::AlignHCenter);
+        // Hidden while the controls are built: each control added to a
+        // visible window would lay the whole window out again.
+        holder->hide();
+        sections_to_show << holder;
     }
 
     root->show();
@@ -114,12 +114,9 @@ IngredientApp::IngredientApp(
     create_rescale_section();
     update_language();
 
-    // The window was shown for the start-up check, before these controls
-    // existed; children added to a visible window stay hidden until shown.
-    for (QWidget *child : root->findChildren<QWidget *>()) {
-        if (!child->isWindow() && !child->testAttribute(Qt::WA_WState_ExplicitShowHide))
-            child->show();
-    }
+    sections_to_show << language_frame;
+    for (QWidget *section : sections_to_show)
+        section->show();
     set_tab_order();
     fit_grid_to_screen();
 }
@@ -168,18 +165,21 @@ void IngredientApp::check_and_install_libraries(QWidget *window)
 void IngredientApp::create_language_menu()
 {
     language_frame = make_frame(root, u"language_frame"_s);
+    language_frame->hide(); // shown once the window is complete
     auto *section_layout = new QVBoxLayout(language_frame);
     section_layout->setContentsMargins(0, 5, 0, 5);
     section_layout->setSpacing(0);
 
     top_frame = make_frame(language_frame, u"top_frame"_s);
     auto *bar = make_row(top_frame);
-    language_label = make_label(top_frame, u"language_label"_s, text(language, u"language_label"_s));
-    language_menu = new QComboBox(top_frame);
+    language_label = make_plain_label(top_frame, text(language, u"language_label"_s), u"language_label"_s);
+    language_menu = new LanguageMenu(top_frame);
     language_menu->setObjectName(u"language_menu"_s);
     language_menu->addItems(LANGUAGE_DISPLAY_NAMES);
     language_menu->setEditable(false);
+    // Ten characters of text; the entries have no icons to make room for.
     language_menu->setMinimumContentsLength(10);
+    language_menu->setIconSize(QSize(0, 0));
     language_menu->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     // The selector agrees with the French start texts, rather than showing
     // "English" above them.
@@ -226,7 +226,7 @@ void IngredientApp::create_recipe_section()
     auto *recipe_row = new QWidget(button_frame);
     recipe_row->setObjectName(u"recipe_row"_s);
     auto *recipe_layout = make_row(recipe_row, 5, 5);
-    recipe_label = make_label(recipe_row, u"recipe_label"_s);
+    recipe_label = make_plain_label(recipe_row, {}, u"recipe_label"_s);
     choose_btn = make_button(recipe_row, u"choose_btn"_s);
     recipe_layout->addWidget(recipe_label);
     recipe_layout->addWidget(choose_btn);
@@ -253,7 +253,8 @@ void IngredientApp::create_total_display()
 {
     auto *grid = new QGridLayout(total_frame);
     grid->setContentsMargins(0, 0, 0, 0);
-    total_label = make_label(total_frame, u"total_label"_s);
+    grid->setSpacing(0);
+    total_label = make_plain_label(total_frame, {}, u"total_label"_s);
     total_entry = new QLineEdit(total_frame);
     total_entry->setObjectName(u"total_entry"_s);
     total_entry->setFont(QFont(u"Arial"_s, 12));
@@ -269,8 +270,8 @@ void IngredientApp::create_rescale_section()
 {
     auto *grid = new QGridLayout(rescale_frame);
     grid->setContentsMargins(0, 0, 0, 0);
-    grid->setHorizontalSpacing(5);
-    newtotal_label = make_label(rescale_frame, u"newtotal_label"_s);
+    grid->setSpacing(0);
+    newtotal_label = make_plain_label(rescale_frame, {}, u"newtotal_label"_s);
     newtotal_entry = new QLineEdit(rescale_frame);
     newtotal_entry->setObjectName(u"newtotal_entry"_s);
     set_width_in_characters(newtotal_entry, 10);
@@ -280,7 +281,11 @@ void IngredientApp::create_rescale_section()
     rescale_btn = make_button(rescale_frame, u"rescale_btn"_s);
     grid->addWidget(newtotal_label, 0, 0);
     grid->addWidget(newtotal_entry, 0, 1);
-    grid->addWidget(rescale_btn, 0, 2);
+    // Only the button has room on its sides.
+    auto *button_cell = new QHBoxLayout;
+    button_cell->setContentsMargins(5, 0, 5, 0);
+    button_cell->addWidget(rescale_btn);
+    grid->addLayout(button_cell, 0, 2);
 
     buttons << rescale_btn;
 
@@ -293,28 +298,21 @@ void IngredientApp::update_language()
     calc_btn->setText(text(language, u"calculate"_s));
     reset_btn->setText(text(language, u"reset"_s));
     choose_btn->setText(text(language, u"choose_button"_s));
-    recipe_label->setText(text(language, u"recipe_label"_s));
+    set_plain_text(recipe_label, text(language, u"recipe_label"_s));
     close_btn->setText(text(language, u"close"_s));
-    total_label->setText(text(language, u"total"_s));
-    newtotal_label->setText(text(language, u"newtotal"_s));
+    set_plain_text(total_label, text(language, u"total"_s));
+    set_plain_text(newtotal_label, text(language, u"newtotal"_s));
     rescale_btn->setText(text(language, u"rescale"_s));
-    language_label->setText(text(language, u"language_label"_s));
+    set_plain_text(language_label, text(language, u"language_label"_s));
 }
 
 void IngredientApp::set_tab_order()
 {
-    // Down the grid, then through the controls as they are laid out.
-    QList<QWidget *> order;
-    const NameList names = get_ingredients();
-    for (const QString &name : names) {
-        if (QLineEdit *const *field = entries.find(name))
-            order << *field;
-    }
-    for (const QString &key : EXTRA_INGREDIENTS) {
-        order << extraname_entries.value(key) << entries.value(key);
-    }
-    order << choose_btn << calc_btn << reset_btn << total_entry << newtotal_entry << rescale_btn << language_menu
-          << mail_btn << pdf_btn << print_btn << close_btn;
+    // Controls take the focus in the order they were created: the language
+    // bar first, then down the grid and the sections below it. Only the
+    // language bar and the bottom row move to the end, where they are laid
+    // out; a few moves, whatever the number of rows.
+    const QList<QWidget *> order{rescale_btn, language_menu, mail_btn, pdf_btn, print_btn, close_btn};
     for (qsizetype i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
 }
@@ -340,6 +338,7 @@ void IngredientApp::fit_grid_to_screen()
     auto *scroll = new QScrollArea(holder);
     scroll->setObjectName(u"input_scroll"_s);
     scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setFocusPolicy(Qt::NoFocus); // the fields inside take the focus
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setWidgetResizable(true);
     const int grid_height = input_frame->sizeHint().height();
@@ -351,6 +350,7 @@ void IngredientApp::fit_grid_to_screen()
     // left out of the measurement below.
     scroll->show();
     fit_grid_width();
+    settle_layout();
 }
 
 void IngredientApp::fit_grid_width()
@@ -361,7 +361,6 @@ void IngredientApp::fit_grid_width()
     // The grid's names change with the language; the scrolled grid keeps
     // its full width so no name is cut.
     scroll->setFixedWidth(input_frame->sizeHint().width() + scroll->verticalScrollBar()->sizeHint().width());
-    settle_layout();
 }
 
 void IngredientApp::settle_layout()
@@ -371,7 +370,8 @@ void IngredientApp::settle_layout()
     for (int depth = 0; depth < 6; ++depth)
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     root->layout()->activate();
-    root->adjustSize();
+    // adjustSize would hold a window to two thirds of the screen.
+    root->resize(root->sizeHint());
 }
 
 } // namespace corvalen

@@ -133,6 +133,9 @@ public:
     QLineEdit *divide_entry = nullptr;
 
 private:
+    // Locks or unlocks the main window: the buttons, then the selector, the
+    // amount fields and the name fields, in that order.
+    void set_locked(bool locked);
     void set_tab_order();
     void fit_grid_to_screen();
     void fit_grid_width();
@@ -142,6 +145,7 @@ private:
     Desktop &desktop_;
     AppOptions options_;
     QtTranslations *translations_ = nullptr;
+    QPointer<QWidget> focus_before_lock_;
 };
 
 } // namespace corvalen

@@ -1,6 +1,7 @@
 // Switching the interface language while every row keeps its amount.
 
 #include "ui/ingredient_app.h"
+#include "ui/labels.h"
 #include "ui/qt_translations.h"
 
 #include <QComboBox>
@@ -38,7 +39,7 @@ void IngredientApp::set_language(const QString &code)
     }
 
     for (qsizetype i = 0; i < new_list.size() && i < labels.size(); ++i)
-        labels[i]->setText(new_list[i] + u" :"_s);
+        set_plain_text(labels[i], new_list[i] + u" :"_s);
 
     // Re-key every row at once, so a name that moves from one row to another
     // never takes the other row's field.
@@ -59,13 +60,19 @@ void IngredientApp::set_language(const QString &code)
     }
 
     int n = 1;
-    for (const QString &key : EXTRA_INGREDIENTS)
-        write_field(extraname_entries.value(key), default_extra_name(language, n++));
+    for (const QString &key : EXTRA_INGREDIENTS) {
+        QLineEdit *name_field = extraname_entries.value(key);
+        write_field(name_field, default_extra_name(language, n));
+        name_field->setAccessibleName(extra_name_field_name(language, n));
+        ++n;
+    }
 
     if (language != old_language)
         translations_->load(language);
     update_language();
     fit_grid_width();
+    // The window takes what the new texts need, smaller as well as larger.
+    settle_layout();
 }
 
 } // namespace corvalen

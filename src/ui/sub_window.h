@@ -16,10 +16,12 @@ namespace corvalen {
 
 // A top-level child window of the main window whose close request (from the
 // window manager) runs the owner's close handler instead of closing directly.
+// It is a dialog-type window, so the window manager learns that it belongs to
+// the main window (transient for it): kept above it and out of the task bar.
 class SubWindow : public QWidget {
 public:
     SubWindow(QWidget *main_window, std::function<void()> on_close_request)
-        : QWidget(main_window, Qt::Window), on_close_request_(std::move(on_close_request))
+        : QWidget(main_window, Qt::Dialog), on_close_request_(std::move(on_close_request))
     {
     }
 

@@ -3,6 +3,7 @@
 #include "catalogue/numbers.h"
 #include "ui/desktop.h"
 #include "ui/ingredient_app.h"
+#include "ui/labels.h"
 #include "ui/sub_window.h"
 #include "ui/widget_size.h"
 #include "weights/weights.h"
@@ -64,10 +65,11 @@ void IngredientApp::open_multiplication_window()
     right_entries.clear();
     for (int row = 0; row < PIECE_ROWS; ++row) {
         auto *count = make_text_field(frame, u"count:%1"_s.arg(row), 10, u"0"_s);
-        auto *times = new QLabel(text(language, u"multiplication_label"_s), frame);
+        auto *times = make_plain_label(frame, text(language, u"multiplication_label"_s));
         auto *weight = make_text_field(frame, u"piece_weight:%1"_s.arg(row), 10, u"0"_s);
-        auto *grams = new QLabel(text(language, u"value_label"_s), frame);
+        auto *grams = make_plain_label(frame, {});
         grams->setBuddy(weight);
+        set_plain_text(grams, text(language, u"value_label"_s));
         grid->addWidget(padded(frame, count, {0, 5, 0, 5}), row, 0, Qt::AlignCenter);
         grid->addWidget(padded(frame, times, {5, 0, 5, 0}), row, 1, Qt::AlignCenter);
         grid->addWidget(padded(frame, weight, {0, 5, 0, 5}), row, 2, Qt::AlignCenter);
@@ -76,15 +78,17 @@ void IngredientApp::open_multiplication_window()
         right_entries.append(weight);
     }
 
-    auto *multiply_label = new QLabel(text(language, u"multiply_by"_s), frame);
+    auto *multiply_label = make_plain_label(frame, {});
     multiply_entry = make_text_field(frame, u"multiply_entry"_s, 10, {});
     multiply_label->setBuddy(multiply_entry);
+    set_plain_text(multiply_label, text(language, u"multiply_by"_s));
     grid->addWidget(padded(frame, multiply_label, {0, 5, 0, 5}), 7, 0, Qt::AlignCenter);
     grid->addWidget(padded(frame, multiply_entry, {0, 5, 0, 5}), 7, 1, Qt::AlignCenter);
 
-    auto *divide_label = new QLabel(text(language, u"divide_by"_s), frame);
+    auto *divide_label = make_plain_label(frame, {});
     divide_entry = make_text_field(frame, u"divide_entry"_s, 10, {});
     divide_label->setBuddy(divide_entry);
+    set_plain_text(divide_label, text(language, u"divide_by"_s));
     grid->addWidget(padded(frame, divide_label, {0, 5, 0, 5}), 8, 0, Qt::AlignCenter);
     grid->addWidget(padded(frame, divide_entry, {0, 5, 0, 5}), 8, 1, Qt::AlignCenter);
 

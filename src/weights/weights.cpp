@@ -55,20 +55,28 @@ Rescale rescaled_amounts(const std::vector<GridRow> &rows, const ConversionTable
         return {Rescale::Status::ZeroTotal, {}};
     // An overflowing sum would give a factor of 0 and wipe every amount.
     if (!std::isfinite(sum))
-        return {Rescale::Status::TooLarge, {}};
+        return {Rescale::Status::TotalTooLarge, {}};
 
     const double factor = new_total / sum;
     double new_sum = 0.0;
+    bool had_amount = false;
+    bool keeps_amount = false;
     for (std::size_t i = 0; i < rows.size(); ++i) {
+        had_amount = had_amount || amounts[i] > 0.0;
         amounts[i] = round2(amounts[i] * factor);
         if (!std::isfinite(amounts[i]))
-            return {Rescale::Status::TooLarge, {}};
+            return {Rescale::Status::AmountsTooLarge, {}};
+        keeps_amount = keeps_amount || amounts[i] > 0.0;
         // Counted as the recalculation will read the written amount back.
         new_sum += row_weight(amounts[i] > 0.0 ? amounts[i] : 0.0, conversions, rows[i].key);
     }
     // The recalculation that follows must be able to show its sum.
     if (!std::isfinite(new_sum))
-        return {Rescale::Status::TooLarge, {}};
+        return {Rescale::Status::AmountsTooLarge, {}};
+    // Rounding that takes every amount to 0 would leave no recipe to go
+    // back to; one small amount among others may round to 0.
+    if (had_amount && !keeps_amount)
+        return {Rescale::Status::AllRoundToZero, {}};
     return result;
 }
 

@@ -39,7 +39,9 @@ struct Rescale {
     enum class Status {
         Rescaled,
         ZeroTotal, // the rows' weights sum to exactly 0
-        TooLarge, // the current sum, an amount or the new sum is no finite double
+        TotalTooLarge, // the current sum is no finite double
+        AmountsTooLarge, // a new amount or the new sum is no finite double
+        AllRoundToZero, // every amount above 0 would round to 0, wiping the recipe
     };
     Status status = Status::Rescaled;
     std::vector<double> amounts; // read value times new_total / sum, rounded to two places

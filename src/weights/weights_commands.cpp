@@ -47,8 +47,14 @@ void IngredientApp::rescale_values(double new_total)
     case Rescale::Status::ZeroTotal:
         desktop_.error(box_parent(), text(language, u"error_title"_s), text(language, u"error_zero"_s));
         return;
-    case Rescale::Status::TooLarge:
+    case Rescale::Status::TotalTooLarge:
         desktop_.error(box_parent(), text(language, u"error_title"_s), total_too_large_text(language));
+        return;
+    case Rescale::Status::AmountsTooLarge:
+        desktop_.error(box_parent(), text(language, u"error_title"_s), amounts_too_large_text(language));
+        return;
+    case Rescale::Status::AllRoundToZero:
+        desktop_.error(box_parent(), text(language, u"error_title"_s), amounts_round_to_zero_text(language));
         return;
     case Rescale::Status::Rescaled:
         break;

@@ -1,0 +1,108 @@
+// Building the main window and switching its language on catalogues of
+// 1 000 and 5 000 ingredients. Both should cost about the same per row.
+
+#include "catalogue/catalogue.h"
+#include "ui/desktop.h"
+#include "ui/ingredient_app.h"
+
+#include <QApplication>
+#include <QWidget>
+
+#include <benchmark/benchmark.h>
+
+using namespace corvalen;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Answers nothing and runs nothing: the benchmark never opens a dialog.
+class NoDesktop final : public Desktop {
+public:
+    std::optional<QString> ask_text(QWidget *, const QString &, const QString &) override { return std::nullopt; }
+    void info(QWidget *, const QString &, const QString &) override { }
+    void error(QWidget *, const QString &, const QString &) override { }
+    RunResult run(const QString &, const QStringList &) override { return {}; }
+    void open_link(const QByteArray &) override { }
+};
+
+Catalogue make_catalogue(int rows)
+{
+    Catalogue catalogue;
+    for (const QString &language : LANGUAGES) {
+        NameList names;
+        names.reserve(rows);
+        for (int i = 0; i < rows; ++i)
+            names << u"%1 ingredient %2 (g)"_s.arg(language).arg(i);
+        catalogue.INGREDIENTS.insert_or_assign(language, names);
+        catalogue.RECIPE_NAMES.insert_or_assign(language, {});
+    }
+    catalogue.INGREDIENT_MAPS = build_name_maps(catalogue.INGREDIENTS);
+    catalogue.CONVERSIONS = build_conversion_tables({}, catalogue.INGREDIENT_MAPS);
+    catalogue.RECIPE_MAPS = build_name_maps(catalogue.RECIPE_NAMES);
+    return catalogue;
+}
+
+void construct_main_window(benchmark::State &state)
+{
+    const Catalogue catalogue = make_catalogue(static_cast<int>(state.range(0)));
+    NoDesktop desktop;
+    for (auto _ : state) {
+        auto *root = new QWidget;
+        new IngredientApp(root, catalogue, desktop, AppOptions{.notice_duration_ms = 1});
+        QCoreApplication::processEvents();
+        state.PauseTiming();
+        delete root;
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(construct_main_window)->Arg(1'000)->Arg(5'000)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+void switch_language(benchmark::State &state)
+{
+    const Catalogue catalogue = make_catalogue(static_cast<int>(state.range(0)));
+    NoDesktop desktop;
+    auto *root = new QWidget;
+    auto *app = new IngredientApp(root, catalogue, desktop, AppOptions{.notice_duration_ms = 1});
+    QCoreApplication::processEvents();
+    bool english = false;
+    for (auto _ : state) {
+        english = !english;
+        app->set_language(english ? u"EN"_s : u"FR"_s);
+        QCoreApplication::processEvents();
+    }
+    delete root;
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(switch_language)->Arg(1'000)->Arg(5'000)->Unit(benchmark::kMillisecond)->Iterations(4);
+
+void lock_and_unlock(benchmark::State &state)
+{
+    const Catalogue catalogue = make_catalogue(static_cast<int>(state.range(0)));
+    NoDesktop desktop;
+    auto *root = new QWidget;
+    auto *app = new IngredientApp(root, catalogue, desktop, AppOptions{.notice_duration_ms = 1});
+    QCoreApplication::processEvents();
+    for (auto _ : state) {
+        app->disable_ui_elements();
+        app->enable_ui_elements();
+        QCoreApplication::processEvents();
+    }
+    delete root;
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(lock_and_unlock)->Arg(1'000)->Arg(5'000)->Unit(benchmark::kMillisecond)->Iterations(4);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    // Widgets without a display; the figures are the program's own work.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

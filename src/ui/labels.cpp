@@ -1,0 +1,53 @@
+#include "ui/labels.h"
+
+#include <QLabel>
+#include <QTextLayout>
+
+#include <algorithm>
+#include <cmath>
+
+namespace corvalen {
+
+using namespace Qt::StringLiterals;
+
+QLabel *make_plain_label(QWidget *parent, const QString &text, const QString &name)
+{
+    auto *label = new QLabel(parent);
+    label->setTextFormat(Qt::PlainText);
+    if (!name.isEmpty())
+        label->setObjectName(name);
+    set_plain_text(label, text);
+    return label;
+}
+
+void set_plain_text(QLabel *label, const QString &text)
+{
+    label->setTextFormat(Qt::PlainText);
+    label->setText(label->buddy() ? QString(text).replace(u'&', u"&&"_s) : text);
+}
+
+void fit_wrapped_label(QLabel *label, int wrap_width)
+{
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+
+    // Break the text as the label will draw it, then measure the lines.
+    const int margin = 2 * label->margin() + label->contentsMargins().left() + label->contentsMargins().right();
+    QTextLayout layout(label->text(), label->font());
+    QTextOption option(Qt::AlignHCenter);
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    qreal widest = 0;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(wrap_width - margin);
+        widest = std::max(widest, line.naturalTextWidth());
+    }
+    layout.endLayout();
+
+    const int width = std::min(wrap_width, static_cast<int>(std::ceil(widest)) + margin);
+    label->setFixedWidth(width);
+    label->setFixedHeight(label->heightForWidth(width));
+}
+
+} // namespace corvalen
