@@ -1,8 +1,12 @@
 // Checks the data files that ship with the program: the mistakes a hand edit
 // makes (a missing translation, a misspelt name, a wrong amount) load without
 // any error and only show up as wrong rows or wrong totals in the window.
+// The formula checks (salt per kind of dough, free rows, the README's
+// figures) are plain functions, so they are also shown refusing a bad fixture.
 
 #include "catalogue/catalogue.h"
+#include "catalogue/numbers.h"
+#include "weights/weights.h"
 
 #include <QFile>
 #include <QSet>
@@ -19,10 +23,8 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const QString DATA_DIR = QStringLiteral(CORVALEN_SOURCE_DATA_DIR);
-
-// The recipe rows the salt check weighs against each other.
-const QStringList FLOURS{u"Bloem (g)"_s, u"Volkorenmeel (g)"_s, u"Roggemeel (g)"_s, u"Speltmeel (g)"_s};
-const QString SALT = u"Zout (g)"_s;
+const QString README = QStringLiteral(CORVALEN_SOURCE_DATA_DIR "/../README.md");
+const QString FAULTY_FORMULAS = QStringLiteral(CORVALEN_TEST_DATA_DIR "/formula_faults");
 
 // "g", "ml", "piece" for any other marker such as "(st)", or empty without one.
 QString unit_of(const QString &name)
@@ -88,11 +90,405 @@ QList<FileElement> translation_languages(const QString &path, QStringView elemen
     return elements;
 }
 
+// What one gram of an ingredient is made of, as Corvalen1.xml states it.
+struct Composition {
+    double flour = 0.0;
+    double water = 0.0;
+    double fat = 0.0;
+    double sugar = 0.0;
+    double salt = 0.0;
+    QString yeast; // "fresh", "dry" or empty
+};
+
+// NL ingredient name, or "extra 1" for the cream a recipe loads there.
+using Compositions = QHash<QString, Composition>;
+
+const QStringList SHARES{u"flour"_s, u"water"_s, u"fat"_s, u"sugar"_s, u"salt"_s};
+
+double Composition::*share_member(const QString &name)
+{
+    if (name == u"flour")
+        return &Composition::flour;
+    if (name == u"water")
+        return &Composition::water;
+    if (name == u"fat")
+        return &Composition::fat;
+    if (name == u"sugar")
+        return &Composition::sugar;
+    if (name == u"salt")
+        return &Composition::salt;
+    return nullptr;
+}
+
+// The salt a baker expects per kind of dough, as % of the total flour, and
+// whether a hydration means anything for it: choux, batters and sponges are
+// liquids with some flour, not doughs.
+struct DoughKind {
+    QString name;
+    double salt_min;
+    double salt_max;
+    bool has_hydration;
+};
+
+const QList<DoughKind> DOUGH_KINDS{
+    {u"bread"_s, 1.7, 2.5, true},
+    {u"enriched"_s, 1.2, 2.2, true},
+    {u"pastry"_s, 0.2, 1.2, true},
+    {u"puff pastry"_s, 0.2, 2.0, true},
+    // Choux is salted on its small share of flour: classic formulas give 2 to 3.5 %.
+    {u"choux"_s, 1.0, 3.5, false},
+    {u"waffle"_s, 0.2, 1.2, true},
+    {u"batter"_s, 0.2, 1.2, false},
+    {u"sponge"_s, 0.2, 1.2, false},
+};
+
+const DoughKind *dough_kind(const QString &name)
+{
+    for (const DoughKind &kind : DOUGH_KINDS) {
+        if (kind.name == name)
+            return &kind;
+    }
+    return nullptr;
+}
+
+// Everything the formula checks read: the catalogue as the program builds it,
+// plus what only the data files say (compositions, kinds of dough).
+struct FormulaData {
+    Catalogue catalogue;
+    Compositions compositions;
+    QHash<QString, QString> kinds; // NL recipe name -> kind
+    QStringList faults; // of reading compositions and kinds
+};
+
+// One composition element; a fault names the element it belongs to.
+Composition read_composition(const QXmlStreamAttributes &attributes, const QString &owner, QStringList &faults)
+{
+    Composition composition;
+    double sum = 0.0;
+    if (attributes.isEmpty())
+        faults.append(u"%1: empty composition"_s.arg(owner));
+    for (const QXmlStreamAttribute &attribute : attributes) {
+        const QString name = attribute.name().toString();
+        const QString value = attribute.value().toString();
+        if (name == u"yeast") {
+            if (value != u"fresh" && value != u"dry")
+                faults.append(u"%1: yeast \"%2\" is neither fresh nor dry"_s.arg(owner, value));
+            else
+                composition.yeast = value;
+            continue;
+        }
+        double Composition::*const member = share_member(name);
+        if (!member) {
+            faults.append(u"%1: unknown composition attribute \"%2\""_s.arg(owner, name));
+            continue;
+        }
+        const std::optional<double> number = read_data_number(value);
+        if (!number || *number < 0.0 || *number > 1.0) {
+            faults.append(u"%1: %2 \"%3\" is not a share from 0 to 1"_s.arg(owner, name, value));
+            continue;
+        }
+        composition.*member = *number;
+        sum += *number;
+    }
+    if (sum > 1.0 + 1e-9)
+        faults.append(u"%1: shares add up to %2, more than the whole"_s.arg(owner).arg(sum));
+    return composition;
+}
+
+// The composition children of the ingredient file's ingredients, and of its
+// extra element for the cream row, read as the program's reader would see
+// the ingredients (the same lang rule), into `data`.
+void read_compositions(const QString &path, FormulaData &data)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        data.faults.append(file.errorString());
+        return;
+    }
+    QXmlStreamReader xml(&file);
+    xml.readNextStartElement();
+    while (xml.readNextStartElement()) {
+        const auto attributes = xml.attributes();
+        QString owner;
+        if (xml.name() == u"ingredient") {
+            const QString language = attributes.value(u"lang"_s).toString();
+            if (language.isEmpty() || language == u"NL")
+                owner = attributes.value(u"name"_s).toString();
+        } else if (xml.name() == u"extra") {
+            owner = attributes.value(u"key"_s).toString();
+            if (owner != EXTRA_INGREDIENTS.value(0)) {
+                data.faults.append(u"extra \"%1\": only the cream row, extra 1, has a composition"_s.arg(owner));
+                owner.clear();
+            }
+        }
+        if (owner.isEmpty()) {
+            xml.skipCurrentElement();
+            continue;
+        }
+        bool seen = false;
+        while (xml.readNextStartElement()) {
+            if (xml.name() == u"composition") {
+                if (seen)
+                    data.faults.append(u"%1: a second composition"_s.arg(owner));
+                else
+                    data.compositions.insert(owner, read_composition(xml.attributes(), owner, data.faults));
+                seen = true;
+            }
+            xml.skipCurrentElement();
+        }
+    }
+    if (xml.hasError())
+        data.faults.append(xml.errorString());
+}
+
+void read_kinds(const QString &path, FormulaData &data)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        data.faults.append(file.errorString());
+        return;
+    }
+    QXmlStreamReader xml(&file);
+    xml.readNextStartElement();
+    while (xml.readNextStartElement()) {
+        if (xml.name() == u"recipe" && !xml.attributes().value(u"name"_s).isEmpty()) {
+            data.kinds.insert(
+                xml.attributes().value(u"name"_s).toString(), xml.attributes().value(u"kind"_s).toString());
+        }
+        xml.skipCurrentElement();
+    }
+    if (xml.hasError())
+        data.faults.append(xml.errorString());
+}
+
+FormulaData read_formula_data(const QString &dir)
+{
+    FormulaData data;
+    data.catalogue = build_catalogue(dir);
+    read_compositions(dir + u'/' + QString::fromLatin1(INGREDIENT_FILE), data);
+    read_kinds(dir + u'/' + QString::fromLatin1(RECIPE_FILE), data);
+    return data;
+}
+
+// A recipe's totals in grams, each row weighed as the total display weighs
+// it (NL conversions) and split by its composition.
+struct Formula {
+    double total = 0.0;
+    double flour = 0.0;
+    double water = 0.0;
+    double salt = 0.0;
+};
+
+Formula formula_of(const FormulaData &data, const RecipeTable &recipe)
+{
+    const ConversionTable conversions = data.catalogue.CONVERSIONS.value(u"NL"_s);
+    Formula formula;
+    for (const auto &[name, amount] : recipe) {
+        const double grams = amount * conversions.value(name, 1.0);
+        const Composition composition = data.compositions.value(name);
+        formula.total += grams;
+        formula.flour += grams * composition.flour;
+        formula.water += grams * composition.water;
+        formula.salt += grams * composition.salt;
+    }
+    return formula;
+}
+
+// Salt of every recipe within the range of its kind of dough.
+QStringList salt_faults(const FormulaData &data)
+{
+    QStringList faults;
+    for (const auto &[recipe, table] : data.catalogue.RECIPES) {
+        const QString kind_name = data.kinds.value(recipe);
+        const DoughKind *kind = dough_kind(kind_name);
+        if (!kind) {
+            faults.append(u"%1: unknown kind of dough \"%2\""_s.arg(recipe, kind_name));
+            continue;
+        }
+        const Formula formula = formula_of(data, table);
+        if (formula.flour <= 0.0) {
+            faults.append(u"%1: no flour"_s.arg(recipe));
+            continue;
+        }
+        const double salt = formula.salt * 100.0 / formula.flour;
+        if (salt < kind->salt_min - 1e-9 || salt > kind->salt_max + 1e-9) {
+            faults.append(u"%1: salt %2 % of the flour, outside %3 to %4 % for %5"_s.arg(recipe)
+                              .arg(salt)
+                              .arg(kind->salt_min)
+                              .arg(kind->salt_max)
+                              .arg(kind->name));
+        }
+    }
+    return faults;
+}
+
+// The window names extra 2 and extra 3 only by their bare keys, so a recipe
+// that fills them shows "extra 2 (g)" in every language. Extra 1 is named
+// cream, so its composition must be the cream's.
+QStringList free_row_faults(const FormulaData &data)
+{
+    QStringList faults;
+    for (const auto &[recipe, table] : data.catalogue.RECIPES) {
+        for (const auto &[name, amount] : table) {
+            if (name == EXTRA_INGREDIENTS.value(0) && !data.compositions.contains(name))
+                faults.append(u"%1: uses %2, whose cream has no composition"_s.arg(recipe, name));
+            else if (EXTRA_INGREDIENTS.mid(1).contains(name))
+                faults.append(u"%1: uses %2, which the window cannot name"_s.arg(recipe, name));
+        }
+    }
+    return faults;
+}
+
+// The body rows of the table whose header line starts with `header`, cells
+// trimmed.
+QList<QStringList> table_rows(const QString &text, const QString &header)
+{
+    QList<QStringList> rows;
+    const QStringList lines = text.split(u'\n');
+    qsizetype at = 0;
+    while (at < lines.size() && !lines[at].startsWith(header))
+        ++at;
+    // Past the column names and the |---| line.
+    for (at += 2; at < lines.size() && lines[at].startsWith(u'|'); ++at) {
+        QStringList cells = lines[at].split(u'|');
+        cells = cells.mid(1, cells.size() - 2);
+        for (QString &cell : cells)
+            cell = cell.trimmed();
+        rows.append(cells);
+    }
+    return rows;
+}
+
+QString composition_text(const Composition &composition)
+{
+    QStringList parts;
+    for (const QString &name : SHARES) {
+        const double value = composition.*share_member(name);
+        if (value != 0.0)
+            parts.append(name + u' ' + shortest_form(value));
+    }
+    if (!composition.yeast.isEmpty())
+        parts.append(composition.yeast + u" yeast"_s);
+    return parts.isEmpty() ? u"—"_s : parts.join(u", "_s);
+}
+
+QString salt_range_text(const DoughKind &kind)
+{
+    return QString::number(kind.salt_min, 'f', 1) + u'–' + QString::number(kind.salt_max, 'f', 1);
+}
+
+// The README's tables of ingredients, kinds of dough and base recipes against
+// the data: every figure recomputed from compositions, factors and amounts.
+QStringList readme_faults(const FormulaData &data, const QString &readme)
+{
+    QStringList faults;
+    const auto compare
+        = [&faults](const QString &where, const QString &column, const QString &shown, const QString &computed) {
+              if (shown != computed)
+                  faults.append(u"README: %1: %2 \"%3\", the data gives \"%4\""_s.arg(where, column, shown, computed));
+          };
+    const Catalogue &catalogue = data.catalogue;
+
+    // Ingredients: | NL | EN | Unit | Factor to grams | Composition (per gram) |, then the cream row.
+    QList<QStringList> expected_ingredients;
+    const NameList dutch = catalogue.INGREDIENTS.value(u"NL"_s);
+    const NameList english = catalogue.INGREDIENTS.value(u"EN"_s);
+    const ConversionTable conversions = catalogue.CONVERSIONS.value(u"NL"_s);
+    for (qsizetype i = 0; i < dutch.size(); ++i) {
+        const double *factor = conversions.find(dutch[i]);
+        expected_ingredients.append({dutch[i], english.value(i), unit_of(dutch[i]),
+            factor ? shortest_form(*factor) : QString(), composition_text(data.compositions.value(dutch[i]))});
+    }
+    const QString cream = EXTRA_INGREDIENTS.value(0);
+    if (data.compositions.contains(cream))
+        expected_ingredients.append(
+            {cream, cream_name(u"EN"_s), u"g"_s, QString(), composition_text(data.compositions.value(cream))});
+    const QList<QStringList> ingredients = table_rows(readme, u"| NL | EN |"_s);
+    const QStringList ingredient_columns{u"EN"_s, u"unit"_s, u"factor"_s, u"composition"_s};
+    for (qsizetype i = 0; i < std::max(ingredients.size(), expected_ingredients.size()); ++i) {
+        const QStringList shown = ingredients.value(i);
+        const QStringList computed = expected_ingredients.value(i);
+        compare(u"ingredient row %1"_s.arg(i + 1), u"NL"_s, shown.value(0), computed.value(0));
+        if (shown.value(0) != computed.value(0))
+            continue;
+        for (qsizetype c = 0; c < ingredient_columns.size(); ++c)
+            compare(computed[0], ingredient_columns[c], shown.value(c + 1), computed.value(c + 1));
+    }
+
+    // Kinds of dough: | Kind | Salt (% of total flour) | Hydration |
+    const QList<QStringList> kinds = table_rows(readme, u"| Kind |"_s);
+    for (qsizetype i = 0; i < std::max(kinds.size(), DOUGH_KINDS.size()); ++i) {
+        const QStringList shown = kinds.value(i);
+        if (i >= DOUGH_KINDS.size()) {
+            faults.append(u"README: kind \"%1\" is not a kind the data knows"_s.arg(shown.value(0)));
+            continue;
+        }
+        const DoughKind &kind = DOUGH_KINDS[i];
+        compare(u"kind row %1"_s.arg(i + 1), u"kind"_s, shown.value(0), kind.name);
+        compare(kind.name, u"salt"_s, shown.value(1), salt_range_text(kind));
+        compare(kind.name, u"hydration"_s, shown.value(2), kind.has_hydration ? u"shown"_s : u"—"_s);
+    }
+
+    // Base recipes: | EN | NL | Kind | Total (g) | Hydration (%) | Salt (% of flour) |
+    QHash<QString, QStringList> recipes;
+    for (const QStringList &row : table_rows(readme, u"| EN | NL |"_s)) {
+        if (recipes.contains(row.value(1)) || !catalogue.RECIPES.contains(row.value(1)))
+            faults.append(u"README: recipe \"%1\" stands twice or is no recipe of the data"_s.arg(row.value(1)));
+        recipes.insert(row.value(1), row);
+    }
+    const NameList recipe_dutch = catalogue.RECIPE_NAMES.value(u"NL"_s);
+    const NameList recipe_english = catalogue.RECIPE_NAMES.value(u"EN"_s);
+    for (const auto &[recipe, table] : catalogue.RECIPES) {
+        if (!recipes.contains(recipe)) {
+            faults.append(u"README: recipe \"%1\" is missing"_s.arg(recipe));
+            continue;
+        }
+        const QStringList shown = recipes.value(recipe);
+        const Formula formula = formula_of(data, table);
+        const QString kind_name = data.kinds.value(recipe);
+        const DoughKind *kind = dough_kind(kind_name);
+        const bool has_hydration = kind && kind->has_hydration && formula.flour > 0.0;
+        const double flour = formula.flour > 0.0 ? formula.flour : std::nan("");
+        compare(recipe, u"EN"_s, shown.value(0), recipe_english.value(recipe_dutch.lastIndexOf(recipe)));
+        compare(recipe, u"kind"_s, shown.value(2), kind_name);
+        compare(recipe, u"total"_s, shown.value(3), bare_number(total_text(formula.total)));
+        compare(recipe, u"hydration"_s, shown.value(4),
+            has_hydration ? QString::number(std::round(formula.water / flour * 100.0)) : u"—"_s);
+        compare(recipe, u"salt"_s, shown.value(5), QString::number(formula.salt / flour * 100.0, 'f', 1));
+    }
+
+    // The counts in the text.
+    if (!readme.contains(u"\n%1 rows"_s.arg(dutch.size())))
+        faults.append(u"README: the ingredients do not say \"%1 rows\""_s.arg(dutch.size()));
+    if (!readme.contains(u"\n%1 recipes"_s.arg(catalogue.RECIPES.size())))
+        faults.append(u"README: the base recipes do not say \"%1 recipes\""_s.arg(catalogue.RECIPES.size()));
+    return faults;
+}
+
+QString read_text(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+// One formula check by name, for the data-driven slots.
+QStringList run_check(const QString &check, const FormulaData &data, const QString &readme)
+{
+    if (check == u"compositions and kinds")
+        return data.faults;
+    if (check == u"salt")
+        return salt_faults(data);
+    if (check == u"free rows")
+        return free_row_faults(data);
+    return readme_faults(data, readme);
+}
+
 } // namespace
 
 class TestData : public QObject {
     Q_OBJECT
 
+    FormulaData shipped;
     Catalogue catalogue;
 
     NameList names_of(const QString &table, const QString &language) const
@@ -122,6 +518,13 @@ class TestData : public QObject {
         return total;
     }
 
+    static void add_check_rows()
+    {
+        QTest::addColumn<QString>("check");
+        for (const char *check : {"compositions and kinds", "salt", "free rows", "README"})
+            QTest::newRow(check) << QString::fromLatin1(check);
+    }
+
     static void add_language_rows(bool with_dutch)
     {
         QTest::addColumn<QString>("language");
@@ -135,7 +538,8 @@ private Q_SLOTS:
     void initTestCase()
     {
         try {
-            catalogue = build_catalogue(DATA_DIR);
+            shipped = read_formula_data(DATA_DIR);
+            catalogue = shipped.catalogue;
             check_catalogue_for_grid(catalogue);
         } catch (const DataFileError &failure) {
             QFAIL(qPrintable(failure.message()));
@@ -307,17 +711,44 @@ private Q_SLOTS:
             const double translated = recipe_total(table, language);
             QVERIFY2(qFuzzyCompare(translated, total), qPrintable(u"%1 g in %2"_s.arg(translated).arg(language)));
         }
+    }
 
-        // Every base recipe, batters and choux included, starts from flour and
-        // is salted at 1.5 to 2.5 % of it (starter not counted as flour).
-        for (const QString &name : FLOURS)
-            QVERIFY2(catalogue.INGREDIENTS.value(u"NL"_s).contains(name), qPrintable(u"no row \"%1\""_s.arg(name)));
-        double flour = 0.0;
-        for (const QString &name : FLOURS)
-            flour += table.value(name);
-        QVERIFY2(flour > 0.0, "no flour");
-        const double salt_percent = table.value(SALT) / flour * 100.0;
-        QVERIFY2(salt_percent >= 1.5 && salt_percent <= 2.5, qPrintable(u"salt %1 % of the flour"_s.arg(salt_percent)));
+    void formula_checks_pass_on_the_shipped_files_data() { add_check_rows(); }
+
+    void formula_checks_pass_on_the_shipped_files()
+    {
+        QFETCH(QString, check);
+        const QStringList faults = run_check(check, shipped, read_text(README));
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+    }
+
+    // Each check on a fixture that holds one fault of each kind and one sound
+    // recipe: it reports its own fault and nothing else.
+    void formula_checks_refuse_a_bad_fixture_data()
+    {
+        QTest::addColumn<QString>("check");
+        QTest::addColumn<QStringList>("faults");
+        QTest::newRow("composition written with a comma")
+            << u"compositions and kinds"_s << QStringList{u"Suiker (g): sugar \"0,5\" is not a share from 0 to 1"_s};
+        QTest::newRow("salt outside its kind's range")
+            << u"salt"_s << QStringList{u"Kruimeldeeg: salt 3 % of the flour, outside 0.2 to 1.2 % for pastry"_s};
+        QTest::newRow("recipe using extra 2")
+            << u"free rows"_s << QStringList{u"Kaneelbrood: uses extra 2, which the window cannot name"_s};
+        QTest::newRow("README figure that no longer matches")
+            << u"README"_s << QStringList{u"README: Brood: hydration \"61\", the data gives \"60\""_s};
+    }
+
+    void formula_checks_refuse_a_bad_fixture()
+    {
+        QFETCH(QString, check);
+        QFETCH(QStringList, faults);
+        FormulaData data;
+        try {
+            data = read_formula_data(FAULTY_FORMULAS);
+        } catch (const DataFileError &failure) {
+            QFAIL(qPrintable(failure.message()));
+        }
+        QCOMPARE(run_check(check, data, read_text(FAULTY_FORMULAS + u"/README.md"_s)), faults);
     }
 };
 

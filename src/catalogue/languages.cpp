@@ -100,11 +100,11 @@ QString total_too_large_text(const QString &language)
 {
     static const LanguageTexts texts{
         {u"NL"_s, u"Het totaalgewicht is te groot om te berekenen."_s},
-        {u"FR"_s, u"Le poids total est trop grand pour être calculé."_s},
+        {u"FR"_s, u"Le poids total est trop élevé pour être calculé."_s},
         {u"EN"_s, u"The total weight is too large to calculate."_s},
-        {u"DE"_s, u"Das Gesamtgewicht ist zu groß, um berechnet zu werden."_s},
-        {u"ES"_s, u"El peso total es demasiado grande para calcularlo."_s},
-        {u"IT"_s, u"Il peso totale è troppo grande per essere calcolato."_s},
+        {u"DE"_s, u"Das Gesamtgewicht ist zu groß für die Berechnung."_s},
+        {u"ES"_s, u"El peso total es demasiado elevado para calcularlo."_s},
+        {u"IT"_s, u"Il peso totale è troppo elevato per essere calcolato."_s},
     };
     return texts.value(language, texts.value(u"EN"_s));
 }
