@@ -248,7 +248,7 @@ private Q_SLOTS:
         QCOMPARE(desktop_.calls.size(), 1);
         QCOMPARE(desktop_.calls[0].kind, u"error"_s);
         QCOMPARE(desktop_.calls[0].title, u"Erreur"_s);
-        QCOMPARE(desktop_.calls[0].text, u"Le poids total est trop grand pour être calculé."_s);
+        QCOMPARE(desktop_.calls[0].text, u"Le poids total est trop élevé pour être calculé."_s);
         QCOMPARE(display(u"total_entry"_s)->text(), u"5.0 g"_s);
         QCOMPARE(display(u"newtotal_entry"_s)->text(), u"5.0"_s);
         QCOMPARE(amount_texts(), typed);
@@ -353,7 +353,7 @@ private Q_SLOTS:
         const QString both = u"Impossible d'utiliser à la fois la multiplication et la division."_s;
         const QString value = u"Entrez un nombre positif valide pour le nouveau poids total."_s;
         const QString zero = u"Le poids total actuel est 0. Impossible de recalculer."_s;
-        const QString too_large = u"Le poids total est trop grand pour être calculé."_s;
+        const QString too_large = u"Le poids total est trop élevé pour être calculé."_s;
         const QString amounts_too_large = u"Les nouvelles quantités sont trop élevées pour être calculées."_s;
         const QString all_zero
             = u"Les nouvelles quantités seraient toutes arrondies à 0. Choisissez un nouveau poids total plus élevé."_s;
