@@ -20,6 +20,8 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace corvalen {
 
 using namespace Qt::StringLiterals;
@@ -99,9 +101,10 @@ IngredientApp::IngredientApp(
         holder_layout->addWidget(frame, 0, Qt::AlignHCenter);
         main_layout->addWidget(holder, 0, Qt::AlignHCenter);
         // Hidden while the controls are built: each control added to a
-        // visible window would lay the whole window out again.
-        holder->hide();
-        sections_to_show << holder;
+        // visible window would lay the whole window out again. The padding
+        // around it shows, so the empty window has its usual small size.
+        frame->hide();
+        sections_to_show << frame;
     }
 
     root->show();

@@ -58,6 +58,12 @@ start_program() {
 
 all_files=(Corvalen1.xml Corvalen2.xml Corvalen3.xml)
 
+# Succeeds when window $1 is marked transient for a window of the program:
+# the window manager then keeps it above the main window, out of the task bar.
+is_transient() {
+  xprop -id "$1" WM_TRANSIENT_FOR 2>/dev/null | grep -q "window id #"
+}
+
 # (a) Two notices one after the other, then the French main window; the
 # window manager's close request ends the program with status 0.
 case_start_up_and_close_request() {
@@ -65,6 +71,7 @@ case_start_up_and_close_request() {
   program=$(install_copy full "${all_files[@]}")
   start_program "$program"
   first=$(wait_for_window "Info") || fail "no first Info notice" || return 1
+  is_transient "$first" || fail "the notice is not transient for the main window" || return 1
   wait_until_gone "$first" 10 || fail "first notice did not close itself" || return 1
   second=$(wait_for_window "Info") || fail "no second Info notice" || return 1
   wait_until_gone "$second" 10 || fail "second notice did not close itself" || return 1
@@ -104,14 +111,16 @@ case_close_button() {
 # (d) The window manager closes the main window while the recipe window is
 # open: the program ends, sub-window and all, with status 0.
 case_close_request_with_sub_window_open() {
-  local program main position
+  local program main position recipe
   program=$(install_copy full "${all_files[@]}")
   start_program "$program"
   main=$(wait_for_window "Calculateur d'ingrédients" 30) || fail "no main window" || return 1
   position=$("$here/find_button.py" "Choisir") || fail "recipe button not found" || return 1
   # shellcheck disable=SC2086
   xdotool mousemove --sync $position click 1
-  wait_for_window "Choisir une recette" 10 >/dev/null || fail "no recipe window" || return 1
+  recipe=$(wait_for_window "Choisir une recette" 10) || fail "no recipe window" || return 1
+  [[ "$(xprop -id "$recipe" WM_TRANSIENT_FOR)" == *"$(printf '0x%x' "$main")"* ]] ||
+    fail "the recipe window is not transient for the main window" || return 1
   wmctrl -i -c "$main"
   wait_for_exit
   [[ "$status" == 0 ]] || fail "exit status $status after the close request, expected 0" || return 1
