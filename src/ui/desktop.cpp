@@ -72,6 +72,17 @@ public:
 private:
     static bool is_input(const QEvent *event)
     {
+        switch (event->type()) {
+        // The pointer passing over a control only changes its look.
+        case QEvent::Enter:
+        case QEvent::Leave:
+        case QEvent::HoverEnter:
+        case QEvent::HoverLeave:
+        case QEvent::HoverMove:
+            return false;
+        default:
+            break;
+        }
         if (event->isInputEvent()) // keys, mouse, wheel, touch, tablet, context menu
             return true;
         switch (event->type()) {
