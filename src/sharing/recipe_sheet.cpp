@@ -180,15 +180,15 @@ std::optional<QString> write_sheet(const QString &path, const RecipeSheet &sheet
     const std::optional<QByteArray> bytes = render_sheet(sheet, &error);
     if (!bytes)
         return error;
-    // The file at path is replaced by rename only once every byte is down.
-    // Unbuffered, because Qt 6.4's QSaveFile commits a buffered file whose
-    // flush failed halfway (a full disk), truncated, and reports success.
     // A replaced file keeps its permission bits. Qt copies them through its
     // own view, in which everything is writable for root: a 0444 sheet
     // would come back 0644. (Anyone else is refused a file they may not
     // write, as before.)
     struct stat existing { };
     const bool replacing = ::stat(QFile::encodeName(path).constData(), &existing) == 0 && S_ISREG(existing.st_mode);
+    // The file at path is replaced by rename only once every byte is down.
+    // Unbuffered, because Qt 6.4's QSaveFile commits a buffered file whose
+    // flush failed halfway (a full disk), truncated, and reports success.
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return file.errorString();

@@ -175,7 +175,9 @@ RunResult QtDesktop::run(QWidget *parent, const QString &program, const QStringL
         argv.push_back(word.data());
     argv.push_back(nullptr);
 
-    // The command gets our standard channels, and a clean signal state.
+    // Spawned by hand, not by QProcess, which ends its command when it goes:
+    // the viewer must outlive a window closed meanwhile. The command gets
+    // our standard channels, and a clean signal state.
     posix_spawnattr_t attributes;
     posix_spawnattr_init(&attributes);
     sigset_t none;
