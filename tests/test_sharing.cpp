@@ -995,7 +995,8 @@ private Q_SLOTS:
         QVERIFY(child.waitForFinished(60000));
         const QString output = QString::fromLocal8Bit(child.readAll());
         QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, qPrintable(output));
-        QVERIFY2(output.contains(u"Totals: 6 passed, 0 failed"_s), qPrintable(output));
+        QVERIFY2(output.contains(u"PASS   : TestSharing::pdf_replacing_keeps_the_mode(write-protected 0444)"_s),
+            qPrintable(output));
     }
 
     void pdf_error_box_shows_the_path_tried_data()

@@ -7,6 +7,18 @@
 # Usage: print_wait.sh <corvalen executable> <fake opener script>
 set -uo pipefail
 
+if [[ "${CORVALEN_E2E_IN_SESSION:-}" != 1 ]]; then
+  # A private session bus and runtime directory: the accessibility bus
+  # would otherwise meet other sessions' at ~/.cache/at-spi/bus, and
+  # nothing here survives the run.
+  XDG_RUNTIME_DIR=$(mktemp -d)
+  export XDG_RUNTIME_DIR
+  CORVALEN_E2E_IN_SESSION=1 dbus-run-session -- "$0" "$@"
+  result=$?
+  rm -rf "$XDG_RUNTIME_DIR"
+  exit "$result"
+fi
+
 executable=$(readlink -f "$1")
 fake_opener=$(readlink -f "$2")
 source_data=$(dirname "$executable")
@@ -175,8 +187,4 @@ main() {
   ((failed == 0))
 }
 
-if [[ -z "${DBUS_SESSION_BUS_ADDRESS:-}" && "${CORVALEN_E2E_IN_SESSION:-}" != 1 ]]; then
-  # A private session bus for the accessibility tree; nothing survives it.
-  CORVALEN_E2E_IN_SESSION=1 exec dbus-run-session -- "$0" "$@"
-fi
 main
