@@ -1,5 +1,6 @@
 // Writing the recipe sheet: a usual recipe and a listing far longer than any
-// grid holds, to see how the writer grows with the page count.
+// grid holds, to see how the writer grows with the page count; and the cost
+// of one line's encoding.
 
 #include "sharing/recipe_sheet.h"
 
@@ -42,6 +43,19 @@ void write_to_file(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(write_to_file)->Arg(20)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+// One line into the fonts' encoding, composed first: a line as typed, and
+// one whose accents come decomposed.
+void encode_line(benchmark::State &state)
+{
+    const QString line = state.range(0) == 0 ? QStringLiteral("Crème fraîche épaisse (g): 125.5")
+                                             : QStringLiteral("Cre\u0300me frai\u0302che e\u0301paisse (g): 125.5");
+    for (auto _ : state) {
+        QByteArray bytes = to_win_ansi(line);
+        benchmark::DoNotOptimize(bytes);
+    }
+}
+BENCHMARK(encode_line)->Arg(0)->Arg(1)->Unit(benchmark::kNanosecond);
 
 } // namespace
 

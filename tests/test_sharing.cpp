@@ -5,27 +5,40 @@
 #include "sharing/recipe_sheet.h"
 #include "support/fixture_catalogue.h"
 #include "support/scripted_desktop.h"
+#include "ui/desktop.h"
+#include "ui/entry.h"
 #include "ui/ingredient_app.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QInputDialog>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
 #include <QProcess>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextDocument>
+#include <QTimer>
+#include <QWindow>
 #include <QXmlStreamReader>
 
 #include <cctype>
 #include <csignal>
 #include <memory>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace corvalen;
 using namespace corvalen::testing;
@@ -304,10 +317,10 @@ public:
     {
         script.error(parent, title, text);
     }
-    RunResult run(const QString &program, const QStringList &arguments) override
+    RunResult run(QWidget *parent, const QString &program, const QStringList &arguments) override
     {
-        script.run(program, arguments);
-        return real_.run(program, arguments);
+        script.run(nullptr, program, arguments); // recorded only
+        return real_.run(parent, program, arguments);
     }
     void open_link(const QByteArray &link) override { real_.open_link(link); }
 
@@ -350,6 +363,188 @@ QStringList temporary_sheets()
 {
     return QDir(QDir::tempPath()).entryList({u"corvalen-*.pdf"_s}, QDir::Files);
 }
+
+// ---- Real dialogs, read while they are up
+
+// What a real box or prompt showed.
+struct ShownDialog {
+    QString title;
+    QString text; // as drawn: a buddy label's mnemonic marks taken out
+    bool rich = false; // drawn as markup
+};
+
+// A label's text as the user sees it.
+ShownDialog shown_by(const QWidget *dialog, const QLabel *label)
+{
+    QString text = label->text();
+    if (label->buddy()) {
+        // "&&" draws one "&"; a single "&" underlines the next letter.
+        QString drawn;
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            if (text[i] == u'&' && i + 1 < text.size())
+                ++i;
+            drawn += text[i];
+        }
+        text = drawn;
+    }
+    const bool rich = label->textFormat() == Qt::RichText
+        || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text()));
+    return {dialog->windowTitle(), text, rich};
+}
+
+// Reads each modal box or prompt once it is up, then dismisses it: a box
+// with OK, a prompt with the answer.
+class DialogReader : public QObject {
+public:
+    QList<ShownDialog> shown;
+    QString answer = u"typed"_s;
+
+    DialogReader()
+    {
+        connect(&timer_, &QTimer::timeout, this, &DialogReader::look);
+        timer_.start(10);
+    }
+
+private:
+    void look()
+    {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (auto *box = qobject_cast<QMessageBox *>(modal)) {
+            shown.append(shown_by(box, box->findChild<QLabel *>(u"qt_msgbox_label"_s)));
+            box->done(QMessageBox::Ok);
+        } else if (auto *prompt = qobject_cast<QInputDialog *>(modal)) {
+            shown.append(shown_by(prompt, prompt->findChild<QLabel *>()));
+            prompt->setTextValue(answer);
+            prompt->accept();
+        }
+    }
+
+    QTimer timer_;
+};
+
+// Holds the address space a little above its size now, so a regression
+// that reads /dev/zero into memory ends in bad_alloc, not in a machine out
+// of memory. A sanitizer reserves terabytes up front: nothing to hold then.
+class AddressSpaceCap {
+public:
+    AddressSpaceCap()
+    {
+#if !defined(__SANITIZE_ADDRESS__)
+        QFile statm(u"/proc/self/statm"_s);
+        if (!statm.open(QIODevice::ReadOnly))
+            return;
+        const qulonglong pages = statm.readLine().split(' ').value(0).toULongLong();
+        getrlimit(RLIMIT_AS, &saved_);
+        rlimit limit = saved_;
+        limit.rlim_cur = static_cast<rlim_t>(pages * static_cast<qulonglong>(sysconf(_SC_PAGESIZE)) + (1ULL << 30));
+        active_ = setrlimit(RLIMIT_AS, &limit) == 0;
+#endif
+    }
+    ~AddressSpaceCap()
+    {
+        if (active_)
+            setrlimit(RLIMIT_AS, &saved_);
+    }
+    AddressSpaceCap(const AddressSpaceCap &) = delete;
+    AddressSpaceCap &operator=(const AddressSpaceCap &) = delete;
+
+private:
+    rlimit saved_{};
+    bool active_ = false;
+};
+
+// Prompts answered from a script, boxes real (read by a DialogReader).
+class RealBoxesDesktop final : public Desktop {
+public:
+    ScriptedDesktop script;
+
+    std::optional<QString> ask_text(QWidget *parent, const QString &title, const QString &prompt) override
+    {
+        return script.ask_text(parent, title, prompt);
+    }
+    void info(QWidget *parent, const QString &title, const QString &text) override { real_.info(parent, title, text); }
+    void error(QWidget *parent, const QString &title, const QString &text) override
+    {
+        real_.error(parent, title, text);
+    }
+    RunResult run(QWidget *parent, const QString &program, const QStringList &arguments) override
+    {
+        return script.run(parent, program, arguments);
+    }
+    void open_link(const QByteArray &link) override { script.open_link(link); }
+
+private:
+    QtDesktop real_;
+};
+
+// Every message Qt emits on this thread while it lives.
+class MessageRecorder {
+public:
+    MessageRecorder()
+    {
+        messages_().clear();
+        previous_ = qInstallMessageHandler(
+            [](QtMsgType, const QMessageLogContext &, const QString &message) { messages_().append(message); });
+    }
+    ~MessageRecorder() { qInstallMessageHandler(previous_); }
+    MessageRecorder(const MessageRecorder &) = delete;
+    MessageRecorder &operator=(const MessageRecorder &) = delete;
+
+    [[nodiscard]] QStringList messages() const { return messages_(); }
+
+private:
+    static QStringList &messages_()
+    {
+        static QStringList list;
+        return list;
+    }
+    QtMessageHandler previous_ = nullptr;
+};
+
+// Counts the paint events a widget gets.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(QWidget *widget) { widget->installEventFilter(this); }
+    int count = 0;
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++count;
+        return false;
+    }
+};
+
+// Sets environment variables for its lifetime.
+class ScopedEnvironment {
+public:
+    void set(const char *name, const QByteArray &value)
+    {
+        if (!saved_.contains(name))
+            saved_.insert(name, qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt);
+        qputenv(name, value);
+    }
+    void unset(const char *name)
+    {
+        if (!saved_.contains(name))
+            saved_.insert(name, qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt);
+        qunsetenv(name);
+    }
+    ScopedEnvironment() = default;
+    ScopedEnvironment(const ScopedEnvironment &) = delete;
+    ScopedEnvironment &operator=(const ScopedEnvironment &) = delete;
+    ~ScopedEnvironment()
+    {
+        for (auto it = saved_.cbegin(); it != saved_.cend(); ++it) {
+            if (it.value())
+                qputenv(it.key().constData(), *it.value());
+            else
+                qunsetenv(it.key().constData());
+        }
+    }
+
+private:
+    QHash<QByteArray, std::optional<QByteArray>> saved_;
+};
 
 } // namespace
 
@@ -537,6 +732,8 @@ private Q_SLOTS:
         QTest::newRow("outside Windows-1252 as ?") << u"Мука (g): 5.0"_s << u"???? (g): 5.0"_s;
         QTest::newRow("outside the BMP as one ?") << u"Bread \U0001F35E"_s << u"Bread ?"_s;
         QTest::newRow("control character as ?") << u"Salt\u0000(g)"_s << u"Salt?(g)"_s;
+        QTest::newRow("decomposed accent composed") << u"Cre\u0300me (g): 10.0"_s << u"Crème (g): 10.0"_s;
+        QTest::newRow("mark with no composed form as ?") << u"Sq\u0300 (g): 1.0"_s << u"Sq? (g): 1.0"_s;
     }
 
     void sheet_text_in_win_ansi()
@@ -703,6 +900,132 @@ private Q_SLOTS:
         QVERIFY(QFileInfo(u"taken.pdf"_s).isDir());
     }
 
+    void pdf_without_working_directory_data()
+    {
+        QTest::addColumn<bool>("absolute");
+
+        QTest::newRow("relative name: refused with the system's reason") << false;
+        QTest::newRow("absolute name: written") << true;
+    }
+
+    void pdf_without_working_directory()
+    {
+        QFETCH(bool, absolute);
+        QTemporaryDir elsewhere;
+        const QString name = u"corvalen-lost-%1"_s.arg(QCoreApplication::applicationPid());
+        const QString in_root = u"/"_s + name + u".pdf"_s;
+        QVERIFY2(!QFileInfo::exists(in_root), qPrintable(in_root));
+        const auto tidy = qScopeGuard([&in_root] { QFile::remove(in_root); });
+        // The working directory removed from under the program.
+        QVERIFY(QDir::current().mkdir(u"gone"_s));
+        QVERIFY(QDir::setCurrent(u"gone"_s));
+        QVERIFY(QDir(work_dir_->path()).rmdir(u"gone"_s));
+        ScriptedDesktop desktop;
+        desktop.answers = {absolute ? elsewhere.filePath(name) : name};
+        MainWindow window(catalogue_, desktop);
+        window.type(u"amount:Flour (g)"_s, u"500"_s);
+        window.click(u"pdf_btn"_s);
+
+        QCOMPARE(desktop.calls.size(), 2);
+        if (absolute) {
+            QCOMPARE(desktop.calls[1].kind, u"info"_s);
+            QVERIFY(QFileInfo(elsewhere.filePath(name + u".pdf"_s)).isFile());
+        } else {
+            QCOMPARE(desktop.calls[1].kind, u"error"_s);
+            QCOMPARE(desktop.calls[1].title, u"Error"_s);
+            QCOMPARE(desktop.calls[1].text, name + u".pdf\n"_s + qt_error_string(ENOENT));
+        }
+        QVERIFY2(!QFileInfo::exists(in_root), "nothing falls back to the root directory");
+    }
+
+    void pdf_replacing_keeps_the_mode_data()
+    {
+        QTest::addColumn<uint>("mode");
+
+        QTest::newRow("write-protected 0444") << 0444U;
+        QTest::newRow("private 0600") << 0600U;
+        QTest::newRow("group-readable 0640") << 0640U;
+        QTest::newRow("executable 0755") << 0755U;
+    }
+
+    // Root replaces any sheet; anyone else is refused one they may not write.
+    void pdf_replacing_keeps_the_mode()
+    {
+        QFETCH(uint, mode);
+        const QByteArray old_sheet = "%PDF-1.3 an earlier sheet\n";
+        {
+            QFile old(u"locked.pdf"_s);
+            QVERIFY(old.open(QIODevice::WriteOnly));
+            old.write(old_sheet);
+        }
+        QCOMPARE(::chmod("locked.pdf", mode), 0);
+        ScriptedDesktop desktop;
+        desktop.answers = {u"locked"_s};
+        MainWindow window(catalogue_, desktop);
+        window.type(u"amount:Flour (g)"_s, u"500"_s);
+        window.click(u"pdf_btn"_s);
+
+        const bool may_write = ::geteuid() == 0 || (mode & 0200U) != 0;
+        QCOMPARE(desktop.calls.size(), 2);
+        QCOMPARE(desktop.calls[1].kind, may_write ? u"info"_s : u"error"_s);
+        if (may_write)
+            QCOMPARE(read_sheet(u"locked.pdf"_s).texts.value(1), u"Flour (g): 500.0"_s);
+        else
+            QCOMPARE(file_bytes(u"locked.pdf"_s), old_sheet);
+        struct stat after { };
+        QCOMPARE(::stat("locked.pdf", &after), 0);
+        QCOMPARE(after.st_mode & 07777U, mode);
+        QCOMPARE(QDir::current().entryList(QDir::Files | QDir::Hidden), QStringList{u"locked.pdf"_s});
+    }
+
+    // The same, run as an ordinary user, when the tests run as root.
+    void pdf_replacing_as_another_user()
+    {
+        if (::geteuid() != 0)
+            QSKIP("already run as an ordinary user");
+        const QString setpriv = QStandardPaths::findExecutable(u"setpriv"_s);
+        if (setpriv.isEmpty())
+            QSKIP("setpriv (util-linux) is needed to drop root");
+        QProcess child;
+        child.setWorkingDirectory(QDir::tempPath());
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        child.start(setpriv,
+            {u"--reuid=65534"_s, u"--regid=65534"_s, u"--clear-groups"_s, QCoreApplication::applicationFilePath(),
+                u"pdf_replacing_keeps_the_mode"_s});
+        QVERIFY(child.waitForFinished(60000));
+        const QString output = QString::fromLocal8Bit(child.readAll());
+        QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, qPrintable(output));
+        QVERIFY2(output.contains(u"PASS   : TestSharing::pdf_replacing_keeps_the_mode(write-protected 0444)"_s),
+            qPrintable(output));
+    }
+
+    void pdf_error_box_shows_the_path_tried_data()
+    {
+        QTest::addColumn<QString>("answer");
+
+        QTest::newRow("heading markup") << u"<h1>Pain</h1>/x"_s;
+        QTest::newRow("image markup, /dev/zero") << u"<img src=/dev/zero>/x"_s;
+    }
+
+    void pdf_error_box_shows_the_path_tried()
+    {
+        QFETCH(QString, answer);
+        RealBoxesDesktop desktop;
+        desktop.script.answers = {answer};
+        MainWindow window(catalogue_, desktop);
+        DialogReader reader;
+        {
+            const AddressSpaceCap cap;
+            window.click(u"pdf_btn"_s);
+        }
+
+        const QString path = QDir::current().absoluteFilePath(answer + u".pdf"_s);
+        QCOMPARE(reader.shown.size(), 1);
+        QCOMPARE(reader.shown[0].title, u"Error"_s);
+        QVERIFY(!reader.shown[0].rich);
+        QCOMPARE(reader.shown[0].text, path + u'\n' + qt_error_string(ENOENT));
+    }
+
     // ---- PRINT
 
     void print_reports_how_the_opener_ended_data()
@@ -719,6 +1042,8 @@ private Q_SLOTS:
                                        << cannot_open + OPENER + u" \"%1\" exited with status 3"_s;
         QTest::newRow("stopped by signal 9") << RunResult{RunResult::Kind::Signalled, 9, {}} << u"error"_s << u"Error"_s
                                              << cannot_open + OPENER + u" \"%1\" was stopped by signal 9"_s;
+        QTest::newRow("main window closed meanwhile: no box")
+            << RunResult{RunResult::Kind::WindowClosed, 0, {}} << u""_s << u""_s << u""_s;
         QTest::newRow("opener not installed")
             << RunResult{RunResult::Kind::NotStarted, 0, u"No such file or directory"_s} << u"error"_s << u"Error"_s
             << cannot_open + OPENER + u" \"%1\" could not be started: No such file or directory"_s;
@@ -737,7 +1062,7 @@ private Q_SLOTS:
         window.type(u"amount:Flour (g)"_s, u"500"_s);
         window.click(u"print_btn"_s);
 
-        QCOMPARE(desktop.calls.size(), 3);
+        QCOMPARE(desktop.calls.size(), box.isEmpty() ? 2 : 3);
         QCOMPARE(desktop.calls[0].title, u"Print"_s);
         QCOMPARE(desktop.calls[0].text, u"Enter the recipe title :"_s);
         QCOMPARE(desktop.calls[1].kind, u"run"_s);
@@ -746,9 +1071,13 @@ private Q_SLOTS:
         const QString path = desktop.calls[1].arguments.first();
         QVERIFY2(QFileInfo(path).absolutePath() == QFileInfo(QDir::tempPath()).absoluteFilePath(), qPrintable(path));
         QVERIFY(path.endsWith(u".pdf"_s));
-        QCOMPARE(desktop.calls[2].kind, box);
-        QCOMPARE(desktop.calls[2].title, title);
-        QCOMPARE(desktop.calls[2].text, text.arg(path));
+        if (box.isEmpty()) {
+            QVERIFY2(!window.root.isVisible(), "the main window closes");
+        } else {
+            QCOMPARE(desktop.calls[2].kind, box);
+            QCOMPARE(desktop.calls[2].title, title);
+            QCOMPARE(desktop.calls[2].text, text.arg(path));
+        }
 
         // The file stays, with the title as typed.
         const SheetReading sheet = read_sheet(path);
@@ -778,6 +1107,80 @@ private Q_SLOTS:
         QCOMPARE(desktop.calls[1].kind, u"error"_s);
         QCOMPARE(desktop.calls[1].title, u"Error"_s);
         QVERIFY2(desktop.calls[1].text.startsWith(missing + u'\n'), qPrintable(desktop.calls[1].text));
+    }
+
+    void print_waits_painting_without_input_data()
+    {
+        QTest::addColumn<bool>("close_meanwhile");
+
+        QTest::newRow("viewer closed: the box follows") << false;
+        QTest::newRow("main window closed: it goes, the viewer stays") << true;
+    }
+
+    // The opener may run the viewer in the foreground: the window paints
+    // meanwhile, takes no input, and a close request ends the program.
+    void print_waits_painting_without_input()
+    {
+        QFETCH(bool, close_meanwhile);
+        install_fake_opener();
+        const QString release = QDir::current().absoluteFilePath(u"release"_s);
+        const QString pid_file = QDir::current().absoluteFilePath(u"opener.pid"_s);
+        ScopedEnvironment environment;
+        environment.set("FAKE_OPENER_STATUS", "0");
+        environment.set("FAKE_OPENER_SIGNAL", "");
+        environment.set("FAKE_OPENER_WAIT", release.toLocal8Bit());
+        environment.set("FAKE_OPENER_PID", pid_file.toLocal8Bit());
+        RealCommandsDesktop desktop;
+        desktop.script.answers = {u"Rye"_s};
+        const QPointer<QWidget> root = new QWidget;
+        root->setAttribute(Qt::WA_DeleteOnClose);
+        auto *app = new IngredientApp(root, catalogue_, desktop, AppOptions{.notice_duration_ms = 1});
+        app->set_language(u"EN"_s);
+        auto *flour = root->findChild<QLineEdit *>(u"amount:Flour (g)"_s);
+        auto *total = root->findChild<QLineEdit *>(u"total_entry"_s);
+        flour->setText(u"500"_s);
+
+        bool looked = false;
+        bool opener_running = false;
+        int paints = 0;
+        QTimer during;
+        during.setSingleShot(true);
+        connect(&during, &QTimer::timeout, [&] {
+            looked = true;
+            opener_running = QFileInfo::exists(pid_file) && !QFileInfo::exists(release);
+            QTest::mouseClick(root->findChild<QPushButton *>(u"calc_btn"_s), Qt::LeftButton);
+            QTest::keyClicks(flour, u"9"_s);
+            const PaintCounter counter(root);
+            root->update();
+            QTest::qWait(100);
+            paints = counter.count;
+            if (close_meanwhile)
+                root->windowHandle()->close();
+            else
+                QFile(release).open(QIODevice::WriteOnly);
+        });
+        during.start(300);
+        root->findChild<QPushButton *>(u"print_btn"_s)->click();
+
+        QVERIFY2(looked && opener_running, "the program ran while the opener did");
+        QVERIFY2(paints > 0, "the window painted meanwhile");
+        QCOMPARE(desktop.script.of_kind(u"run"_s).size(), 1);
+        bool ok = false;
+        const pid_t opener = static_cast<pid_t>(file_bytes(pid_file).trimmed().toInt(&ok));
+        QVERIFY(ok);
+        if (close_meanwhile) {
+            QCOMPARE(desktop.script.calls.size(), 2); // the prompt and the run: no box
+            QTRY_VERIFY(root.isNull());
+            QVERIFY2(::waitpid(opener, nullptr, WNOHANG) == 0, "the viewer is left running");
+            QVERIFY(QFile(release).open(QIODevice::WriteOnly));
+            int status = -1;
+            QCOMPARE(::waitpid(opener, &status, 0), opener);
+        } else {
+            QCOMPARE(desktop.script.calls.last().kind, u"info"_s);
+            QCOMPARE(total->text(), u"0 g"_s);
+            QCOMPARE(flour->text(), u"500"_s);
+            delete root.data();
+        }
     }
 
     // ---- Mail
@@ -845,6 +1248,113 @@ private Q_SLOTS:
     }
 
     void mail_subject_for_unknown_language_is_english() { QCOMPARE(mail_subject(u"XX"_s), u"recipe"_s); }
+
+    // ---- The desktop layer's own boxes and prompt
+
+    void qt_desktop_shows_texts_as_written_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("text");
+
+        QTest::newRow("error box: heading markup") << u"error"_s << u"<h1>Pain</h1>/x"_s;
+        QTest::newRow("error box: image markup, /dev/zero") << u"error"_s << u"<img src=/dev/zero>/x"_s;
+        QTest::newRow("information box: entity") << u"info"_s << u"p&lt;q & <b>y</b>"_s;
+        QTest::newRow("prompt: markup and ampersand") << u"ask_text"_s << u"<i>Sel</i> & poivre &lt;"_s;
+        QTest::newRow("prompt: image markup, /dev/zero") << u"ask_text"_s << u"<img src=/dev/zero>"_s;
+    }
+
+    void qt_desktop_shows_texts_as_written()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, text);
+        QtDesktop desktop;
+        QWidget parent;
+        DialogReader reader;
+        reader.answer = u"Rye"_s;
+        std::optional<QString> answer;
+        {
+            const AddressSpaceCap cap;
+            if (kind == u"error")
+                desktop.error(&parent, u"Title"_s, text);
+            else if (kind == u"info")
+                desktop.info(&parent, u"Title"_s, text);
+            else
+                answer = desktop.ask_text(&parent, u"Title"_s, text);
+        }
+
+        QCOMPARE(reader.shown.size(), 1);
+        QCOMPARE(reader.shown[0].title, u"Title"_s);
+        QVERIFY(!reader.shown[0].rich);
+        QCOMPARE(reader.shown[0].text, text);
+        if (kind == u"ask_text")
+            QCOMPARE(answer, std::optional<QString>(u"Rye"_s));
+    }
+
+    void start_up_error_box_shows_the_folder_as_written_data()
+    {
+        QTest::addColumn<QString>("folder");
+
+        QTest::newRow("markup in the folder name") << u"x<b>y"_s;
+        QTest::newRow("entity in the folder name") << u"p&lt;q"_s;
+    }
+
+    void start_up_error_box_shows_the_folder_as_written()
+    {
+        QFETCH(QString, folder);
+        QVERIFY(QDir::current().mkdir(folder));
+        const QString data_dir = QDir::current().absoluteFilePath(folder);
+        QtDesktop desktop;
+        DialogReader reader;
+
+        QCOMPARE(run_corvalen(desktop, data_dir, AppOptions{.notice_duration_ms = 1}), 1);
+        QCOMPARE(reader.shown.size(), 1);
+        QCOMPARE(reader.shown[0].title, u"Error"_s);
+        QVERIFY(!reader.shown[0].rich);
+        QVERIFY2(reader.shown[0].text.contains(data_dir + u"/Corvalen1.xml"_s), qPrintable(reader.shown[0].text));
+    }
+
+    // Qt tells the terminal when a link finds no handler, the whole recipe
+    // with it; a failure the program handles prints nothing.
+    void handled_failures_print_nothing_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("answer");
+
+        QTest::newRow("Mail without a launcher") << u"mail_btn"_s << u""_s;
+        QTest::newRow("PDF into a missing folder") << u"pdf_btn"_s << u"missing/rye"_s;
+        QTest::newRow("PRINT without an opener") << u"print_btn"_s << u"Rye"_s;
+    }
+
+    void handled_failures_print_nothing()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, answer);
+        QTemporaryDir empty_bin;
+        ScopedEnvironment environment;
+        environment.set("PATH", empty_bin.path().toLocal8Bit());
+        environment.unset("BROWSER");
+        environment.unset("DEFAULT_BROWSER");
+        RealCommandsDesktop desktop;
+        desktop.script.answers = {answer};
+        MainWindow window(catalogue_, desktop);
+        window.type(u"extraname:extra 1"_s, u"Salt & co"_s);
+        window.type(u"amount:extra 1"_s, u"10"_s);
+        QStringList messages;
+        {
+            const MessageRecorder recorder;
+            window.click(button);
+            QTest::qWait(200);
+            messages = recorder.messages();
+        }
+
+        // The offscreen test platform's own notice, which a desktop never shows.
+        messages.removeAll(u"This plugin does not support propagateSizeHints()"_s);
+        QVERIFY2(messages.isEmpty(), qPrintable(messages.join(u'\n')));
+        if (button == u"mail_btn")
+            QVERIFY(desktop.script.calls.isEmpty());
+        else
+            QCOMPARE(desktop.script.calls.last().kind, u"error"_s);
+    }
 
     // ---- The real opener: a fake xdg-open first on PATH
 

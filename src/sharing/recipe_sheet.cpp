@@ -1,12 +1,15 @@
 #include "sharing/recipe_sheet.h"
 
+#include <QFile>
 #include <QHash>
 #include <QSaveFile>
 #include <QStringDecoder>
 
 #include <hpdf.h>
 
+#include <cerrno>
 #include <memory>
+#include <sys/stat.h>
 #include <type_traits>
 
 namespace corvalen {
@@ -107,6 +110,10 @@ QByteArray to_win_ansi(QStringView text)
         return table;
     }();
 
+    // Composed first: "e" and a combining grave accent, as some input
+    // methods and pastes give them, are the "è" the font has.
+    const QString composed = text.toString().normalized(QString::NormalizationForm_C);
+    text = composed;
     QByteArray out;
     out.reserve(text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {
@@ -173,12 +180,23 @@ std::optional<QString> write_sheet(const QString &path, const RecipeSheet &sheet
     const std::optional<QByteArray> bytes = render_sheet(sheet, &error);
     if (!bytes)
         return error;
+    // A replaced file keeps its permission bits. Qt copies them through its
+    // own view, in which everything is writable for root: a 0444 sheet
+    // would come back 0644. (Anyone else is refused a file they may not
+    // write, as before.)
+    struct stat existing { };
+    const bool replacing = ::stat(QFile::encodeName(path).constData(), &existing) == 0 && S_ISREG(existing.st_mode);
     // The file at path is replaced by rename only once every byte is down.
     // Unbuffered, because Qt 6.4's QSaveFile commits a buffered file whose
     // flush failed halfway (a full disk), truncated, and reports success.
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return file.errorString();
+    if (replacing && ::fchmod(file.handle(), existing.st_mode & 0777) != 0) {
+        const QString reason = qt_error_string(errno);
+        file.cancelWriting();
+        return reason;
+    }
     for (qsizetype written = 0; written < bytes->size();) {
         const qint64 count = file.write(bytes->constData() + written, bytes->size() - written);
         if (count <= 0) {

@@ -28,6 +28,7 @@ QString describe_failed_run(const QString &program, const QString &argument, con
     case RunResult::Kind::Signalled:
         return command + u" was stopped by signal "_s + QString::number(result.code);
     case RunResult::Kind::NotStarted:
+    case RunResult::Kind::WindowClosed:
         break;
     }
     QString description = command + u" could not be started"_s;
@@ -73,14 +74,18 @@ void IngredientApp::generate_pdf()
     if (!answer || answer->isEmpty())
         return;
     const QString name = pdf_file_name(*answer);
-    // An absolute name is taken as it is; absoluteFilePath leaves it alone.
-    const QString path = QDir::current().absoluteFilePath(name);
-    const RecipeSheet sheet{title_for_file_name(name), recipe_listing(), total_line()};
-    if (const std::optional<QString> reason = write_sheet(path, sheet)) {
-        desktop_.error(root, text(language, u"error_title"_s), describe_write_failure(path, *reason));
+    QString reason;
+    const std::optional<QString> path = sheet_path(name, &reason);
+    if (!path) {
+        desktop_.error(root, text(language, u"error_title"_s), describe_write_failure(name, reason));
         return;
     }
-    desktop_.info(root, u"PDF"_s, text(language, u"pdf_saved"_s) + u'\n' + path);
+    const RecipeSheet sheet{title_for_file_name(name), recipe_listing(), total_line()};
+    if (const std::optional<QString> failure = write_sheet(*path, sheet)) {
+        desktop_.error(root, text(language, u"error_title"_s), describe_write_failure(*path, *failure));
+        return;
+    }
+    desktop_.info(root, u"PDF"_s, text(language, u"pdf_saved"_s) + u'\n' + *path);
 }
 
 void IngredientApp::print_document()
@@ -111,7 +116,10 @@ void IngredientApp::print_document()
         return;
     }
 
-    const RunResult result = desktop_.run(PRINT_OPENER, {path});
+    const RunResult result = desktop_.run(root, PRINT_OPENER, {path});
+    // The main window was closed meanwhile and is going away: nothing to tell.
+    if (result.kind == RunResult::Kind::WindowClosed)
+        return;
     if (result.kind == RunResult::Kind::Exited && result.code == 0) {
         desktop_.info(root, u"Print"_s, u"PDF opened for printing: "_s + path);
         return;

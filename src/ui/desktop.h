@@ -12,7 +12,9 @@ namespace corvalen {
 
 // How an external command ended.
 struct RunResult {
-    enum class Kind { Exited, Signalled, NotStarted };
+    // WindowClosed: the window was closed while the command ran; the command
+    // is left running and its end is not waited for.
+    enum class Kind { Exited, Signalled, NotStarted, WindowClosed };
     Kind kind = Kind::Exited;
     int code = 0; // exit status, or the signal number
     QString reason; // why it could not be started
@@ -20,6 +22,7 @@ struct RunResult {
 
 // Everything that blocks on the user or reaches outside the program goes
 // through here, so tests can answer dialogs and record commands in-process.
+// Texts are shown exactly as given: never as markup, never with mnemonics.
 class Desktop {
 public:
     virtual ~Desktop() = default;
@@ -28,19 +31,22 @@ public:
     virtual std::optional<QString> ask_text(QWidget *parent, const QString &title, const QString &prompt) = 0;
     virtual void info(QWidget *parent, const QString &title, const QString &text) = 0;
     virtual void error(QWidget *parent, const QString &title, const QString &text) = 0;
-    // Starts the program directly (no shell) and waits for it to end.
-    virtual RunResult run(const QString &program, const QStringList &arguments) = 0;
+    // Starts the program directly (no shell) and waits for it to end. The
+    // windows keep painting meanwhile but take no input; a close request of
+    // parent's window ends the wait, closes that window and gives WindowClosed.
+    virtual RunResult run(QWidget *parent, const QString &program, const QStringList &arguments) = 0;
     // Hands an already encoded link to the desktop's default handler.
     virtual void open_link(const QByteArray &link) = 0;
 };
 
-// The real desktop: Qt's dialogs, QProcess and QDesktopServices.
+// The real desktop: Qt's dialogs, the system's process calls and
+// QDesktopServices.
 class QtDesktop final : public Desktop {
 public:
     std::optional<QString> ask_text(QWidget *parent, const QString &title, const QString &prompt) override;
     void info(QWidget *parent, const QString &title, const QString &text) override;
     void error(QWidget *parent, const QString &title, const QString &text) override;
-    RunResult run(const QString &program, const QStringList &arguments) override;
+    RunResult run(QWidget *parent, const QString &program, const QStringList &arguments) override;
     void open_link(const QByteArray &link) override;
 };
 

@@ -3,6 +3,7 @@
 #include "ui/desktop.h"
 
 #include <QList>
+#include <QWidget>
 
 #include <functional>
 #include <optional>
@@ -40,10 +41,15 @@ public:
     {
         record({QStringLiteral("error"), title, text, {}, {}});
     }
-    RunResult run(const QString &program, const QStringList &arguments) override
+    // WindowClosed stands for a close request during the wait: the window
+    // closes, as the real desktop closes it.
+    RunResult run(QWidget *parent, const QString &program, const QStringList &arguments) override
     {
         record({QStringLiteral("run"), {}, program, arguments, {}});
-        return run_results.isEmpty() ? RunResult{} : run_results.takeFirst();
+        const RunResult result = run_results.isEmpty() ? RunResult{} : run_results.takeFirst();
+        if (result.kind == RunResult::Kind::WindowClosed && parent)
+            parent->window()->close();
+        return result;
     }
     void open_link(const QByteArray &link) override { record({QStringLiteral("open_link"), {}, {}, {}, link}); }
 
