@@ -21,7 +21,7 @@ public:
     std::optional<QString> ask_text(QWidget *, const QString &, const QString &) override { return std::nullopt; }
     void info(QWidget *, const QString &, const QString &) override { }
     void error(QWidget *, const QString &, const QString &) override { }
-    RunResult run(const QString &, const QStringList &) override { return {}; }
+    RunResult run(QWidget *, const QString &, const QStringList &) override { return {}; }
     void open_link(const QByteArray &) override { }
 };
 
