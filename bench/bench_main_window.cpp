@@ -2,13 +2,17 @@
 // 1 000 and 5 000 ingredients. Both should cost about the same per row.
 
 #include "catalogue/catalogue.h"
+#include "catalogue/data_files.h"
 #include "ui/desktop.h"
 #include "ui/ingredient_app.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QWidget>
 
 #include <benchmark/benchmark.h>
+
+#include <unistd.h>
 
 using namespace corvalen;
 using namespace Qt::StringLiterals;
@@ -92,6 +96,45 @@ void lock_and_unlock(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(lock_and_unlock)->Arg(1'000)->Arg(5'000)->Unit(benchmark::kMillisecond)->Iterations(4);
+
+long resident_kib()
+{
+    QFile statm(u"/proc/self/statm"_s);
+    if (!statm.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> fields = statm.readAll().split(' ');
+    return fields.size() > 1 ? fields[1].toLong() * (sysconf(_SC_PAGESIZE) / 1024) : 0;
+}
+
+// A long session on the shipped data: recipe loads and language switches
+// must not pile anything up. Reports the growth of the resident set.
+void long_session(benchmark::State &state)
+{
+    const Catalogue catalogue = build_catalogue(QCoreApplication::applicationDirPath() + u"/../bin"_s);
+    NoDesktop desktop;
+    auto *root = new QWidget;
+    auto *app = new IngredientApp(root, catalogue, desktop, AppOptions{.notice_duration_ms = 1});
+    QCoreApplication::processEvents();
+    const NameList recipes = app->get_recipe_names();
+    auto one_round = [&](int i) {
+        app->open_recipe_window();
+        app->load_recipe(recipes[i % recipes.size()]);
+        app->on_recipe_window_close();
+        app->set_language(LANGUAGES[i % LANGUAGES.size()]);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    };
+    for (int i = 0; i < 50; ++i) // warm up: caches, fonts, translations
+        one_round(i);
+    const long before = resident_kib();
+    for (auto _ : state) {
+        for (int i = 0; i < state.range(0); ++i)
+            one_round(i);
+    }
+    state.counters["growth_KiB"] = static_cast<double>(resident_kib() - before);
+    delete root;
+}
+BENCHMARK(long_session)->Arg(1'000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
 
