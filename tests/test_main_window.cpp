@@ -435,6 +435,35 @@ private Q_SLOTS:
         QVERIFY(scroll->viewport()->width() >= app_->input_frame->sizeHint().width());
         QCOMPARE(app_->entries.size(), std::size_t{83});
     }
+    void rows_line_up_as_one_grid()
+    {
+        // Enough rows for several blocks, with the longest name far down.
+        std::vector<QStringList> lists(6);
+        for (int i = 0; i < 150; ++i) {
+            for (qsizetype l = 0; l < 6; ++l)
+                lists[static_cast<std::size_t>(l)] << u"%1 %2 (g)"_s.arg(LANGUAGES[l]).arg(i);
+        }
+        lists[1][140] = u"Farine de blé tendre type 65 moulue sur meule (g)"_s;
+        delete root_.data();
+        start(make_catalogue(lists));
+        QCoreApplication::processEvents();
+        auto x_of = [this](const QWidget *widget) { return widget->mapTo(root_.data(), QPoint(0, 0)).x(); };
+        const int label_x = x_of(app_->labels.first());
+        const int amount_x = x_of(amount_at(0));
+        QVERIFY(amount_x >= label_x + app_->labels[140]->sizeHint().width());
+        for (qsizetype i = 0; i < 150; ++i) {
+            QCOMPARE(x_of(app_->labels[i]), label_x);
+            QCOMPARE(x_of(amount_at(i)), amount_x);
+        }
+        for (int n = 1; n <= 3; ++n)
+            QCOMPARE(x_of(extra_name(n)), label_x);
+        QCOMPARE(x_of(app_->labels[150]), amount_x); // the first "(g) :"
+        // A switch to shorter names narrows the first column everywhere.
+        pick_language(u"English"_s);
+        QVERIFY(x_of(amount_at(0)) < amount_x);
+        QCOMPARE(x_of(amount_at(149)), x_of(amount_at(0)));
+    }
+
     void names_from_the_data_file_show_as_written_data()
     {
         QTest::addColumn<QString>("name");

@@ -10,46 +10,105 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace corvalen {
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+// Rows are laid out in blocks of this many. Qt walks a widget's siblings when
+// it paints or names it to a screen reader, so one parent holding every row
+// would make a large catalogue's window quadratic to draw, lock and switch.
+constexpr int ROWS_PER_BLOCK = 64;
+
+// The width a layout gives a widget: its size hint within its limits.
+int laid_out_width(const QWidget *widget)
+{
+    return std::clamp(widget->sizeHint().width(), widget->minimumWidth(), widget->maximumWidth());
+}
+
+} // namespace
+
 void IngredientApp::create_input_fields()
 {
-    auto *grid = new QGridLayout(input_frame);
-    grid->setContentsMargins(0, 0, 0, 0);
-    grid->setSpacing(0);
+    auto *blocks = new QVBoxLayout(input_frame);
+    blocks->setContentsMargins(0, 0, 0, 0);
+    blocks->setSpacing(0);
 
+    QWidget *block = nullptr;
+    QGridLayout *grid = nullptr;
     int row = 0;
+    // The next grid row, in a new block when the current one is full.
+    auto next_row = [&] {
+        if (!grid || row == ROWS_PER_BLOCK) {
+            block = new QWidget(input_frame);
+            block->setObjectName(u"grid_block"_s);
+            grid = new QGridLayout(block);
+            grid->setContentsMargins(0, 0, 0, 0);
+            grid->setSpacing(0);
+            blocks->addWidget(block, 0, Qt::AlignLeft);
+            grid_blocks_.append(grid);
+            row = 0;
+        }
+        return row++;
+    };
+
     for (const QString &name : get_ingredients()) {
-        auto *label = make_plain_label(input_frame, {});
-        auto *amount = make_text_field(input_frame, u"amount:"_s + name, 10, u"0"_s);
+        const int at = next_row();
+        auto *label = make_plain_label(block, {});
+        auto *amount = make_text_field(block, u"amount:"_s + name, 10, u"0"_s);
         label->setBuddy(amount);
         set_plain_text(label, name + u" :"_s);
-        grid->addWidget(label, row, 0, Qt::AlignLeft);
-        grid->addWidget(amount, row, 1, Qt::AlignHCenter);
+        grid->addWidget(label, at, 0, Qt::AlignLeft);
+        grid->addWidget(amount, at, 1, Qt::AlignHCenter);
         labels.append(label);
         entries.insert_or_assign(name, amount);
-        ++row;
     }
 
     int n = 1;
     for (const QString &key : EXTRA_INGREDIENTS) {
-        auto *name_field = make_text_field(input_frame, u"extraname:"_s + key, 15, default_extra_name(language, n));
+        const int at = next_row();
+        auto *name_field = make_text_field(block, u"extraname:"_s + key, 15, default_extra_name(language, n));
         name_field->setAccessibleName(extra_name_field_name(language, n));
-        auto *label = make_plain_label(input_frame, {});
-        auto *amount = make_text_field(input_frame, u"amount:"_s + key, 10, u"0"_s);
+        auto *label = make_plain_label(block, {});
+        auto *amount = make_text_field(block, u"amount:"_s + key, 10, u"0"_s);
         label->setBuddy(amount);
         set_plain_text(label, u"(g) :"_s);
-        grid->addWidget(name_field, row, 0, Qt::AlignLeft);
-        grid->addWidget(label, row, 1, Qt::AlignLeft);
-        grid->addWidget(amount, row, 2, Qt::AlignHCenter);
+        grid->addWidget(name_field, at, 0, Qt::AlignLeft);
+        grid->addWidget(label, at, 1, Qt::AlignLeft);
+        grid->addWidget(amount, at, 2, Qt::AlignHCenter);
         extraname_entries.insert_or_assign(key, name_field);
         labels.append(label);
         entries.insert_or_assign(key, amount);
-        ++row;
         ++n;
+    }
+    align_grid_columns();
+}
+
+void IngredientApp::align_grid_columns()
+{
+    // Every block's columns as wide as the widest cell of that column in
+    // any block, so the rows line up as one grid.
+    // The ingredient labels and the extra names stand in the first column;
+    // the ingredient amounts and the extra rows' "(g) :" in the second.
+    int first = 0;
+    int second = 0;
+    const qsizetype ingredient_rows = labels.size() - EXTRA_INGREDIENTS.size();
+    for (qsizetype i = 0; i < labels.size(); ++i) {
+        int &column = i < ingredient_rows ? first : second;
+        column = std::max(column, laid_out_width(labels[i]));
+    }
+    for (const auto &[key, field] : extraname_entries)
+        first = std::max(first, laid_out_width(field));
+    for (const auto &[key, field] : entries)
+        second = std::max(second, laid_out_width(field));
+    for (QGridLayout *grid : grid_blocks_) {
+        grid->setColumnMinimumWidth(0, first);
+        grid->setColumnMinimumWidth(1, second);
     }
 }
 

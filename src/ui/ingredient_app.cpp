@@ -128,6 +128,14 @@ IngredientApp::~IngredientApp() = default;
 
 namespace {
 
+// Nested layouts pass their new size hints up through posted requests;
+// deliver those (layout work only, no window events) before measuring.
+void deliver_layout_requests()
+{
+    for (int depth = 0; depth < 6; ++depth)
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+}
+
 // Every language has its entry in the catalogue; an unknown code gets an
 // empty table rather than a crash.
 template <typename Table> const typename Table::mapped_type &entry_or_empty(const Table &table, const QString &code)
@@ -363,15 +371,13 @@ void IngredientApp::fit_grid_width()
         return;
     // The grid's names change with the language; the scrolled grid keeps
     // its full width so no name is cut.
+    deliver_layout_requests();
     scroll->setFixedWidth(input_frame->sizeHint().width() + scroll->verticalScrollBar()->sizeHint().width());
 }
 
 void IngredientApp::settle_layout()
 {
-    // Nested layouts pass their new size hints up through posted requests;
-    // deliver those (layout work only, no window events) before measuring.
-    for (int depth = 0; depth < 6; ++depth)
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    deliver_layout_requests();
     root->layout()->activate();
     // adjustSize would hold a window to two thirds of the screen.
     root->resize(root->sizeHint());

@@ -11,6 +11,7 @@
 
 class QComboBox;
 class QFrame;
+class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -136,6 +137,7 @@ private:
     // Locks or unlocks the main window: the buttons, then the selector, the
     // amount fields and the name fields, in that order.
     void set_locked(bool locked);
+    void align_grid_columns();
     void set_tab_order();
     void fit_grid_to_screen();
     void fit_grid_width();
@@ -146,6 +148,7 @@ private:
     AppOptions options_;
     QtTranslations *translations_ = nullptr;
     QPointer<QWidget> focus_before_lock_;
+    QList<QGridLayout *> grid_blocks_; // the grid's rows, in blocks
 };
 
 } // namespace corvalen

@@ -40,6 +40,7 @@ void IngredientApp::set_language(const QString &code)
 
     for (qsizetype i = 0; i < new_list.size() && i < labels.size(); ++i)
         set_plain_text(labels[i], new_list[i] + u" :"_s);
+    align_grid_columns();
 
     // Re-key every row at once, so a name that moves from one row to another
     // never takes the other row's field.
