@@ -160,11 +160,13 @@ struct XmlCallbacks {
     static void start(void *data, const XML_Char *name, const XML_Char **attributes)
     {
         auto *file = static_cast<XmlFile *>(data);
+        ++file->events_;
         file->handler_->start_element(++file->depth_, name, XmlAttributes(attributes));
     }
     static void end(void *data, const XML_Char *)
     {
         auto *file = static_cast<XmlFile *>(data);
+        ++file->events_;
         file->handler_->end_element(file->depth_--);
     }
     static void characters(void *data, const XML_Char *text, int length)
@@ -212,7 +214,6 @@ void XmlFile::read(XmlHandler &handler)
     struct stat info { };
     if (::fstat(fd_, &info) != 0)
         throw read_error();
-    // The whole file goes into the parser's own buffer in one read.
     constexpr qint64 largest_read = qint64(1) << 30;
     const qint64 first_read = std::clamp<qint64>(info.st_size + 1, 64 * 1024, largest_read);
 
@@ -268,7 +269,11 @@ void XmlFile::read(XmlHandler &handler)
         std::memcpy(buffer, utf8.constData(), static_cast<std::size_t>(utf8.size()));
         parse(static_cast<int>(utf8.size()), true);
     } else {
-        qint64 chunk = first_read;
+        // Read in pieces through the parser's one buffer, so a large file
+        // costs no copy of itself. A piece that ends inside one long token
+        // (a 100 MB attribute) makes the next piece twice as large, so that
+        // the token is scanned a few times, not once per piece.
+        qint64 chunk = std::min<qint64>(first_read, 1024 * 1024);
         for (;;) {
             void *buffer = XML_GetBuffer(parser_, static_cast<int>(chunk));
             if (!buffer)
@@ -276,10 +281,12 @@ void XmlFile::read(XmlHandler &handler)
             const qint64 size = read_fully(fd_, static_cast<char *>(buffer), chunk);
             if (size < 0)
                 throw read_error();
+            const quint64 events_before = events_;
             parse(static_cast<int>(size), size == 0);
             if (size == 0)
                 break;
-            chunk = 64 * 1024; // the file grew since it was measured
+            if (events_ == events_before)
+                chunk = std::min(chunk * 2, largest_read);
         }
     }
     if (fault_)

@@ -65,6 +65,7 @@ private:
     XML_ParserStruct *parser_ = nullptr;
     XmlHandler *handler_ = nullptr;
     int depth_ = 0;
+    quint64 events_ = 0; // elements started and ended so far
     std::optional<QString> fault_;
 
     friend struct XmlCallbacks;
