@@ -96,17 +96,22 @@ ConversionTables build_conversion_tables(const std::vector<ConversionEntry> &ent
             break;
         }
     }
-    std::vector<QString> normalised;
-    normalised.reserve(std::size_t(dutch.size()));
+    // The normalised names side by side in one text, so the index costs no
+    // string of its own per name.
+    QString normalised;
+    std::vector<std::pair<qsizetype, qsizetype>> spans; // start and length in `normalised`
+    spans.reserve(std::size_t(dutch.size()));
+    auto normalised_at = [&](std::size_t p) { return QStringView(normalised).sliced(spans[p].first, spans[p].second); };
     PositionTable first_place;
-    auto hash_at = [&](std::size_t p) { return qHash(normalised[p], PositionTable::seed()); };
+    auto hash_at = [&](std::size_t p) { return qHash(normalised_at(p), PositionTable::seed()); };
     first_place.reserve(std::size_t(dutch.size()), hash_at);
     for (const QString &name : dutch) {
-        normalised.push_back(normalize_ingredient_name(name));
-        const QString &key = normalised.back();
+        const QString key = normalize_ingredient_name(name);
+        spans.emplace_back(normalised.size(), key.size());
+        normalised += key;
         const std::size_t hash = qHash(key, PositionTable::seed());
-        if (first_place.find(hash, [&](std::size_t p) { return normalised[p] == key; }) == PositionTable::none)
-            first_place.insert(hash, normalised.size() - 1, hash_at);
+        if (first_place.find(hash, [&](std::size_t p) { return normalised_at(p) == key; }) == PositionTable::none)
+            first_place.insert(hash, spans.size() - 1, hash_at);
     }
 
     std::vector<const NameMap *> maps;
@@ -123,13 +128,17 @@ ConversionTables build_conversion_tables(const std::vector<ConversionEntry> &ent
 
     for (const ConversionEntry &entry : entries) {
         const QString key = normalize_ingredient_name(entry.name);
-        const std::size_t found
-            = first_place.find(qHash(key, PositionTable::seed()), [&](std::size_t p) { return normalised[p] == key; });
+        const std::size_t found = first_place.find(
+            qHash(key, PositionTable::seed()), [&](std::size_t p) { return normalised_at(p) == key; });
+        // Spelled like the ingredient's own NL name: share that text.
+        const QString &spelled = found != PositionTable::none && dutch[qsizetype(found)] == entry.name
+            ? dutch[qsizetype(found)]
+            : entry.name;
         for (std::size_t l = 0; l < by_language.size(); ++l) {
             const QString *partner = nullptr;
             if (maps[l] && found != PositionTable::none)
                 partner = maps[l]->partner_of_first(qsizetype(found));
-            by_language[l]->insert_or_assign(partner && !partner->isEmpty() ? *partner : entry.name, entry.factor);
+            by_language[l]->insert_or_assign(partner && !partner->isEmpty() ? *partner : spelled, entry.factor);
         }
     }
     return tables;

@@ -10,10 +10,9 @@
 namespace corvalen {
 
 // An open-addressing hash index of positions into a sequence that the caller
-// owns. It stores 8 bytes per slot and never a copy of a key: the caller
+// owns. It stores 4 bytes per slot and never a copy of a key: the caller
 // hashes and compares keys by position, so a table of 100,000 names costs
-// about 2 MB instead of a second hash table of strings. Each slot keeps part
-// of its key's hash, so a probe rarely has to look at another key.
+// about 1 MB instead of a second hash table of strings.
 class PositionTable {
 public:
     static constexpr std::size_t none = static_cast<std::size_t>(-1);
@@ -24,13 +23,12 @@ public:
         if (slots_.empty())
             return none;
         const std::size_t mask = slots_.size() - 1;
-        const std::uint64_t tag = tag_of(hash);
         for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
-            const std::uint64_t slot = slots_[i];
+            const std::uint32_t slot = slots_[i];
             if (slot == 0)
                 return none;
-            if ((slot & TAG_MASK) == tag && equal(position_of(slot)))
-                return position_of(slot);
+            if (equal(slot - 1))
+                return slot - 1;
         }
     }
 
@@ -39,8 +37,8 @@ public:
     {
         const std::size_t mask = slots_.size() - 1;
         for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
-            if (slots_[i] != 0 && position_of(slots_[i]) == old_position) {
-                slots_[i] = tag_of(hash) | (new_position + 1);
+            if (slots_[i] == old_position + 1) {
+                slots_[i] = static_cast<std::uint32_t>(new_position + 1);
                 return;
             }
         }
@@ -54,7 +52,7 @@ public:
             throw std::length_error("too many entries for one table");
         if ((count_ + 1) * 2 > slots_.size())
             grow(std::max<std::size_t>(16, slots_.size() * 2), hash_at);
-        place(hash, tag_of(hash) | (position + 1));
+        place(hash, static_cast<std::uint32_t>(position + 1));
         ++count_;
     }
 
@@ -78,11 +76,7 @@ public:
     static std::size_t seed() { return QHashSeed::globalSeed(); }
 
 private:
-    static constexpr std::uint64_t TAG_MASK = 0xffffffff00000000u;
-    static std::uint64_t tag_of(std::size_t hash) { return std::uint64_t(hash) & TAG_MASK; }
-    static std::size_t position_of(std::uint64_t slot) { return std::size_t(slot & 0xffffffffu) - 1; }
-
-    void place(std::size_t hash, std::uint64_t slot)
+    void place(std::size_t hash, std::uint32_t slot)
     {
         const std::size_t mask = slots_.size() - 1;
         std::size_t i = hash & mask;
@@ -93,15 +87,15 @@ private:
 
     template <typename HashAt> void grow(std::size_t size, HashAt hash_at)
     {
-        std::vector<std::uint64_t> old(size, 0);
+        std::vector<std::uint32_t> old(size, 0);
         old.swap(slots_);
-        for (const std::uint64_t slot : old) {
+        for (const std::uint32_t slot : old) {
             if (slot != 0)
-                place(hash_at(position_of(slot)), slot);
+                place(hash_at(slot - 1), slot);
         }
     }
 
-    std::vector<std::uint64_t> slots_; // low half: position + 1 (0 is an empty slot); high half: hash bits
+    std::vector<std::uint32_t> slots_; // position + 1; 0 is an empty slot
     std::size_t count_ = 0;
 };
 
