@@ -129,6 +129,14 @@ QStringList lines(const OrderedMap<QString, double> &table)
     return result;
 }
 
+QStringList lines(const ConversionTable &table)
+{
+    QStringList result;
+    for (const auto &[key, value] : table)
+        result.append(key + u'=' + number(value));
+    return result;
+}
+
 QStringList lines(const NameMap &map)
 {
     QStringList result;

@@ -118,7 +118,7 @@ ConversionTables build_conversion_tables(const std::vector<ConversionEntry> &ent
     ConversionTables tables;
     for (const QString &language : LANGUAGES) {
         maps.push_back(language == dutch_code ? nullptr : ingredient_maps.find({dutch_code, language}));
-        ConversionTable table;
+        ConversionTable table(ingredient_maps.index_of(language));
         table.reserve(entries.size());
         tables.insert_or_assign(language, std::move(table));
     }
@@ -130,15 +130,21 @@ ConversionTables build_conversion_tables(const std::vector<ConversionEntry> &ent
         const QString key = normalize_ingredient_name(entry.name);
         const std::size_t found = first_place.find(
             qHash(key, PositionTable::seed()), [&](std::size_t p) { return normalised_at(p) == key; });
-        // Spelled like the ingredient's own NL name: share that text.
-        const QString &spelled = found != PositionTable::none && dutch[qsizetype(found)] == entry.name
-            ? dutch[qsizetype(found)]
-            : entry.name;
+        const auto first = found == PositionTable::none ? qsizetype(-1) : qsizetype(found);
         for (std::size_t l = 0; l < by_language.size(); ++l) {
-            const QString *partner = nullptr;
-            if (maps[l] && found != PositionTable::none)
-                partner = maps[l]->partner_of_first(qsizetype(found));
-            by_language[l]->insert_or_assign(partner && !partner->isEmpty() ? *partner : spelled, entry.factor);
+            if (!maps[l]) {
+                // NL: the name as the conversion file spells it.
+                if (first >= 0 && dutch[first] == entry.name)
+                    by_language[l]->assign_at(first, entry.factor);
+                else
+                    by_language[l]->insert_or_assign(entry.name, entry.factor);
+                continue;
+            }
+            const qsizetype partner = first >= 0 ? maps[l]->partner_position_of_first(first) : -1;
+            if (partner >= 0 && !maps[l]->target_names()[partner].isEmpty())
+                by_language[l]->assign_at(partner, entry.factor);
+            else
+                by_language[l]->insert_or_assign(entry.name, entry.factor);
         }
     }
     return tables;

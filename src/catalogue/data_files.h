@@ -1,5 +1,6 @@
 #pragma once
 
+#include "catalogue/conversion_table.h"
 #include "catalogue/name_maps.h"
 #include "catalogue/normalize.h"
 #include "catalogue/tables.h"

@@ -73,17 +73,23 @@ const QString *NameMap::find_at(qsizetype first_position) const
     return find(source_->names()[first_position]);
 }
 
-const QString *NameMap::partner_of_first(qsizetype position) const
+qsizetype NameMap::partner_position_of_first(qsizetype position) const
 {
     if (!source_ || position < 0 || position >= paired_)
-        return nullptr;
-    return find_at(position);
+        return -1;
+    return source_->has_repeats() ? source_->last_below(source_->names()[position], paired_) : position;
 }
 
 const NameList &NameMap::source_names() const
 {
     static const NameList none;
     return source_ ? source_->names() : none;
+}
+
+const NameList &NameMap::target_names() const
+{
+    static const NameList none;
+    return target_ ? target_->names() : none;
 }
 
 bool operator==(const NameMap &a, const NameMap &b)
@@ -102,7 +108,7 @@ bool operator==(const NameMap &a, const NameMap &b)
 
 NameMaps::NameMaps(const LanguageLists &lists)
 {
-    std::vector<std::shared_ptr<const NameIndex>> indexes;
+    std::vector<std::shared_ptr<const NameIndex>> &indexes = indexes_;
     for (const auto &[language, names] : lists) {
         languages_.append(language);
         indexes.push_back(std::make_shared<const NameIndex>(names));
@@ -124,6 +130,12 @@ const NameMap *NameMaps::find(const LanguagePair &pair) const
     // Each source has one map per other language, in the lists' order.
     const qsizetype n = languages_.size();
     return &maps_[std::size_t(s * (n - 1) + (t < s ? t : t - 1))];
+}
+
+std::shared_ptr<const NameIndex> NameMaps::index_of(const QString &language) const
+{
+    const qsizetype i = languages_.indexOf(language);
+    return i < 0 ? nullptr : indexes_[std::size_t(i)];
 }
 
 NameMaps build_name_maps(const LanguageLists &lists)

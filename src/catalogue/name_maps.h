@@ -78,14 +78,16 @@ public:
         const QString *found = find(name);
         return found ? *found : fallback;
     }
-    // The partner of the source name that first stands at `position`.
-    [[nodiscard]] const QString *partner_of_first(qsizetype position) const;
+    // The position in the target list of the partner of the source name that
+    // first stands at `position`, or -1 when the map lacks that name.
+    [[nodiscard]] qsizetype partner_position_of_first(qsizetype position) const;
 
     [[nodiscard]] std::size_t size() const { return size_; }
     [[nodiscard]] bool empty() const { return size_ == 0; }
     [[nodiscard]] const_iterator begin() const { return {this, paired_ > 0 ? 0 : paired_}; }
     [[nodiscard]] const_iterator end() const { return {this, paired_}; }
     [[nodiscard]] const NameList &source_names() const;
+    [[nodiscard]] const NameList &target_names() const;
 
     friend bool operator==(const NameMap &a, const NameMap &b);
 
@@ -120,6 +122,9 @@ public:
         return found ? *found : NameMap();
     }
     [[nodiscard]] qsizetype size() const { return qsizetype(maps_.size()); }
+    // The index of a language's list, shared by the maps from it; null for an
+    // unknown language.
+    [[nodiscard]] std::shared_ptr<const NameIndex> index_of(const QString &language) const;
     [[nodiscard]] const_iterator begin() const { return maps_.data(); }
     [[nodiscard]] const_iterator end() const { return maps_.data() + maps_.size(); }
     [[nodiscard]] const_iterator cbegin() const { return begin(); }
@@ -132,6 +137,7 @@ public:
 
 private:
     QStringList languages_;
+    std::vector<std::shared_ptr<const NameIndex>> indexes_; // per language
     std::vector<NameMap> maps_; // (source, target) in the lists' order, source != target
 };
 

@@ -20,8 +20,6 @@ inline size_t qHash(const LanguagePair &pair, size_t seed = 0)
 
 using NameList = QStringList;
 using LanguageLists = OrderedMap<QString, NameList>; // language code -> names
-using ConversionTable = OrderedMap<QString, double>;
-using ConversionTables = OrderedMap<QString, ConversionTable>; // language code -> table
 using RecipeTable = OrderedMap<QString, double>; // ingredient name -> amount
 using Recipes = OrderedMap<QString, RecipeTable>; // NL recipe name -> table
 
