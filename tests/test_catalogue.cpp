@@ -1064,6 +1064,16 @@ private Q_SLOTS:
             << QByteArray("<c><ingredient name=\"\xc2\xaa\xcf\x82\"><conversion factor=\"18\"/></ingredient></c>")
             << QList<QStringList>{
                    {u"\u00aa\u03c2=18"_s}, {u"Fr=18"_s}, {u"En=18"_s}, {u"De=18"_s}, {u"Es=18"_s}, {u"It=18"_s}};
+        // Whether a key is reached through a partner or spelled out, one key is one entry.
+        QTest::newRow("a spelled-out key that is also a partner: one entry, later factor, first place")
+            << QList<QStringList>{{u"Bloem"_s, u"Farine"_s, u"Suiker"_s, u"Mehl"_s, u"Harina"_s, u"Farina"_s}}
+            << QByteArray("<c><ingredient name=\"Suiker\"><conversion factor=\"2\"/></ingredient>"
+                          "<ingredient name=\"Zout\"><conversion factor=\"5\"/></ingredient>"
+                          "<ingredient name=\"bloem\"><conversion factor=\"3\"/></ingredient></c>")
+            << QList<QStringList>{{u"Suiker=2"_s, u"Zout=5"_s, u"bloem=3"_s},
+                   {u"Suiker=2"_s, u"Zout=5"_s, u"Farine=3"_s}, {u"Suiker=3"_s, u"Zout=5"_s},
+                   {u"Suiker=2"_s, u"Zout=5"_s, u"Mehl=3"_s}, {u"Suiker=2"_s, u"Zout=5"_s, u"Harina=3"_s},
+                   {u"Suiker=2"_s, u"Zout=5"_s, u"Farina=3"_s}};
         QTest::newRow("empty conversion file: six empty tables")
             << QList<QStringList>{BLOEM} << QByteArray("<c/>") << QList<QStringList>{{}, {}, {}, {}, {}, {}};
     }
