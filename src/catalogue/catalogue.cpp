@@ -1,7 +1,5 @@
 #include "catalogue/catalogue.h"
 
-#include <QSet>
-
 namespace corvalen {
 
 using namespace Qt::StringLiterals;
@@ -38,20 +36,27 @@ void check_catalogue_for_grid(const Catalogue &catalogue)
                 u"the %1 ingredient list has %2 but the NL list has %3; every ingredient needs exactly one name in "
                 u"each language"_s.arg(language, names(list.size()), QString::number(dutch.size())));
         }
-        QSet<QString> seen;
-        seen.reserve(list.size());
-        for (const QString &name : list) {
-            // A row named like a free row's key would share its field.
-            if (EXTRA_INGREDIENTS.contains(name)) {
-                throw DataFileError(file,
-                    u"the %1 ingredient list holds \"%2\", the key of a free row; rename that ingredient"_s.arg(
-                        language, name));
+        // The maps' index of the list knows its repeats and finds the free
+        // rows' keys; the first fault in list order is reported.
+        std::shared_ptr<const NameIndex> index = catalogue.INGREDIENT_MAPS.index_of(language);
+        if (!index || index->names() != list) // maps built from other lists
+            index = std::make_shared<const NameIndex>(list);
+        qsizetype extra_key = -1;
+        for (const QString &key : EXTRA_INGREDIENTS) {
+            for (qsizetype p = index->last_below(key, list.size()); p >= 0; p = index->last_below(key, p)) {
+                if (extra_key < 0 || p < extra_key)
+                    extra_key = p;
             }
-            if (seen.contains(name)) {
-                throw DataFileError(
-                    file, u"the %1 ingredient list holds \"%2\" twice"_s.arg(language, quoted_content(name)));
-            }
-            seen.insert(name);
+        }
+        const qsizetype repeat = index->first_repeat();
+        if (extra_key >= 0 && (repeat < 0 || extra_key < repeat)) {
+            throw DataFileError(file,
+                u"the %1 ingredient list holds \"%2\", the key of a free row; rename that ingredient"_s.arg(
+                    language, list[extra_key]));
+        }
+        if (repeat >= 0) {
+            throw DataFileError(
+                file, u"the %1 ingredient list holds \"%2\" twice"_s.arg(language, quoted_content(list[repeat])));
         }
     }
 }

@@ -47,6 +47,15 @@ qsizetype NameIndex::last_below(QStringView name, qsizetype limit) const
     return position < limit ? position : -1;
 }
 
+qsizetype NameIndex::first_repeat() const
+{
+    for (std::size_t i = 0; i < previous_.size(); ++i) {
+        if (previous_[i] >= 0)
+            return qsizetype(i);
+    }
+    return -1;
+}
+
 NameMap::NameMap(std::shared_ptr<const NameIndex> source, std::shared_ptr<const NameIndex> target)
     : source_(std::move(source)), target_(std::move(target)), paired_(std::min(source_->size(), target_->size()))
 {

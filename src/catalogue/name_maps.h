@@ -24,6 +24,8 @@ public:
     // The last position below `limit` that holds the name, or -1.
     [[nodiscard]] qsizetype last_below(QStringView name, qsizetype limit) const;
     [[nodiscard]] bool has_repeats() const { return !previous_.empty(); }
+    // The first position whose name stood earlier in the list, or -1.
+    [[nodiscard]] qsizetype first_repeat() const;
 
 private:
     NameList names_;
