@@ -429,6 +429,12 @@ private Q_SLOTS:
             << DataFiles{.conversions = xml("<c>\n<ingredient name=\"x\"><conversion/></ingredient>\n<oops>\n</c>")}
             << u"Corvalen3.xml"_s << u"Parse error: line 4, column 2: mismatched tag"_s;
 
+        QTest::newRow("UTF-32 byte-order mark and nothing else")
+            << DataFiles{.ingredients = xml(QByteArray("\xff\xfe\x00\x00", 4))} << u"Corvalen1.xml"_s
+            << u"Parse error: line 1, column 0: no element found"_s;
+        QTest::newRow("UTF-32 document cut inside a character")
+            << DataFiles{.recipes = xml(QByteArray("\xff\xfe\x00\x00<\x00\x00\x00r", 9))} << u"Corvalen2.xml"_s
+            << u"Parse error: line 1, column 1: not well-formed (invalid token)"_s;
         QTest::newRow("directory at the ingredient path") << DataFiles{.ingredients = directory()} << u"Corvalen1.xml"_s
                                                           << u"{dir}/Corvalen1.xml is a directory, not a file"_s;
         QTest::newRow("FIFO at the conversion path")

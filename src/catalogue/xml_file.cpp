@@ -100,9 +100,9 @@ std::optional<QStringDecoder> foreign_encoding(const QByteArray &start)
 {
     auto starts = [&](const char *bytes, qsizetype n) { return start.startsWith(QByteArrayView(bytes, n)); };
     if (starts("\x00\x00\xfe\xff", 4) || starts("\x00\x00\x00<", 4))
-        return QStringDecoder(QStringConverter::Utf32BE);
+        return QStringDecoder(QStringConverter::Utf32BE, QStringConverter::Flag::Stateless);
     if (starts("\xff\xfe\x00\x00", 4) || starts("<\x00\x00\x00", 4))
-        return QStringDecoder(QStringConverter::Utf32LE);
+        return QStringDecoder(QStringConverter::Utf32LE, QStringConverter::Flag::Stateless);
     if (!start.startsWith("<?xml"))
         return std::nullopt;
     const qsizetype end = start.indexOf("?>");
@@ -128,7 +128,9 @@ std::optional<QStringDecoder> foreign_encoding(const QByteArray &start)
     const QByteArray name = declaration.mid(at + 1, close - at - 1);
     if (name.isEmpty() || is_expat_encoding(name))
         return std::nullopt;
-    QStringDecoder decoder(name.constData());
+    // Stateless: the file is decoded in one call, so bytes cut off at its end
+    // are an error, not a character left for later.
+    QStringDecoder decoder(name.constData(), QStringConverter::Flag::Stateless);
     if (!decoder.isValid())
         return std::nullopt; // expat names the unknown encoding
     return decoder;
@@ -234,8 +236,8 @@ void XmlFile::read(XmlHandler &handler)
     XML_SetBillionLaughsAttackProtectionActivationThreshold(parser_, 8 * 1024 * 1024);
     XML_SetBillionLaughsAttackProtectionMaximumAmplification(parser_, 100.0f);
 
-    auto parse = [&](int length, bool final) {
-        if (XML_ParseBuffer(parser_, length, final) != XML_STATUS_ERROR)
+    auto check = [&](XML_Status status) {
+        if (status != XML_STATUS_ERROR)
             return;
         throw DataFileError(file_name_,
             u"Parse error: line %1, column %2: %3"_s.arg(XML_GetCurrentLineNumber(parser_))
@@ -263,11 +265,7 @@ void XmlFile::read(XmlHandler &handler)
         const QByteArray utf8 = decoded.toUtf8();
         if (utf8.size() > largest_read)
             throw DataFileError(file_name_, path_ + u" is too large to decode"_s);
-        void *buffer = XML_GetBuffer(parser_, static_cast<int>(utf8.size()));
-        if (!buffer)
-            throw std::bad_alloc();
-        std::memcpy(buffer, utf8.constData(), static_cast<std::size_t>(utf8.size()));
-        parse(static_cast<int>(utf8.size()), true);
+        check(XML_Parse(parser_, utf8.constData(), static_cast<int>(utf8.size()), true));
     } else {
         // Read in pieces through the parser's one buffer, so a large file
         // costs no copy of itself. A piece that ends inside one long token
@@ -282,7 +280,7 @@ void XmlFile::read(XmlHandler &handler)
             if (size < 0)
                 throw read_error();
             const quint64 events_before = events_;
-            parse(static_cast<int>(size), size == 0);
+            check(XML_ParseBuffer(parser_, static_cast<int>(size), size == 0));
             if (size == 0)
                 break;
             if (events_ == events_before)
