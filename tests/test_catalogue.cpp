@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
@@ -128,6 +129,14 @@ QStringList lines(const OrderedMap<QString, double> &table)
     return result;
 }
 
+QStringList lines(const ConversionTable &table)
+{
+    QStringList result;
+    for (const auto &[key, value] : table)
+        result.append(key + u'=' + number(value));
+    return result;
+}
+
 QStringList lines(const NameMap &map)
 {
     QStringList result;
@@ -214,6 +223,16 @@ QByteArray utf16_with_byte_order_mark(const QString &text)
 {
     const QString marked = QChar(QChar::ByteOrderMark) + text;
     return {reinterpret_cast<const char *>(marked.utf16()), marked.size() * 2};
+}
+
+QByteArray utf32_with_byte_order_mark(const QString &text)
+{
+    QByteArray bytes;
+    for (const char32_t c : (QChar(QChar::ByteOrderMark) + text).toUcs4()) {
+        for (int shift = 0; shift < 32; shift += 8)
+            bytes.append(char((c >> shift) & 0xff));
+    }
+    return bytes;
 }
 
 const QString TEST_DATA = QStringLiteral(CORVALEN_TEST_DATA_DIR);
@@ -389,28 +408,33 @@ private Q_SLOTS:
             .conversions = missing()} << u"Corvalen3.xml"_s << u"File not found at {dir}/Corvalen3.xml"_s;
         QTest::newRow("malformed ingredient file before a missing conversion file")
             << DataFiles{.ingredients = xml("<ingredients>"), .conversions = missing()} << u"Corvalen1.xml"_s
-            << u"Parse error: line 1, column 13: Premature end of document."_s;
+            << u"Parse error: line 1, column 13: no element found"_s;
         QTest::newRow("malformed conversion file before a missing recipe file")
             << DataFiles{.recipes = missing(), .conversions = xml("<c><ingredient name=\"x\"></c>")}
-            << u"Corvalen3.xml"_s << u"Parse error: line 1, column 28: Opening and ending tag mismatch."_s;
+            << u"Corvalen3.xml"_s << u"Parse error: line 1, column 26: mismatched tag"_s;
 
         QTest::newRow("empty ingredient file") << DataFiles{.ingredients = xml("")} << u"Corvalen1.xml"_s
-                                               << u"Parse error: line 1, column 0: Premature end of document."_s;
-        QTest::newRow("unclosed element in the recipe file")
-            << DataFiles{.recipes = xml(bad_xml)} << u"Corvalen2.xml"_s
-            << u"Parse error: line 3, column 10: Opening and ending tag mismatch."_s;
+                                               << u"Parse error: line 1, column 0: no element found"_s;
+        QTest::newRow("unclosed element in the recipe file") << DataFiles{.recipes = xml(bad_xml)} << u"Corvalen2.xml"_s
+                                                             << u"Parse error: line 3, column 2: mismatched tag"_s;
         QTest::newRow("second root element") << DataFiles{.ingredients = xml("<a/>\n<b/>\n")} << u"Corvalen1.xml"_s
-                                             << u"Parse error: line 2, column 4: Extra content at end of document."_s;
+                                             << u"Parse error: line 2, column 0: junk after document element"_s;
         QTest::newRow("undeclared entity")
             << DataFiles{.ingredients = xml("<r><ingredient name=\"&x;\"/></r>")} << u"Corvalen1.xml"_s
-            << u"Parse error: line 1, column 24: Entity 'x' not declared."_s;
+            << u"Parse error: line 1, column 3: undefined entity"_s;
         QTest::newRow("bytes that are not UTF-8")
             << DataFiles{.ingredients = xml("<r><ingredient name=\"Cr\xe8me\"/></r>")} << u"Corvalen1.xml"_s
-            << u"Parse error: line 1, column 2: Encountered incorrectly encoded content."_s;
+            << u"Parse error: line 1, column 23: not well-formed (invalid token)"_s;
         QTest::newRow("parse error after a missing factor wins")
             << DataFiles{.conversions = xml("<c>\n<ingredient name=\"x\"><conversion/></ingredient>\n<oops>\n</c>")}
-            << u"Corvalen3.xml"_s << u"Parse error: line 4, column 4: Opening and ending tag mismatch."_s;
+            << u"Corvalen3.xml"_s << u"Parse error: line 4, column 2: mismatched tag"_s;
 
+        QTest::newRow("UTF-32 byte-order mark and nothing else")
+            << DataFiles{.ingredients = xml(QByteArray("\xff\xfe\x00\x00", 4))} << u"Corvalen1.xml"_s
+            << u"Parse error: line 1, column 0: no element found"_s;
+        QTest::newRow("UTF-32 document cut inside a character")
+            << DataFiles{.recipes = xml(QByteArray("\xff\xfe\x00\x00<\x00\x00\x00r", 9))} << u"Corvalen2.xml"_s
+            << u"Parse error: line 1, column 1: not well-formed (invalid token)"_s;
         QTest::newRow("directory at the ingredient path") << DataFiles{.ingredients = directory()} << u"Corvalen1.xml"_s
                                                           << u"{dir}/Corvalen1.xml is a directory, not a file"_s;
         QTest::newRow("FIFO at the conversion path")
@@ -442,6 +466,17 @@ private Q_SLOTS:
             << u"Corvalen3.xml"_s
             << u"the <conversion> of \"M\" at line 1 has a factor that is not a number: \"inf\""_s;
 
+        const QByteArray long_name(LONGEST_NAME + 1, 'a');
+        QTest::newRow("translation longer than the longest name")
+            << DataFiles{.ingredients = xml("<r><ingredient name=\"a\"><translations>\n<translation lang=\"FR\">"
+                             + long_name + "</translation></translations></ingredient></r>")}
+            << u"Corvalen1.xml"_s << u"the name at line 2 is longer than 4096 characters"_s;
+        QTest::newRow("recipe name longer than the longest name")
+            << DataFiles{.recipes = xml("<r><recipe name=\"" + long_name + "\"/></r>")} << u"Corvalen2.xml"_s
+            << u"the name at line 1 is longer than 4096 characters"_s;
+        QTest::newRow("a name of the longest length is read") << DataFiles{
+            .ingredients = xml("<r><ingredient name=\"" + long_name.left(LONGEST_NAME) + "\"/></r>"),
+            .conversions = missing()} << u"Corvalen3.xml"_s << u"File not found at {dir}/Corvalen3.xml"_s;
         QTest::newRow("recipe ingredient without name")
             << DataFiles{.recipes = xml("<rs>\n<recipe name=\"Brood\"><ingredients>\n"
                                         "<ingredient amount=\"5\"/></ingredients></recipe></rs>")}
@@ -494,20 +529,20 @@ private Q_SLOTS:
         QTest::addColumn<QString>("description");
         QTest::newRow("entity bomb in a name attribute")
             << DataFiles{.ingredients = xml(entity_bomb("<r><ingredient name=\"&e9;\"/></r>"))}
-            << u"Entity expands to more characters than the entity expansion limit."_s;
+            << u"limit on input amplification factor (from DTD and entities) breached"_s;
         QTest::newRow("entity bomb in a translation")
             << DataFiles{.ingredients = xml(entity_bomb("<r><ingredient name=\"a\"><translations>"
                                                         "<translation lang=\"FR\">&e9;</translation>"
                                                         "</translations></ingredient></r>"))}
-            << u"Entity expands to more characters than the entity expansion limit."_s;
+            << u"limit on input amplification factor (from DTD and entities) breached"_s;
         QTest::newRow("entity bomb in a recipe amount")
             << DataFiles{.recipes = xml(entity_bomb("<r><recipe name=\"a\"><ingredients>"
                                                     "<ingredient name=\"b\" amount=\"&e9;\"/>"
                                                     "</ingredients></recipe></r>"))}
-            << u"Entity expands to more characters than the entity expansion limit."_s;
+            << u"limit on input amplification factor (from DTD and entities) breached"_s;
         QTest::newRow("external entity in a name attribute") << DataFiles{.ingredients
             = xml("<!DOCTYPE r [<!ENTITY x SYSTEM \"file:///etc/passwd\">]>\n"
-                  "<r><ingredient name=\"&x;\"/></r>")} << u"Reference to external entity 'x' in attribute value."_s;
+                  "<r><ingredient name=\"&x;\"/></r>")} << u"reference to external entity in attribute"_s;
     }
 
     void hostile_document_ends_in_parse_error()
@@ -690,6 +725,23 @@ private Q_SLOTS:
             << QList<QStringList>{{u"Cr\u00e8me"_s}, {}, {}, {}, {}, {}};
         QTest::newRow("UTF-16 document with a byte-order mark") << utf16_with_byte_order_mark(
             u"<r><ingredient name=\"Br\u00f6d\"/></r>"_s) << QList<QStringList>{{u"Br\u00f6d"_s}, {}, {}, {}, {}, {}};
+        QTest::newRow("windows-1252 document, euro sign included")
+            << QByteArray(
+                   "<?xml version=\"1.0\" encoding=\"windows-1252\"?>\n<r><ingredient name=\"Cr\xe8me \x80\"/></r>")
+            << QList<QStringList>{{u"Cr\u00e8me \u20ac"_s}, {}, {}, {}, {}, {}};
+        QTest::newRow("UTF-32 document with a byte-order mark") << utf32_with_byte_order_mark(
+            u"<r><ingredient name=\"Br\u00f6d\"/></r>"_s) << QList<QStringList>{{u"Br\u00f6d"_s}, {}, {}, {}, {}, {}};
+        QTest::newRow("elements in a default namespace are not ingredients")
+            << QByteArray("<ingredients xmlns=\"urn:x\"><ingredient name=\"Bloem\"/></ingredients>")
+            << QList<QStringList>{{}, {}, {}, {}, {}, {}};
+        QTest::newRow("prefixed elements and attributes carry a namespace")
+            << QByteArray("<r xmlns:p=\"urn:p\"><p:ingredient name=\"Voor\"/><ingredient p:name=\"Attr\"/>"
+                          "<ingredient name=\"Bloem\"><translations><p:translation lang=\"FR\">p</p:translation>"
+                          "<translation lang=\"EN\">Flour</translation></translations></ingredient></r>")
+            << QList<QStringList>{{u"Bloem"_s}, {}, {u"Flour"_s}, {}, {}, {}};
+        QTest::newRow("a namespace on the ingredient itself")
+            << QByteArray("<r><ingredient xmlns=\"urn:x\" name=\"Ns\"/><ingredient name=\"Bloem\"/></r>")
+            << QList<QStringList>{{u"Bloem"_s}, {}, {}, {}, {}, {}};
     }
 
     void ingredient_file_gives_name_lists()
@@ -828,6 +880,23 @@ private Q_SLOTS:
         QTest::newRow("dotted capital I lower-cases to i with a dot") << u"\u0130NCIR (g)"_s << u"i\u0307ncir"_s;
         QTest::newRow("capital sigma at a word end lower-cases to final sigma")
             << u"\u039c\u0395\u039b\u0399\u03a3 (g)"_s << u"\u03bc\u03b5\u03bb\u03b9\u03c2"_s;
+        QTest::newRow("capital sigma between letters stays medial")
+            << u"\u0391\u03a3\u0391"_s << u"\u03b1\u03c3\u03b1"_s;
+        QTest::newRow("capital sigma alone stays medial") << u"\u03a3"_s << u"\u03c3"_s;
+        // Cased characters that are not letters: a sigma after them ends a word.
+        for (const QString &cased : {u"\u00aa"_s, u"\u00ba"_s, u"\u2160"_s, u"\u217f"_s, u"\u24b6"_s, u"\u24e9"_s}) {
+            QTest::addRow("sigma after U+%04X", cased[0].unicode())
+                << cased + u"\u03a3"_s << cased.toLower() + u"\u03c2"_s;
+        }
+        // Case-ignorable characters are looked through on both sides.
+        for (const char16_t ignorable : {u'\u0387', u'\u055f', u'\u05f4', u'\u2027', u'\ufe13', u'\ufe55', u'\uff1a',
+                 u'\ufeff', u'\u00b7', u'\''}) {
+            const QString c(QChar{ignorable});
+            QTest::addRow("U+%04X between a letter and a final sigma", unsigned(ignorable))
+                << u"\u0391"_s + c + u"\u03a3"_s << u"\u03b1"_s + c + u"\u03c2"_s;
+            QTest::addRow("U+%04X between a sigma and a letter", unsigned(ignorable))
+                << u"\u0391\u03a3"_s + c + u"\u0391"_s << u"\u03b1\u03c3"_s + c + u"\u03b1"_s;
+        }
     }
 
     void normalize_ingredient_name()
@@ -875,6 +944,10 @@ private Q_SLOTS:
             << short_fr << u"NL"_s << u"FR"_s << QStringList{u"Bloem=Farine"_s, u"Zout=Sel"_s};
         QTest::newRow("shorter FR list: FR to NL holds every FR name")
             << short_fr << u"FR"_s << u"NL"_s << QStringList{u"Farine=Bloem"_s, u"Sel=Zout"_s};
+        const QList<QStringList> repeated_past_the_end{
+            {u"a"_s, u"b"_s, u"a"_s, u"c"_s, u"a"_s}, {u"x"_s, u"y"_s, u"z"_s}, {}, {}, {}, {}};
+        QTest::newRow("repeat beyond the shorter list: the partner of its last paired place")
+            << repeated_past_the_end << u"NL"_s << u"FR"_s << QStringList{u"a=z"_s, u"b=y"_s};
         QTest::newRow("equal lists pair every name")
             << short_fr << u"EN"_s << u"NL"_s << QStringList{u"Flour=Bloem"_s, u"Salt=Zout"_s, u"Water=Water"_s};
     }
@@ -890,7 +963,16 @@ private Q_SLOTS:
             by_language.insert_or_assign(LANGUAGES[i], lists[i]);
         const NameMaps maps = build_name_maps(by_language);
         QVERIFY(maps.contains(LanguagePair{source, target}));
-        QCOMPARE(lines(maps.value(LanguagePair{source, target})), expected);
+        const NameMap map = maps.value(LanguagePair{source, target});
+        QCOMPARE(lines(map), expected);
+        QCOMPARE(map.size(), std::size_t(expected.size()));
+        // Lookups agree with the order: every source name finds its listed partner or nothing.
+        for (const QString &name : lists[LANGUAGES.indexOf(source)]) {
+            const QString *partner = map.find(name);
+            const QStringList listed
+                = expected.filter(QRegularExpression(u"^"_s + QRegularExpression::escape(name) + u"="_s));
+            QCOMPARE(partner ? QStringList{name + u'=' + *partner} : QStringList{}, listed);
+        }
     }
 
     void catalogue_is_built_from_the_three_files()
@@ -983,6 +1065,21 @@ private Q_SLOTS:
             << QList<QStringList>{WATER} << QByteArray("<c><ingredient name=\"Water (ml)\"/></c>")
             << QList<QStringList>{{u"Water (ml)=1"_s}, {u"Eau (ml)=1"_s}, {u"Water (ml)=1"_s}, {u"Wasser (ml)=1"_s},
                    {u"Agua (ml)=1"_s}, {u"Acqua (ml)=1"_s}};
+        QTest::newRow("feminine ordinal and final sigma: the partners in five languages")
+            << QList<QStringList>{{u"\u00aa\u03a3"_s, u"Fr"_s, u"En"_s, u"De"_s, u"Es"_s, u"It"_s}}
+            << QByteArray("<c><ingredient name=\"\xc2\xaa\xcf\x82\"><conversion factor=\"18\"/></ingredient></c>")
+            << QList<QStringList>{
+                   {u"\u00aa\u03c2=18"_s}, {u"Fr=18"_s}, {u"En=18"_s}, {u"De=18"_s}, {u"Es=18"_s}, {u"It=18"_s}};
+        // Whether a key is reached through a partner or spelled out, one key is one entry.
+        QTest::newRow("a spelled-out key that is also a partner: one entry, later factor, first place")
+            << QList<QStringList>{{u"Bloem"_s, u"Farine"_s, u"Suiker"_s, u"Mehl"_s, u"Harina"_s, u"Farina"_s}}
+            << QByteArray("<c><ingredient name=\"Suiker\"><conversion factor=\"2\"/></ingredient>"
+                          "<ingredient name=\"Zout\"><conversion factor=\"5\"/></ingredient>"
+                          "<ingredient name=\"bloem\"><conversion factor=\"3\"/></ingredient></c>")
+            << QList<QStringList>{{u"Suiker=2"_s, u"Zout=5"_s, u"bloem=3"_s},
+                   {u"Suiker=2"_s, u"Zout=5"_s, u"Farine=3"_s}, {u"Suiker=3"_s, u"Zout=5"_s},
+                   {u"Suiker=2"_s, u"Zout=5"_s, u"Mehl=3"_s}, {u"Suiker=2"_s, u"Zout=5"_s, u"Harina=3"_s},
+                   {u"Suiker=2"_s, u"Zout=5"_s, u"Farina=3"_s}};
         QTest::newRow("empty conversion file: six empty tables")
             << QList<QStringList>{BLOEM} << QByteArray("<c/>") << QList<QStringList>{{}, {}, {}, {}, {}, {}};
     }
@@ -1030,6 +1127,20 @@ private Q_SLOTS:
             << QList<QStringList>{abc, abc, abc, abc, abc, abcd}
             << u"the IT ingredient list has 4 names but the NL list has 3; every ingredient needs exactly one name "
                "in each language"_s;
+        QTest::newRow("FR list of one name")
+            << QList<QStringList>{abc, {u"a"_s}, abc, abc, abc, abc}
+            << u"the FR ingredient list has 1 name but the NL list has 3; every ingredient needs exactly one name "
+               "in each language"_s;
+        for (const QString &language : LANGUAGES) {
+            QList<QStringList> lists{abc, abc, abc, abc, abc, abc};
+            lists[LANGUAGES.indexOf(language)][1] = u"extra 2"_s;
+            QTest::addRow("%s name like a free row's key", qPrintable(language))
+                << lists
+                << u"the %1 ingredient list holds \"extra 2\", the key of a free row; rename that ingredient"_s.arg(
+                       language);
+        }
+        QTest::newRow("names close to a free row's key are fine")
+            << QList<QStringList>{{u"extra 4"_s, u"Extra 1"_s, u"extra 1 "_s}, abc, abc, abc, abc, abc} << QString();
         QTest::newRow("NL name twice") << QList<QStringList>{{u"a"_s, u"b"_s, u"a"_s}, abc, abc, abc, abc, abc}
                                        << u"the NL ingredient list holds \"a\" twice"_s;
         QTest::newRow("EN name twice") << QList<QStringList>{abc, abc, {u"x"_s, u"y"_s, u"y"_s}, abc, abc, abc}

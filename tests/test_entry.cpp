@@ -30,11 +30,21 @@ private Q_SLOTS:
                 + u"/missing_conversions/Corvalen3.xml"_s;
         QTest::newRow("empty ingredient file")
             << TEST_DATA + u"/empty_ingredients"_s
-            << u"Error loading Corvalen1.xml: Parse error: line 1, column 0: Premature end of document."_s;
+            << u"Error loading Corvalen1.xml: Parse error: line 1, column 0: no element found"_s;
         QTest::newRow("ingredient lists of unequal length")
             << TEST_DATA + u"/unequal_lengths"_s
             << u"Error loading Corvalen1.xml: the FR ingredient list has 3 names but the NL list has 4; every "
                "ingredient needs exactly one name in each language"_s;
+        QTest::newRow("ingredient named like a free row's key")
+            << TEST_DATA + u"/extra_key_name"_s
+            << u"Error loading Corvalen1.xml: the EN ingredient list holds \"extra 1\", the key of a free row; "
+               "rename that ingredient"_s;
+        // A path is shown whole, however long: only text from a file's content is cut.
+        QString long_dir = TEST_DATA;
+        for (int i = 0; i < 12; ++i)
+            long_dir += u"/"_s + QString(100, QChar(u'a' + i));
+        QTest::newRow("missing file under a path of 1,300 characters")
+            << long_dir << u"Error loading Corvalen1.xml: File not found at "_s + long_dir + u"/Corvalen1.xml"_s;
     }
 
     void data_file_failure_shows_one_english_error()

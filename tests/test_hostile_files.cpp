@@ -17,6 +17,7 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <cstring>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -51,6 +52,9 @@ enum class Hostile {
     DeepUnderRoot,
     DeepInsideTranslation,
     ExternalEntity,
+    FlatEntitiesInText,
+    FlatEntitiesInAttribute,
+    ManyAttributes,
 };
 
 QByteArray shipped(const QString &name)
@@ -170,6 +174,25 @@ void prepare(const QString &dir, Hostile kind, const QString &name)
         write_pieces(path, {{head}, {"<b>", DEEP}, {"</b>", DEEP}, {tail}});
         break;
     }
+    case Hostile::FlatEntitiesInText:
+    case Hostile::FlatEntitiesInAttribute: {
+        // One entity of 4,000 characters, 200,000 references in a row (596 KB):
+        // each reference is within any per-entity limit, the sum is 800 million.
+        const QByteArray doctype = "<!DOCTYPE r [<!ENTITY e \"" + QByteArray(4000, 'x') + "\">]>\n";
+        const auto [head, tail] = split_before(name, kind == Hostile::FlatEntitiesInText ? "</translation>" : "\"/>");
+        const qsizetype body = head.indexOf(kind == Hostile::FlatEntitiesInText ? "<ingredients>" : "<recipes>");
+        write_pieces(path, {{head.left(body)}, {doctype}, {head.mid(body)}, {"&e;", 200'000}, {tail}});
+        break;
+    }
+    case Hostile::ManyAttributes: {
+        // 200,000 attributes on one ingredient (2.4 MB); the reader needs two.
+        const auto [head, tail] = split_before(name, "<ingredient ");
+        QByteArray attributes;
+        for (int i = 0; i < 200'000; ++i)
+            attributes += " a" + QByteArray::number(i) + "=\"\"";
+        write_pieces(path, {{head}, {"<ingredient"}, {attributes}, {tail.mid(qsizetype(std::strlen("<ingredient")))}});
+        break;
+    }
     case Hostile::ExternalEntity: {
         // The reader must not pull another file's content into a name.
         const auto [head, tail] = split_before(name, "</translation>");
@@ -267,10 +290,17 @@ private Q_SLOTS:
         const QString parse_error = u"Parse error: line "_s;
         QTest::newRow("entity expansion bomb")
             << Hostile::EntityBomb << u"Corvalen1.xml"_s << parse_error
-            << u"Entity expands to more characters than the entity expansion limit."_s;
+            << u"limit on input amplification factor (from DTD and entities) breached"_s;
+        QTest::newRow("4,000-character entity 200,000 times in a translation")
+            << Hostile::FlatEntitiesInText << u"Corvalen1.xml"_s << parse_error
+            << u"limit on input amplification factor (from DTD and entities) breached"_s;
+        QTest::newRow("4,000-character entity 200,000 times in an amount")
+            << Hostile::FlatEntitiesInAttribute << u"Corvalen2.xml"_s << parse_error
+            << u"limit on input amplification factor (from DTD and entities) breached"_s;
         QTest::newRow("invalid UTF-8") << Hostile::InvalidUtf8 << u"Corvalen2.xml"_s << parse_error
-                                       << u"Encountered incorrectly encoded content."_s;
-        QTest::newRow("NUL byte") << Hostile::NulByte << u"Corvalen3.xml"_s << parse_error << u"Unexpected ''."_s;
+                                       << u"not well-formed (invalid token)"_s;
+        QTest::newRow("NUL byte") << Hostile::NulByte << u"Corvalen3.xml"_s << parse_error
+                                  << u"not well-formed (invalid token)"_s;
         QTest::newRow("directory at the path")
             << Hostile::Directory << u"Corvalen1.xml"_s << u"{path} is a directory, not a file"_s << QString();
         QTest::newRow("FIFO at the path")
@@ -278,7 +308,7 @@ private Q_SLOTS:
         QTest::newRow("symbolic link loop") << Hostile::SymlinkLoop << u"Corvalen3.xml"_s << u"Cannot open {path}: "_s
                                             << QString(); // the system's words follow
         QTest::newRow("100 000 levels deep, never closed")
-            << Hostile::DeepAndUnclosed << u"Corvalen1.xml"_s << parse_error << u"Premature end of document."_s;
+            << Hostile::DeepAndUnclosed << u"Corvalen1.xml"_s << parse_error << u"no element found"_s;
         QTest::newRow("100 MB factor, too large for a double")
             << Hostile::HugeFactor << u"Corvalen3.xml"_s
             << u"the <conversion> of \"Melk (ml)\" at line 1 has a factor that is not a number: \"111"_s << u"111\""_s;
@@ -325,6 +355,7 @@ private Q_SLOTS:
         QTest::newRow("recipes nested 100 000 levels under the root") << Hostile::DeepUnderRoot << u"Corvalen2.xml"_s;
         QTest::newRow("100 000 levels inside a translation") << Hostile::DeepInsideTranslation << u"Corvalen1.xml"_s;
         QTest::newRow("external entity in a translation") << Hostile::ExternalEntity << u"Corvalen1.xml"_s;
+        QTest::newRow("200,000 attributes on one ingredient") << Hostile::ManyAttributes << u"Corvalen1.xml"_s;
     }
 
     void hostile_file_still_gives_the_shipped_catalogue()

@@ -1,82 +1,8 @@
 #include "catalogue/catalogue.h"
 
-#include <QSet>
-
 namespace corvalen {
 
 using namespace Qt::StringLiterals;
-
-NameMaps build_name_maps(const LanguageLists &lists)
-{
-    NameMaps maps;
-    for (const auto &[source, source_names] : lists) {
-        for (const auto &[target, target_names] : lists) {
-            if (source == target)
-                continue;
-            NameMap map;
-            const qsizetype paired = std::min(source_names.size(), target_names.size());
-            map.reserve(static_cast<std::size_t>(paired));
-            for (qsizetype i = 0; i < paired; ++i)
-                map.insert_or_assign(source_names[i], target_names[i]);
-            maps.emplace(LanguagePair{source, target}, std::move(map));
-        }
-    }
-    return maps;
-}
-
-ConversionTables build_conversion_tables(const std::vector<ConversionEntry> &entries, const NameMaps &ingredient_maps)
-{
-    // Per language, the partner of the first NL name with each normalised
-    // name, so every entry is keyed without walking the map again.
-    QHash<QString, QHash<QString, QString>> first_partner;
-    QHash<QString, QString> normalised_names; // each NL name normalised once
-    for (const QString &language : LANGUAGES) {
-        if (language == u"NL")
-            continue;
-        QHash<QString, QString> &partners = first_partner[language];
-        const auto map = ingredient_maps.constFind(LanguagePair{u"NL"_s, language});
-        if (map == ingredient_maps.cend())
-            continue;
-        for (const auto &[dutch, partner] : *map) {
-            auto normalised = normalised_names.constFind(dutch);
-            if (normalised == normalised_names.cend())
-                normalised = normalised_names.insert(dutch, normalize_ingredient_name(dutch));
-            if (!partners.contains(*normalised))
-                partners.insert(*normalised, partner);
-        }
-    }
-
-    ConversionTables tables;
-    for (const QString &language : LANGUAGES)
-        tables.insert_or_assign(language, {});
-    for (const ConversionEntry &entry : entries) {
-        const QString normalised = normalize_ingredient_name(entry.name);
-        for (const QString &language : LANGUAGES) {
-            QString key = entry.name;
-            if (language != u"NL") {
-                const QString partner = first_partner[language].value(normalised);
-                if (!partner.isEmpty())
-                    key = partner;
-            }
-            tables.find(language)->insert_or_assign(key, entry.factor);
-        }
-    }
-    return tables;
-}
-
-const NameMap *name_map(const NameMaps &maps, const QString &source, const QString &target)
-{
-    static const NameMap empty;
-    if (source == target)
-        return nullptr;
-    const auto found = maps.constFind(LanguagePair{source, target});
-    return found == maps.cend() ? &empty : &*found;
-}
-
-QString translate_name(const NameMap *map, const QString &name)
-{
-    return map ? map->value(name, name) : name;
-}
 
 Catalogue build_catalogue(const QString &data_dir)
 {
@@ -91,29 +17,46 @@ Catalogue build_catalogue(const QString &data_dir)
     return catalogue;
 }
 
-ConversionTables load_conversions(const QString &data_dir, const NameMaps &ingredient_maps)
+namespace {
+
+QString names(qsizetype count)
 {
-    return build_conversion_tables(read_conversion_entries(data_dir), ingredient_maps);
+    return count == 1 ? u"1 name"_s : u"%1 names"_s.arg(count);
 }
+
+} // namespace
 
 void check_catalogue_for_grid(const Catalogue &catalogue)
 {
     const QString file = QString::fromLatin1(INGREDIENT_FILE);
     const NameList dutch = catalogue.INGREDIENTS.value(u"NL"_s);
-    for (const auto &[language, names] : catalogue.INGREDIENTS) {
-        if (names.size() != dutch.size()) {
+    for (const auto &[language, list] : catalogue.INGREDIENTS) {
+        if (list.size() != dutch.size()) {
             throw DataFileError(file,
-                u"the %1 ingredient list has %2 names but the NL list has %3; every "
-                u"ingredient needs exactly one name in each language"_s.arg(language)
-                    .arg(names.size())
-                    .arg(dutch.size()));
+                u"the %1 ingredient list has %2 but the NL list has %3; every ingredient needs exactly one name in "
+                u"each language"_s.arg(language, names(list.size()), QString::number(dutch.size())));
         }
-        QSet<QString> seen;
-        seen.reserve(names.size());
-        for (const QString &name : names) {
-            if (seen.contains(name))
-                throw DataFileError(file, u"the %1 ingredient list holds \"%2\" twice"_s.arg(language, name));
-            seen.insert(name);
+        // The maps' index of the list knows its repeats and finds the free
+        // rows' keys; the first fault in list order is reported.
+        std::shared_ptr<const NameIndex> index = catalogue.INGREDIENT_MAPS.index_of(language);
+        if (!index || index->names() != list) // maps built from other lists
+            index = std::make_shared<const NameIndex>(list);
+        qsizetype extra_key = -1;
+        for (const QString &key : EXTRA_INGREDIENTS) {
+            for (qsizetype p = index->last_below(key, list.size()); p >= 0; p = index->last_below(key, p)) {
+                if (extra_key < 0 || p < extra_key)
+                    extra_key = p;
+            }
+        }
+        const qsizetype repeat = index->first_repeat();
+        if (extra_key >= 0 && (repeat < 0 || extra_key < repeat)) {
+            throw DataFileError(file,
+                u"the %1 ingredient list holds \"%2\", the key of a free row; rename that ingredient"_s.arg(
+                    language, list[extra_key]));
+        }
+        if (repeat >= 0) {
+            throw DataFileError(
+                file, u"the %1 ingredient list holds \"%2\" twice"_s.arg(language, quoted_content(list[repeat])));
         }
     }
 }

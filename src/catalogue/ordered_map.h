@@ -1,5 +1,7 @@
 #pragma once
 
+#include "catalogue/position_table.h"
+
 #include <QHash>
 
 #include <cstddef>
@@ -9,8 +11,9 @@
 namespace corvalen {
 
 // A map that remembers the order in which keys were first put in. Setting a
-// key again replaces its value but keeps its place, which is what the name
-// maps, the conversion tables and the grid's rows all rely on.
+// key again replaces its value but keeps its place, which is what the
+// conversion tables, the recipes and the grid's rows all rely on. The index
+// holds positions only, so each key is stored once.
 template <typename K, typename V> class OrderedMap {
 public:
     using key_type = K;
@@ -27,27 +30,28 @@ public:
 
     void insert_or_assign(const K &key, V value)
     {
-        const auto found = index_.constFind(key);
-        if (found != index_.cend()) {
-            items_[*found].second = std::move(value);
+        const std::size_t hash = hash_of(key);
+        const std::size_t found = position(hash, key);
+        if (found != PositionTable::none) {
+            items_[found].second = std::move(value);
             return;
         }
-        index_.insert(key, items_.size());
+        index_.insert(hash, items_.size(), [this](std::size_t p) { return hash_of(items_[p].first); });
         items_.emplace_back(key, std::move(value));
     }
 
-    [[nodiscard]] bool contains(const K &key) const { return index_.contains(key); }
+    [[nodiscard]] bool contains(const K &key) const { return position(hash_of(key), key) != PositionTable::none; }
 
     [[nodiscard]] const V *find(const K &key) const
     {
-        const auto found = index_.constFind(key);
-        return found == index_.cend() ? nullptr : &items_[*found].second;
+        const std::size_t found = position(hash_of(key), key);
+        return found == PositionTable::none ? nullptr : &items_[found].second;
     }
 
     V *find(const K &key)
     {
-        const auto found = index_.constFind(key);
-        return found == index_.cend() ? nullptr : &items_[*found].second;
+        const std::size_t found = position(hash_of(key), key);
+        return found == PositionTable::none ? nullptr : &items_[found].second;
     }
 
     // The value under the key, or a default-constructed one when it is absent.
@@ -76,7 +80,7 @@ public:
     void reserve(std::size_t n)
     {
         items_.reserve(n);
-        index_.reserve(static_cast<qsizetype>(n));
+        index_.reserve(n, [this](std::size_t p) { return hash_of(items_[p].first); });
     }
 
     [[nodiscard]] const_iterator begin() const { return items_.begin(); }
@@ -85,8 +89,15 @@ public:
     friend bool operator==(const OrderedMap &a, const OrderedMap &b) { return a.items_ == b.items_; }
 
 private:
+    static std::size_t hash_of(const K &key) { return qHash(key, PositionTable::seed()); }
+
+    [[nodiscard]] std::size_t position(std::size_t hash, const K &key) const
+    {
+        return index_.find(hash, [&](std::size_t p) { return items_[p].first == key; });
+    }
+
     std::vector<value_type> items_;
-    QHash<K, std::size_t> index_;
+    PositionTable index_;
 };
 
 } // namespace corvalen

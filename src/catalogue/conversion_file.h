@@ -1,0 +1,20 @@
+#pragma once
+
+#include "catalogue/data_files.h"
+
+#include <vector>
+
+namespace corvalen {
+
+// Reads Corvalen3.xml from the data directory: one entry per ingredient
+// element with a name, in file order. Throws DataFileError on any failure.
+std::vector<ConversionEntry> read_conversion_entries(const QString &data_dir);
+
+// Keys each conversion entry per language: NL as the entry spells it, the
+// other languages through the first NL ingredient with the same normalised name.
+ConversionTables build_conversion_tables(const std::vector<ConversionEntry> &entries, const NameMaps &ingredient_maps);
+
+// The conversion tables from Corvalen3.xml; needs the ingredient maps.
+ConversionTables load_conversions(const QString &data_dir, const NameMaps &ingredient_maps);
+
+} // namespace corvalen

@@ -1,0 +1,88 @@
+#include "catalogue/item_reader.h"
+
+namespace corvalen {
+
+using namespace Qt::StringLiterals;
+
+LanguageLists empty_language_lists()
+{
+    LanguageLists lists;
+    for (const QString &language : LANGUAGES)
+        lists.insert_or_assign(language, {});
+    return lists;
+}
+
+std::optional<double> number_from_utf8(const char *utf8)
+{
+    const std::size_t length = std::strlen(utf8);
+    QVarLengthArray<char16_t, 64> ascii;
+    for (std::size_t i = 0; i < length; ++i) {
+        const auto byte = static_cast<unsigned char>(utf8[i]);
+        if (byte > 0x7f || ascii.size() == 64)
+            return read_data_number(QString::fromUtf8(utf8, static_cast<qsizetype>(length)));
+        ascii.append(char16_t(byte));
+    }
+    return read_data_number(QStringView(ascii.data(), ascii.size()));
+}
+
+QString too_long_name(qint64 line)
+{
+    return u"the name at line %1 is longer than %2 characters"_s.arg(line).arg(LONGEST_NAME);
+}
+
+TranslationReader::TranslationReader(XmlFile &file, LanguageLists &lists) : file_(file)
+{
+    for (std::size_t i = 0; i < lists_.size(); ++i)
+        lists_[i] = lists.find(LANGUAGES[qsizetype(i)]);
+}
+
+void TranslationReader::start(int depth, const char *name, const XmlAttributes &attributes)
+{
+    if (depth == 3) {
+        in_translations_ = std::strcmp(name, "translations") == 0;
+        return;
+    }
+    if (depth == 4 && in_translations_ && std::strcmp(name, "translation") == 0) {
+        const char *language = attributes.value("lang");
+        if (!language)
+            return;
+        for (std::size_t i = 0; i < lists_.size(); ++i) {
+            if (LANGUAGES[qsizetype(i)] == QLatin1StringView(language)) {
+                gathering_for_ = lists_[i];
+                text_.clear();
+                file_.gather_text(true);
+                return;
+            }
+        }
+        return;
+    }
+    // The text stops at the translation's first child element.
+    if (depth == 5 && gathering_for_)
+        file_.gather_text(false);
+}
+
+void TranslationReader::end(int depth)
+{
+    if (depth == 3) {
+        in_translations_ = false;
+    } else if (depth == 4 && gathering_for_) {
+        file_.gather_text(false);
+        if (std::optional<QString> name = name_from_utf8(text_)) {
+            gathering_for_->append(std::move(*name));
+        } else {
+            file_.fault(too_long_name(file_.line()));
+            gathering_for_->append(QString());
+        }
+        gathering_for_ = nullptr;
+    }
+}
+
+void TranslationReader::characters(std::string_view utf8)
+{
+    // Past the longest name the rest is not kept: the name is a fault anyway.
+    const std::size_t room = 3 * std::size_t(LONGEST_NAME) + 1;
+    if (text_.size() < room)
+        text_.append(utf8.substr(0, room - text_.size()));
+}
+
+} // namespace corvalen

@@ -1,0 +1,49 @@
+#pragma once
+
+// Pieces the ingredient and recipe readers share: the per-language lists and
+// the translations/translation elements under an item.
+
+#include "catalogue/data_files.h"
+#include "catalogue/languages.h"
+#include "catalogue/numbers.h"
+#include "catalogue/xml_file.h"
+
+#include <QVarLengthArray>
+
+#include <array>
+#include <cstring>
+#include <string>
+
+namespace corvalen {
+
+// Every language with an empty list, in LANGUAGES order.
+LanguageLists empty_language_lists();
+
+// The text of a number attribute read by the data-file rule; short ASCII
+// values are read without a copy on the heap.
+std::optional<double> number_from_utf8(const char *utf8);
+
+// The fault text for a name longer than LONGEST_NAME.
+QString too_long_name(qint64 line);
+
+// Reads the translations/translation elements of one item (an ingredient or
+// a recipe element at depth 2) into the lists of their languages. Only the
+// text of a translation whose lang is a language code is gathered.
+class TranslationReader {
+public:
+    TranslationReader(XmlFile &file, LanguageLists &lists);
+
+    // Elements below a read item, depth 3 and deeper.
+    void start(int depth, const char *name, const XmlAttributes &attributes);
+    void end(int depth);
+    void characters(std::string_view utf8);
+
+private:
+    XmlFile &file_;
+    std::array<NameList *, 6> lists_{};
+    bool in_translations_ = false;
+    NameList *gathering_for_ = nullptr;
+    std::string text_;
+};
+
+} // namespace corvalen

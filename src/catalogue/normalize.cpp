@@ -1,0 +1,81 @@
+#include "catalogue/normalize.h"
+
+#include <unicode/ustring.h>
+
+#include <stdexcept>
+
+namespace corvalen {
+
+namespace {
+
+// The length of the unit marker at i ("(g)" 3, "(ml)" 4), or 0.
+qsizetype marker_at(const QString &name, qsizetype i)
+{
+    auto lower_at = [&](qsizetype k) { return k < name.size() ? name[k].toLower() : QChar(); };
+    if (name[i] != u'(')
+        return 0;
+    if (lower_at(i + 1) == u'g' && lower_at(i + 2) == u')')
+        return 3;
+    if (lower_at(i + 1) == u'm' && lower_at(i + 2) == u'l' && lower_at(i + 3) == u')')
+        return 4;
+    return 0;
+}
+
+bool is_ascii(const QString &text)
+{
+    for (const QChar c : text) {
+        if (c.unicode() > 0x7f)
+            return false;
+    }
+    return true;
+}
+
+// ICU's lower-casing in the root locale, which applies Unicode's context
+// rules (a capital sigma that ends a word becomes a final sigma).
+QString to_lower(const QString &text)
+{
+    if (is_ascii(text))
+        return text.toLower(); // the same result, without ICU's set-up per call
+    const auto *source = reinterpret_cast<const UChar *>(text.utf16());
+    const auto length = static_cast<int32_t>(text.size());
+    // Lower-casing may lengthen a text (U+0130 gives two code units).
+    QString lowered(text.size() + 8, Qt::Uninitialized);
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        UErrorCode status = U_ZERO_ERROR;
+        const int32_t written = u_strToLower(reinterpret_cast<UChar *>(lowered.data()),
+            static_cast<int32_t>(lowered.size()), source, length, "", &status);
+        if (status == U_BUFFER_OVERFLOW_ERROR) {
+            lowered.resize(written);
+            continue;
+        }
+        if (U_FAILURE(status))
+            throw std::runtime_error(u_errorName(status));
+        lowered.resize(written);
+        return lowered;
+    }
+    throw std::runtime_error("lower-casing did not settle");
+}
+
+} // namespace
+
+QString normalize_ingredient_name(const QString &name)
+{
+    QString result;
+    result.reserve(name.size());
+    qsizetype i = 0;
+    while (i < name.size()) {
+        if (const qsizetype length = marker_at(name, i)) {
+            while (!result.isEmpty() && result.back().isSpace())
+                result.chop(1);
+            i += length;
+            while (i < name.size() && name[i].isSpace())
+                ++i;
+            continue;
+        }
+        result.append(name[i]);
+        ++i;
+    }
+    return to_lower(result);
+}
+
+} // namespace corvalen

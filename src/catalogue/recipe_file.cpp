@@ -1,0 +1,120 @@
+#include "catalogue/recipe_file.h"
+
+#include "catalogue/item_reader.h"
+
+namespace corvalen {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class RecipeReader final : public XmlHandler {
+public:
+    explicit RecipeReader(XmlFile &file) : file_(file), names_(empty_language_lists()), translations_(file_, names_)
+    {
+        dutch_ = names_.find(u"NL"_s);
+    }
+
+    void start_element(int depth, const char *name, const XmlAttributes &attributes) override
+    {
+        if (depth == 2) {
+            in_recipe_ = std::strcmp(name, "recipe") == 0 && start_recipe(attributes);
+            return;
+        }
+        if (depth < 3 || !in_recipe_)
+            return;
+        translations_.start(depth, name, attributes);
+        if (depth == 3)
+            in_ingredients_ = std::strcmp(name, "ingredients") == 0;
+        else if (depth == 4 && in_ingredients_ && std::strcmp(name, "ingredient") == 0)
+            read_ingredient(attributes);
+    }
+
+    void end_element(int depth) override
+    {
+        if (depth > 2 && in_recipe_) {
+            translations_.end(depth);
+            if (depth == 3)
+                in_ingredients_ = false;
+        } else if (depth == 2 && in_recipe_) {
+            // A later recipe of the same name replaces the earlier one's table.
+            recipes_.insert_or_assign(recipe_name_, std::move(table_));
+            in_recipe_ = false;
+        }
+    }
+
+    void characters(std::string_view utf8) override { translations_.characters(utf8); }
+
+    std::pair<Recipes, LanguageLists> take() { return {std::move(recipes_), std::move(names_)}; }
+
+private:
+    bool start_recipe(const XmlAttributes &attributes)
+    {
+        const char *name = attributes.value("name");
+        if (!name || !*name)
+            return false;
+        if (std::optional<QString> dutch = name_from_utf8(name)) {
+            recipe_name_ = std::move(*dutch);
+        } else {
+            file_.fault(too_long_name(file_.line()));
+            recipe_name_.clear();
+        }
+        dutch_->append(recipe_name_);
+        table_ = RecipeTable();
+        return true;
+    }
+
+    void read_ingredient(const XmlAttributes &attributes)
+    {
+        const char *name_text = attributes.value("name");
+        const char *amount_text = attributes.value("amount");
+        const qint64 line = file_.line();
+        const QString recipe = quoted_content(recipe_name_);
+        if (!name_text || !*name_text) {
+            file_.fault(
+                u"an <ingredient> of recipe \"%1\" at line %2 has no name"_s.arg(recipe, QString::number(line)));
+            return;
+        }
+        const std::optional<QString> name = name_from_utf8(name_text);
+        if (!name) {
+            file_.fault(too_long_name(line));
+            return;
+        }
+        if (!amount_text) {
+            file_.fault(u"the <ingredient> \"%1\" of recipe \"%2\" at line %3 has no amount"_s.arg(
+                quoted_content(*name), recipe, QString::number(line)));
+            return;
+        }
+        const std::optional<double> amount = number_from_utf8(amount_text);
+        if (!amount) {
+            file_.fault(
+                u"the <ingredient> \"%1\" of recipe \"%2\" at line %3 has an amount that is not a number: \"%4\""_s.arg(
+                    quoted_content(*name), recipe, QString::number(line),
+                    quoted_content(QString::fromUtf8(amount_text))));
+            return;
+        }
+        table_.insert_or_assign(*name, *amount);
+    }
+
+    XmlFile &file_;
+    Recipes recipes_;
+    LanguageLists names_;
+    NameList *dutch_ = nullptr;
+    TranslationReader translations_;
+    bool in_recipe_ = false;
+    bool in_ingredients_ = false;
+    QString recipe_name_;
+    RecipeTable table_;
+};
+
+} // namespace
+
+std::pair<Recipes, LanguageLists> load_recipes(const QString &data_dir)
+{
+    XmlFile file(data_dir, RECIPE_FILE);
+    RecipeReader reader(file);
+    file.read(reader);
+    return reader.take();
+}
+
+} // namespace corvalen

@@ -1,0 +1,294 @@
+#include "catalogue/xml_file.h"
+
+#include "catalogue/data_files.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStringDecoder>
+
+// Debian's expat is built with DTD support; the header declares the entity
+// guard's settings only when told so.
+#ifndef XML_DTD
+#define XML_DTD
+#endif
+#include <expat.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace corvalen {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Splits a namespaced name from its namespace. It cannot occur in a
+// document (XML 1.0 forbids the character), so no plain name contains it.
+constexpr char NAMESPACE_SEPARATOR = '\x01';
+
+QString system_reason(int error_number)
+{
+    return QString::fromLocal8Bit(std::strerror(error_number));
+}
+
+// Opens a data file for reading. Only a regular file is accepted, and it is
+// opened without blocking, so a FIFO left at the path cannot hang start-up.
+int open_data_file(const QString &file_name, const QString &path)
+{
+    const QByteArray native = QFile::encodeName(path);
+    struct stat info { };
+    if (::stat(native.constData(), &info) != 0) {
+        const int error_number = errno;
+        if (error_number == ENOENT || error_number == ENOTDIR)
+            throw DataFileError(file_name, u"File not found at "_s + path);
+        throw DataFileError(file_name, u"Cannot open "_s + path + u": "_s + system_reason(error_number));
+    }
+    if (S_ISDIR(info.st_mode))
+        throw DataFileError(file_name, path + u" is a directory, not a file"_s);
+
+    const int fd = ::open(native.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) {
+        const int error_number = errno;
+        if (error_number == EACCES || error_number == EPERM)
+            throw DataFileError(file_name, u"Permission denied"_s);
+        throw DataFileError(file_name, u"Cannot open "_s + path + u": "_s + system_reason(error_number));
+    }
+    // Checked again on the open descriptor: the path may have changed since.
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        throw DataFileError(file_name, path + u" is not a regular file"_s);
+    }
+    return fd;
+}
+
+// Reads up to `size` bytes; fewer only at the end of the file. -1 on error.
+qint64 read_fully(int fd, char *buffer, qint64 size)
+{
+    qint64 done = 0;
+    while (done < size) {
+        const ssize_t n = ::read(fd, buffer + done, static_cast<std::size_t>(size - done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return -1;
+        if (n == 0)
+            break;
+        done += n;
+    }
+    return done;
+}
+
+bool is_expat_encoding(const QByteArray &name)
+{
+    for (const char *known : {"UTF-8", "UTF-16", "UTF-16BE", "UTF-16LE", "ISO-8859-1", "US-ASCII"}) {
+        if (qstricmp(name.constData(), known) == 0)
+            return true;
+    }
+    return false;
+}
+
+// The encoding a document's start names, when expat cannot read it itself
+// and Qt can decode it: UTF-32 (by its byte-order mark or its first "<"), or
+// an encoding declared in the XML declaration such as windows-1252.
+std::optional<QStringDecoder> foreign_encoding(const QByteArray &start)
+{
+    auto starts = [&](const char *bytes, qsizetype n) { return start.startsWith(QByteArrayView(bytes, n)); };
+    if (starts("\x00\x00\xfe\xff", 4) || starts("\x00\x00\x00<", 4))
+        return QStringDecoder(QStringConverter::Utf32BE, QStringConverter::Flag::Stateless);
+    if (starts("\xff\xfe\x00\x00", 4) || starts("<\x00\x00\x00", 4))
+        return QStringDecoder(QStringConverter::Utf32LE, QStringConverter::Flag::Stateless);
+    if (!start.startsWith("<?xml"))
+        return std::nullopt;
+    const qsizetype end = start.indexOf("?>");
+    const QByteArray declaration = start.left(end < 0 ? start.size() : end);
+    qsizetype at = declaration.indexOf("encoding");
+    if (at < 0)
+        return std::nullopt;
+    at += 8;
+    auto skip_blanks = [&] {
+        while (at < declaration.size() && std::strchr(" \t\r\n", declaration[at]) && declaration[at] != '\0')
+            ++at;
+    };
+    skip_blanks();
+    if (at >= declaration.size() || declaration[at] != '=')
+        return std::nullopt;
+    ++at;
+    skip_blanks();
+    if (at >= declaration.size() || (declaration[at] != '"' && declaration[at] != '\''))
+        return std::nullopt;
+    const qsizetype close = declaration.indexOf(declaration[at], at + 1);
+    if (close < 0)
+        return std::nullopt;
+    const QByteArray name = declaration.mid(at + 1, close - at - 1);
+    if (name.isEmpty() || is_expat_encoding(name))
+        return std::nullopt;
+    // Stateless: the file is decoded in one call, so bytes cut off at its end
+    // are an error, not a character left for later.
+    QStringDecoder decoder(name.constData(), QStringConverter::Flag::Stateless);
+    if (!decoder.isValid())
+        return std::nullopt; // expat names the unknown encoding
+    return decoder;
+}
+
+} // namespace
+
+const char *XmlAttributes::value(const char *name) const
+{
+    for (const char **pair = pairs_; *pair; pair += 2) {
+        if (std::strcmp(pair[0], name) == 0)
+            return pair[1];
+    }
+    return nullptr;
+}
+
+std::optional<QString> name_from_utf8(std::string_view utf8)
+{
+    // UTF-8 takes at most three bytes per UTF-16 code unit.
+    if (static_cast<qsizetype>(utf8.size()) > 3 * LONGEST_NAME)
+        return std::nullopt;
+    QString name = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+    if (name.size() > LONGEST_NAME)
+        return std::nullopt;
+    return name;
+}
+
+struct XmlCallbacks {
+    static void start(void *data, const XML_Char *name, const XML_Char **attributes)
+    {
+        auto *file = static_cast<XmlFile *>(data);
+        ++file->events_;
+        file->handler_->start_element(++file->depth_, name, XmlAttributes(attributes));
+    }
+    static void end(void *data, const XML_Char *)
+    {
+        auto *file = static_cast<XmlFile *>(data);
+        ++file->events_;
+        file->handler_->end_element(file->depth_--);
+    }
+    static void characters(void *data, const XML_Char *text, int length)
+    {
+        static_cast<XmlFile *>(data)->handler_->characters(std::string_view(text, static_cast<std::size_t>(length)));
+    }
+};
+
+XmlFile::XmlFile(const QString &data_dir, const char *file_name)
+    : file_name_(QString::fromLatin1(file_name))
+    , path_(QFileInfo(QDir(data_dir), file_name_).absoluteFilePath())
+    , fd_(open_data_file(file_name_, path_))
+{
+}
+
+XmlFile::~XmlFile()
+{
+    if (parser_)
+        XML_ParserFree(parser_);
+    ::close(fd_);
+}
+
+void XmlFile::gather_text(bool on)
+{
+    XML_SetCharacterDataHandler(parser_, on ? &XmlCallbacks::characters : nullptr);
+}
+
+void XmlFile::fault(const QString &what)
+{
+    if (!fault_)
+        fault_ = what;
+}
+
+qint64 XmlFile::line() const
+{
+    return static_cast<qint64>(XML_GetCurrentLineNumber(parser_));
+}
+
+void XmlFile::read(XmlHandler &handler)
+{
+    handler_ = &handler;
+    auto read_error
+        = [&] { return DataFileError(file_name_, u"Cannot read "_s + path_ + u": "_s + system_reason(errno)); };
+
+    struct stat info { };
+    if (::fstat(fd_, &info) != 0)
+        throw read_error();
+    constexpr qint64 largest_read = qint64(1) << 30;
+    const qint64 first_read = std::clamp<qint64>(info.st_size + 1, 64 * 1024, largest_read);
+
+    QByteArray start(1024, Qt::Uninitialized);
+    const ssize_t start_size = ::pread(fd_, start.data(), static_cast<std::size_t>(start.size()), 0);
+    if (start_size < 0)
+        throw read_error();
+    start.truncate(start_size);
+    std::optional<QStringDecoder> decoder = foreign_encoding(start);
+
+    parser_ = XML_ParserCreateNS(decoder ? "UTF-8" : nullptr, NAMESPACE_SEPARATOR);
+    if (!parser_)
+        throw std::bad_alloc();
+    XML_SetUserData(parser_, this);
+    XML_SetElementHandler(parser_, &XmlCallbacks::start, &XmlCallbacks::end);
+    // The library's guard against entity bombs, flat or nested: expanding
+    // past 8 MB, text may be at most 100 times the input.
+    XML_SetBillionLaughsAttackProtectionActivationThreshold(parser_, 8 * 1024 * 1024);
+    XML_SetBillionLaughsAttackProtectionMaximumAmplification(parser_, 100.0f);
+
+    auto check = [&](XML_Status status) {
+        if (status != XML_STATUS_ERROR)
+            return;
+        throw DataFileError(file_name_,
+            u"Parse error: line %1, column %2: %3"_s.arg(XML_GetCurrentLineNumber(parser_))
+                .arg(XML_GetCurrentColumnNumber(parser_))
+                .arg(QString::fromUtf8(XML_ErrorString(XML_GetErrorCode(parser_)))));
+    };
+
+    if (decoder) {
+        // Decoded by Qt, handed over as UTF-8 (which overrides the declaration).
+        QByteArray bytes(info.st_size, Qt::Uninitialized);
+        const qint64 size = read_fully(fd_, bytes.data(), bytes.size());
+        if (size < 0)
+            throw read_error();
+        bytes.truncate(size);
+        const QString decoded = decoder->decode(bytes);
+        if (decoder->hasError()) {
+            const qsizetype bad = std::max<qsizetype>(0, decoded.indexOf(QChar::ReplacementCharacter));
+            const qsizetype line_start = bad > 0 ? decoded.lastIndexOf(u'\n', bad - 1) + 1 : 0;
+            throw DataFileError(file_name_,
+                u"Parse error: line %1, column %2: not well-formed (invalid %3 content)"_s
+                    .arg(decoded.left(bad).count(u'\n') + 1)
+                    .arg(bad - line_start)
+                    .arg(QString::fromLatin1(decoder->name())));
+        }
+        const QByteArray utf8 = decoded.toUtf8();
+        if (utf8.size() > largest_read)
+            throw DataFileError(file_name_, path_ + u" is too large to decode"_s);
+        check(XML_Parse(parser_, utf8.constData(), static_cast<int>(utf8.size()), true));
+    } else {
+        // Read in pieces through the parser's one buffer, so a large file
+        // costs no copy of itself. A piece that ends inside one long token
+        // (a 100 MB attribute) makes the next piece twice as large, so that
+        // the token is scanned a few times, not once per piece.
+        qint64 chunk = std::min<qint64>(first_read, 1024 * 1024);
+        for (;;) {
+            void *buffer = XML_GetBuffer(parser_, static_cast<int>(chunk));
+            if (!buffer)
+                throw std::bad_alloc();
+            const qint64 size = read_fully(fd_, static_cast<char *>(buffer), chunk);
+            if (size < 0)
+                throw read_error();
+            const quint64 events_before = events_;
+            check(XML_ParseBuffer(parser_, static_cast<int>(size), size == 0));
+            if (size == 0)
+                break;
+            if (events_ == events_before)
+                chunk = std::min(chunk * 2, largest_read);
+        }
+    }
+    if (fault_)
+        throw DataFileError(file_name_, *fault_);
+}
+
+} // namespace corvalen
