@@ -6,11 +6,13 @@
 #include "catalogue/numbers.h"
 #include "support/scripted_desktop.h"
 #include "ui/entry.h"
+#include "ui/ingredient_app.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLabel>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -406,6 +408,38 @@ private Q_SLOTS:
 
     // Far more ingredients than anyone types (12 MB): every one is read, in
     // order, and the name maps pair them all.
+    void ingredient_named_like_an_image_of_a_fifo_is_shown_as_text()
+    {
+        // Rich text would open the FIFO to read the image, and block there.
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString fifo = dir.filePath(u"picture"_s);
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        const QString name = u"<img src=%1>"_s.arg(fifo);
+        QByteArray ingredients = shipped(u"Corvalen1.xml"_s);
+        const QByteArray farine = "<translation lang=\"FR\">Farine (g)</translation>";
+        QVERIFY(ingredients.contains(farine));
+        ingredients.replace(
+            farine, "<translation lang=\"FR\">&lt;img src=" + QFile::encodeName(fifo) + "&gt;</translation>");
+        write_pieces(dir.filePath(u"Corvalen1.xml"_s), {{ingredients}});
+        for (const QString &file : {u"Corvalen2.xml"_s, u"Corvalen3.xml"_s})
+            write_pieces(dir.filePath(file), {{shipped(file)}});
+
+        const Catalogue catalogue = build_catalogue(dir.path());
+        QCOMPARE(catalogue.INGREDIENTS.value(u"FR"_s).first(), name);
+        testing::ScriptedDesktop desktop;
+        auto *root = new QWidget;
+        {
+            const FifoWatchdog watchdog(fifo);
+            const Cost cost;
+            auto *app = new IngredientApp(root, catalogue, desktop, AppOptions{.notice_duration_ms = 1});
+            QCoreApplication::processEvents();
+            QVERIFY2(!watchdog.fired(), "the main window opened the FIFO");
+            QCOMPARE(app->labels.first()->text(), name + u" :"_s);
+        }
+        delete root;
+    }
+
     void many_ingredients_load_in_order()
     {
         constexpr int count = 30'000;
