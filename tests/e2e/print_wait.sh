@@ -43,11 +43,6 @@ cleanup() {
 }
 trap cleanup EXIT
 
-fail() {
-  echo "FAIL: $*"
-  return 1
-}
-
 # A digest of what the window shows now, read from the X server.
 window_digest() {
   /usr/bin/python3 - "$1" <<'EOF'
@@ -160,19 +155,6 @@ case_viewer_ends_first() {
   [[ "$status" == 0 ]] || fail "exit status $status after the close request, expected 0" || return 1
 }
 
-run_case() {
-  echo "--- $1"
-  if "$1"; then
-    echo "PASS: $1"
-    passed=$((passed + 1))
-  else
-    echo "program output:"
-    cat "$work/program.log" 2>/dev/null
-    [[ -n "$pid" ]] && kill "$pid" 2>/dev/null
-    pid=""
-    failed=$((failed + 1))
-  fi
-}
 
 main() {
   start_xvfb

@@ -24,11 +24,6 @@ cleanup() {
 }
 trap cleanup EXIT
 
-fail() {
-  echo "FAIL: $*"
-  return 1
-}
-
 wait_until_gone() {
   local id=$1 seconds=${2:-20}
   for ((i = 0; i < seconds * 10; i++)); do
@@ -126,17 +121,6 @@ case_close_request_with_sub_window_open() {
   [[ "$status" == 0 ]] || fail "exit status $status after the close request, expected 0" || return 1
 }
 
-run_case() {
-  echo "--- $1"
-  if "$1"; then
-    echo "PASS: $1"
-    passed=$((passed + 1))
-  else
-    echo "program output:"
-    cat "$work/program.log" 2>/dev/null
-    failed=$((failed + 1))
-  fi
-}
 
 main() {
   start_xvfb

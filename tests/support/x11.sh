@@ -50,3 +50,25 @@ wait_for_exit() {
   pid=""
   status=timeout
 }
+
+# Prints a failure and fails, for use as `check || fail "why" || return 1`.
+fail() {
+  echo "FAIL: $*"
+  return 1
+}
+
+# Runs one case function, counting it in $passed or $failed; a failed case
+# shows the program's output and leaves no program running.
+run_case() {
+  echo "--- $1"
+  if "$1"; then
+    echo "PASS: $1"
+    passed=$((passed + 1))
+  else
+    echo "program output:"
+    cat "$work/program.log" 2>/dev/null
+    [[ -n "$pid" ]] && kill "$pid" 2>/dev/null
+    pid=""
+    failed=$((failed + 1))
+  fi
+}
