@@ -755,6 +755,58 @@ private Q_SLOTS:
         QCOMPARE(per_language(lists), expected);
     }
 
+    void ingredient_file_gives_compositions_data()
+    {
+        QTest::addColumn<QByteArray>("composition"); // the element under the one ingredient
+        QTest::addColumn<QString>("expected"); // flour/water/fat/sugar/salt/yeast, or "none"
+        QTest::newRow("none stated") << QByteArray() << u"none"_s;
+        QTest::newRow("milk") << QByteArray(R"(<composition water="0.87" fat="0.035" sugar="0.048"/>)")
+                              << u"0/0.87/0.035/0.048/0/none"_s;
+        QTest::newRow("starter, shares that add up to 1")
+            << QByteArray(R"(<composition flour="0.5" water="0.5"/>)") << u"0.5/0.5/0/0/0/none"_s;
+        QTest::newRow("fresh yeast") << QByteArray(R"(<composition yeast="fresh"/>)") << u"0/0/0/0/0/fresh"_s;
+        QTest::newRow("dry yeast, with water")
+            << QByteArray(R"(<composition water="0.05" yeast="dry"/>)") << u"0/0.05/0/0/0/dry"_s;
+        QTest::newRow("only the first counts")
+            << QByteArray(R"(<composition salt="1"/><composition water="1"/>)") << u"0/0/0/0/1/none"_s;
+        QTest::newRow("a share above 1") << QByteArray(R"(<composition water="1.5"/>)") << u"none"_s;
+        QTest::newRow("a negative share") << QByteArray(R"(<composition fat="-0.1"/>)") << u"none"_s;
+        QTest::newRow("a decimal comma") << QByteArray(R"(<composition water="0,87"/>)") << u"none"_s;
+        QTest::newRow("shares above 1 together") << QByteArray(R"(<composition water="0.6" fat="0.6"/>)") << u"none"_s;
+        QTest::newRow("an unknown yeast") << QByteArray(R"(<composition yeast="wild"/>)") << u"none"_s;
+        QTest::newRow("deeper than a child of the ingredient")
+            << QByteArray(R"(<x><composition water="1"/></x>)") << u"none"_s;
+    }
+
+    void ingredient_file_gives_compositions()
+    {
+        QFETCH(QByteArray, composition);
+        QFETCH(QString, expected);
+        // A composition never changes the names; the one of a skipped
+        // ingredient is skipped with it.
+        const QByteArray file = "<r><ingredient name=\"Skipped\" lang=\"FR\"><composition water=\"1\"/></ingredient>"
+                                "<ingredient name=\"Melk (ml)\">"
+            + composition
+            + "<translations><translation lang=\"FR\">Lait (ml)</translation></translations></ingredient>"
+              "<extra key=\"extra 1\"><composition water=\"0.59\" fat=\"0.35\"/></extra></r>";
+        QTemporaryDir dir;
+        QVERIFY(write_data_files(dir, {.ingredients = xml(file)}));
+        const IngredientFile read = read_ingredient_file(dir.path());
+        QCOMPARE(read.lists.value(u"NL"_s), QStringList{u"Melk (ml)"_s});
+        QCOMPARE(read.lists.value(u"FR"_s), QStringList{u"Lait (ml)"_s});
+        QCOMPARE(read.compositions.size(), std::size_t{1});
+        QString shown = u"none"_s;
+        if (const std::optional<Composition> &c = read.compositions.front()) {
+            const char *yeast[] = {"none", "fresh", "dry"};
+            shown = u"%1/%2/%3/%4/%5/%6"_s.arg(c->flour).arg(c->water).arg(c->fat).arg(c->sugar).arg(c->salt).arg(
+                QLatin1StringView(yeast[static_cast<int>(c->yeast)]));
+        }
+        QCOMPARE(shown, expected);
+        QVERIFY(read.cream);
+        QCOMPARE(read.cream->water, 0.59);
+        QCOMPARE(read.cream->fat, 0.35);
+    }
+
     void conversion_file_gives_entries_data()
     {
         QTest::addColumn<QByteArray>("file");

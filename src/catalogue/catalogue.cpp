@@ -7,7 +7,10 @@ using namespace Qt::StringLiterals;
 Catalogue build_catalogue(const QString &data_dir)
 {
     Catalogue catalogue;
-    catalogue.INGREDIENTS = load_ingredients(data_dir);
+    IngredientFile ingredients = read_ingredient_file(data_dir);
+    catalogue.INGREDIENTS = std::move(ingredients.lists);
+    catalogue.COMPOSITIONS = std::move(ingredients.compositions);
+    catalogue.CREAM_COMPOSITION = ingredients.cream;
     catalogue.INGREDIENT_MAPS = build_name_maps(catalogue.INGREDIENTS);
     catalogue.CONVERSIONS = load_conversions(data_dir, catalogue.INGREDIENT_MAPS);
     auto [recipes, recipe_names] = load_recipes(data_dir);

@@ -19,6 +19,10 @@ struct Catalogue {
     Recipes RECIPES;
     LanguageLists RECIPE_NAMES;
     NameMaps RECIPE_MAPS;
+    // What each ingredient is made of, by its place in the NL list, and the
+    // cream row's; read for the baker's formula, unused by the calculator.
+    std::vector<std::optional<Composition>> COMPOSITIONS;
+    std::optional<Composition> CREAM_COMPOSITION;
 };
 
 // Reads the three files in order; throws DataFileError at the first failure.

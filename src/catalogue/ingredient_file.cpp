@@ -17,6 +17,13 @@ public:
     {
         if (depth == 2) {
             in_ingredient_ = std::strcmp(name, "ingredient") == 0 && read_ingredient(attributes);
+            in_cream_ = std::strcmp(name, "extra") == 0 && is_cream(attributes.value("key"));
+            composition_seen_ = false;
+        } else if (depth == 3 && (in_ingredient_ || in_cream_) && std::strcmp(name, "composition") == 0) {
+            // Only the first counts; one that does not read leaves none.
+            if (!composition_seen_)
+                (in_ingredient_ ? compositions_.back() : cream_) = read_composition(attributes);
+            composition_seen_ = true;
         } else if (depth > 2 && in_ingredient_) {
             translations_.start(depth, name, attributes);
         }
@@ -24,15 +31,17 @@ public:
 
     void end_element(int depth) override
     {
-        if (depth > 2 && in_ingredient_)
+        if (depth > 2 && in_ingredient_) {
             translations_.end(depth);
-        else if (depth == 2)
+        } else if (depth == 2) {
             in_ingredient_ = false;
+            in_cream_ = false;
+        }
     }
 
     void characters(std::string_view utf8) override { translations_.characters(utf8); }
 
-    LanguageLists take() { return std::move(lists_); }
+    IngredientFile take() { return {std::move(lists_), std::move(compositions_), cream_}; }
 
 private:
     // An ingredient with a name and no lang other than NL is read.
@@ -42,6 +51,7 @@ private:
         const char *language = attributes.value("lang");
         if (!name || !*name || (language && *language && std::strcmp(language, "NL") != 0))
             return false;
+        compositions_.emplace_back();
         if (std::optional<QString> dutch = name_from_utf8(name)) {
             dutch_->append(std::move(*dutch));
         } else {
@@ -51,21 +61,32 @@ private:
         return true;
     }
 
+    static bool is_cream(const char *key) { return key && std::strcmp(key, "extra 1") == 0; }
+
     XmlFile &file_;
     LanguageLists lists_;
     NameList *dutch_ = nullptr;
+    std::vector<std::optional<Composition>> compositions_;
+    std::optional<Composition> cream_;
     TranslationReader translations_;
     bool in_ingredient_ = false;
+    bool in_cream_ = false;
+    bool composition_seen_ = false;
 };
 
 } // namespace
 
-LanguageLists load_ingredients(const QString &data_dir)
+IngredientFile read_ingredient_file(const QString &data_dir)
 {
     XmlFile file(data_dir, INGREDIENT_FILE);
     IngredientReader reader(file);
     file.read(reader);
     return reader.take();
+}
+
+LanguageLists load_ingredients(const QString &data_dir)
+{
+    return read_ingredient_file(data_dir).lists;
 }
 
 } // namespace corvalen
