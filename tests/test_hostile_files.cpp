@@ -5,7 +5,7 @@
 #include "catalogue/catalogue.h"
 #include "catalogue/numbers.h"
 #include "support/scripted_desktop.h"
-#include "ui/entry.h"
+#include "ui/startup.h"
 
 #include <QApplication>
 #include <QDir>

@@ -6,7 +6,7 @@
 #include "support/fixture_catalogue.h"
 #include "support/scripted_desktop.h"
 #include "ui/desktop.h"
-#include "ui/entry.h"
+#include "ui/startup.h"
 #include "ui/ingredient_app.h"
 
 #include <QApplication>
