@@ -22,10 +22,8 @@ constexpr int LIST_CHARACTERS = 60;
 } // namespace
 
 RecipeWindow::RecipeWindow(QWidget *main_window, const QString &language, const QStringList &recipe_names)
-    : SubWindow(main_window)
+    : SubWindow(main_window, u"recipe_window"_s, text(language, u"recipe_window_title"_s))
 {
-    setObjectName(u"recipe_window"_s);
-    setWindowTitle(text(language, u"recipe_window_title"_s));
     QFrame *const frame = add_frame();
 
     // Inside the frame each control has 10 px above and below (20 between two).
@@ -58,9 +56,7 @@ RecipeWindow::RecipeWindow(QWidget *main_window, const QString &language, const 
     connect(list_, &QListWidget::itemSelectionChanged, this, &RecipeWindow::on_select);
     connect(cancel, &QPushButton::clicked, this, &SubWindow::close_requested);
 
-    frame->adjustSize();
-    const QSize requested = frame->sizeHint();
-    setFixedSize(requested.width() + 20, requested.height() + 20);
+    fix_size_to(frame, 20);
 }
 
 void RecipeWindow::on_select()

@@ -9,7 +9,11 @@
 
 namespace corvalen {
 
-SubWindow::SubWindow(QWidget *main_window) : QWidget(main_window, Qt::Dialog) { }
+SubWindow::SubWindow(QWidget *main_window, const QString &name, const QString &title) : QWidget(main_window, Qt::Dialog)
+{
+    setObjectName(name);
+    setWindowTitle(title);
+}
 
 void SubWindow::destroy_window()
 {
@@ -51,6 +55,13 @@ QFrame *SubWindow::add_frame()
     frame->setObjectName(objectName().chopped(QStringLiteral("window").size()) + QStringLiteral("frame"));
     layout->addWidget(frame, 0, Qt::AlignTop | Qt::AlignHCenter);
     return frame;
+}
+
+void SubWindow::fix_size_to(QFrame *frame, int extra_height)
+{
+    frame->adjustSize();
+    const QSize requested = frame->sizeHint();
+    setFixedSize(requested.width() + 20, requested.height() + extra_height);
 }
 
 } // namespace corvalen

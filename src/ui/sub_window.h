@@ -16,7 +16,9 @@ class SubWindow : public QWidget {
     Q_OBJECT
 
 public:
-    explicit SubWindow(QWidget *main_window);
+    // A window named for its attribute, with a title; no name or title for
+    // one that is neither.
+    explicit SubWindow(QWidget *main_window, const QString &name = {}, const QString &title = {});
 
     // Hides at once and deletes once control is back in the event loop, so
     // a handler running inside the window may close it safely. It reports
@@ -42,6 +44,10 @@ protected:
     // ("mult_window" holds "mult_frame"), with 10 px of padding laid outside
     // it, in the window.
     QFrame *add_frame();
+
+    // Not resizable, at the frame's laid-out size with 20 px more across and
+    // extra_height more down.
+    void fix_size_to(QFrame *frame, int extra_height);
 
 private:
     bool destroyed_ = false;

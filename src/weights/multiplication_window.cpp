@@ -31,10 +31,9 @@ QWidget *padded(QWidget *parent, QWidget *control, const QMargins &margins)
 
 } // namespace
 
-MultiplicationWindow::MultiplicationWindow(QWidget *main_window, const QString &language) : SubWindow(main_window)
+MultiplicationWindow::MultiplicationWindow(QWidget *main_window, const QString &language)
+    : SubWindow(main_window, u"mult_window"_s, text(language, u"multiplication_window_title"_s))
 {
-    setObjectName(u"mult_window"_s);
-    setWindowTitle(text(language, u"multiplication_window_title"_s));
     QFrame *const frame = add_frame();
 
     auto *grid = new QGridLayout(frame);
@@ -56,19 +55,18 @@ MultiplicationWindow::MultiplicationWindow(QWidget *main_window, const QString &
         right_entries.append(weight);
     }
 
-    auto *multiply_label = make_plain_label(frame, {});
-    multiply_entry = make_text_field(frame, u"multiply_entry"_s, 10, {});
-    multiply_label->setBuddy(multiply_entry);
-    set_plain_text(multiply_label, text(language, u"multiply_by"_s));
-    grid->addWidget(padded(frame, multiply_label, {0, 5, 0, 5}), 7, 0, Qt::AlignCenter);
-    grid->addWidget(padded(frame, multiply_entry, {0, 5, 0, 5}), 7, 1, Qt::AlignCenter);
-
-    auto *divide_label = make_plain_label(frame, {});
-    divide_entry = make_text_field(frame, u"divide_entry"_s, 10, {});
-    divide_label->setBuddy(divide_entry);
-    set_plain_text(divide_label, text(language, u"divide_by"_s));
-    grid->addWidget(padded(frame, divide_label, {0, 5, 0, 5}), 8, 0, Qt::AlignCenter);
-    grid->addWidget(padded(frame, divide_entry, {0, 5, 0, 5}), 8, 1, Qt::AlignCenter);
+    // A factor field, empty, behind the label that names it.
+    auto factor_row = [&](const QString &name, const QString &label_key, int row) {
+        auto *label = make_plain_label(frame, {});
+        auto *field = make_text_field(frame, name, 10, {});
+        label->setBuddy(field);
+        set_plain_text(label, text(language, label_key));
+        grid->addWidget(padded(frame, label, {0, 5, 0, 5}), row, 0, Qt::AlignCenter);
+        grid->addWidget(padded(frame, field, {0, 5, 0, 5}), row, 1, Qt::AlignCenter);
+        return field;
+    };
+    multiply_entry = factor_row(u"multiply_entry"_s, u"multiply_by"_s, 7);
+    divide_entry = factor_row(u"divide_entry"_s, u"divide_by"_s, 8);
 
     auto *buttons_frame = new QFrame(frame);
     buttons_frame->setObjectName(u"mult_button_frame"_s);
@@ -92,9 +90,7 @@ MultiplicationWindow::MultiplicationWindow(QWidget *main_window, const QString &
     setFocusPolicy(Qt::ClickFocus);
     setFocus();
 
-    frame->adjustSize();
-    const QSize requested = frame->sizeHint();
-    setFixedSize(requested.width() + 20, requested.height() + 40);
+    fix_size_to(frame, 40);
 }
 
 MultiplicationInput MultiplicationWindow::input() const

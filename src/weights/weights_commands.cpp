@@ -14,6 +14,28 @@ namespace corvalen {
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+// The text of each refusal of Enter.
+QString refusal_key(MultiplicationOutcome::Kind kind)
+{
+    using Kind = MultiplicationOutcome::Kind;
+    switch (kind) {
+    case Kind::ErrorCombination:
+        return u"error_combination"_s;
+    case Kind::ErrorMultiplyDivide:
+        return u"error_multiply_divide"_s;
+    case Kind::ErrorValue:
+        return u"error_value"_s;
+    case Kind::ErrorZero:
+    case Kind::Rescale: // no refusal: never asked for
+        break;
+    }
+    return u"error_zero"_s;
+}
+
+} // namespace
+
 void IngredientApp::calculate_total()
 {
     const double sum = total_weight(grid_snapshot(), get_conversions());
@@ -77,23 +99,11 @@ void IngredientApp::process_multiplication(MultiplicationWindow *window)
     input.total_display = total_var.get();
 
     const MultiplicationOutcome outcome = decide_multiplication(input);
-    switch (outcome.kind) {
-    case MultiplicationOutcome::Kind::ErrorCombination:
-        show_error(text(language, u"error_combination"_s));
-        break;
-    case MultiplicationOutcome::Kind::ErrorMultiplyDivide:
-        show_error(text(language, u"error_multiply_divide"_s));
-        break;
-    case MultiplicationOutcome::Kind::ErrorValue:
-        show_error(text(language, u"error_value"_s));
-        break;
-    case MultiplicationOutcome::Kind::ErrorZero:
-        show_error(text(language, u"error_zero"_s));
-        break;
-    case MultiplicationOutcome::Kind::Rescale:
+    if (outcome.kind == MultiplicationOutcome::Kind::Rescale) {
         newtotal_var.set(shortest_form(round2(outcome.new_total)));
         rescale_values(outcome.new_total);
-        break;
+    } else {
+        show_error(text(language, refusal_key(outcome.kind)));
     }
 
     // The window passed in is the open one (checked above).
