@@ -1,5 +1,6 @@
-// Building the main window and switching its language on catalogues of
-// 1 000 and 5 000 ingredients. Both should cost about the same per row.
+// Building the main window, switching its language and reading its grid
+// value on catalogues of 1 000 and 5 000 ingredients. Each should cost
+// about the same per row.
 
 #include "catalogue/catalogue.h"
 #include "catalogue/data_files.h"
@@ -96,6 +97,24 @@ void lock_and_unlock(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(lock_and_unlock)->Arg(1'000)->Arg(5'000)->Unit(benchmark::kMillisecond)->Iterations(4);
+
+// The grid value that every reader of the rows builds: one pass over the
+// rows, no widget walked beyond each row's fields.
+void grid_snapshot(benchmark::State &state)
+{
+    const Catalogue catalogue = make_catalogue(static_cast<int>(state.range(0)));
+    NoDesktop desktop;
+    auto *root = new QWidget;
+    auto *app = new IngredientApp(root, catalogue, desktop, AppOptions{.notice_duration_ms = 1});
+    QCoreApplication::processEvents();
+    for (auto _ : state) {
+        GridSnapshot grid = app->grid_snapshot();
+        benchmark::DoNotOptimize(grid);
+    }
+    delete root;
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(grid_snapshot)->Arg(1'000)->Arg(5'000)->Unit(benchmark::kMicrosecond);
 
 long resident_kib()
 {

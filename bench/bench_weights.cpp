@@ -13,9 +13,10 @@ namespace {
 
 // Amount texts as typed: whole numbers, decimals, a comma now and then, and
 // some text that does not read. Every fifth row has a conversion factor.
-std::vector<GridRow> make_rows(int count, ConversionTable &conversions)
+GridSnapshot make_rows(int count, ConversionTable &conversions)
 {
-    std::vector<GridRow> rows;
+    GridSnapshot grid;
+    std::vector<GridRow> &rows = grid.rows;
     rows.reserve(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i) {
         const QString key = u"Ingredient %1 (g)"_s.arg(i);
@@ -34,19 +35,19 @@ std::vector<GridRow> make_rows(int count, ConversionTable &conversions)
             text = i % 8 == 3 ? u"abc"_s : u"2.675"_s;
             break;
         }
-        rows.push_back({key, text});
+        rows.push_back({i, {}, key, text});
         if (i % 5 == 0)
             conversions.insert_or_assign(key, 1.03);
     }
-    return rows;
+    return grid;
 }
 
 void total(benchmark::State &state)
 {
     ConversionTable conversions;
-    const std::vector<GridRow> rows = make_rows(static_cast<int>(state.range(0)), conversions);
+    const GridSnapshot grid = make_rows(static_cast<int>(state.range(0)), conversions);
     for (auto _ : state) {
-        QString text = total_text(total_weight(rows, conversions));
+        QString text = total_text(total_weight(grid, conversions));
         benchmark::DoNotOptimize(text);
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
@@ -56,9 +57,9 @@ BENCHMARK(total)->Arg(20)->Arg(10'000);
 void rescale(benchmark::State &state)
 {
     ConversionTable conversions;
-    const std::vector<GridRow> rows = make_rows(static_cast<int>(state.range(0)), conversions);
+    const GridSnapshot grid = make_rows(static_cast<int>(state.range(0)), conversions);
     for (auto _ : state) {
-        Rescale result = rescaled_amounts(rows, conversions, 12'345.67);
+        Rescale result = rescaled_amounts(grid, conversions, 12'345.67);
         benchmark::DoNotOptimize(result);
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));

@@ -5,8 +5,8 @@
 #include "catalogue/catalogue.h"
 #include "catalogue/numbers.h"
 #include "support/scripted_desktop.h"
-#include "ui/entry.h"
 #include "ui/ingredient_app.h"
+#include "ui/startup.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,8 +1,10 @@
+#include "recipes/recipe_window.h"
 #include "support/app_fixture.h"
 #include "support/fixture_catalogue.h"
 #include "support/scripted_desktop.h"
 #include "ui/auto_close_message_box.h"
 #include "ui/ingredient_app.h"
+#include "weights/multiplication_window.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -76,11 +78,7 @@ class TestMainWindow : public QObject, protected AppFixture {
 
 private Q_SLOTS:
     void init() { start(standard_catalogue()); }
-    void cleanup()
-    {
-        delete root_.data();
-        desktop_.calls.clear();
-    }
+    void cleanup() { stop(); }
 
     void starts_in_french()
     {
@@ -248,7 +246,7 @@ private Q_SLOTS:
     void writes_while_a_sub_window_is_open_stay_disabled()
     {
         app_->disable_ui_elements();
-        QWidget stand_in; // any open sub-window
+        RecipeWindow stand_in(nullptr, u"FR"_s, {}); // any open sub-window
         app_->recipe_window = &stand_in;
         app_->reset_values();
         for (const auto &[key, field] : app_->entries)

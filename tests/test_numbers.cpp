@@ -1,4 +1,5 @@
 #include "catalogue/numbers.h"
+#include "support/oracles.h"
 
 #include <QTest>
 
@@ -10,47 +11,8 @@
 #include <random>
 
 using namespace corvalen;
+using namespace corvalen::testing;
 using namespace Qt::StringLiterals;
-
-namespace {
-
-// An independent oracle for the shortest form: the fewest significant digits
-// that printf needs for strtod to give the value back, laid out repr-style.
-QString oracle_shortest(double value)
-{
-    char buffer[64];
-    for (int precision = 1; precision <= 17; ++precision) {
-        std::snprintf(buffer, sizeof buffer, "%.*e", precision - 1, value);
-        if (std::strtod(buffer, nullptr) == value)
-            break;
-    }
-    // buffer: [-]d.ddde[+-]XX
-    QString scientific = QString::fromLatin1(buffer);
-    const bool negative = scientific.startsWith(u'-');
-    if (negative)
-        scientific.remove(0, 1);
-    const qsizetype e = scientific.indexOf(u'e');
-    QString digits = scientific.left(e).remove(u'.');
-    while (digits.size() > 1 && digits.endsWith(u'0'))
-        digits.chop(1);
-    const int exponent = scientific.mid(e + 1).toInt();
-    QString out;
-    if (exponent < -4 || exponent >= 16) {
-        out = digits.left(1);
-        if (digits.size() > 1)
-            out += u'.' + digits.mid(1);
-        out += u"e%1%2"_s.arg(exponent < 0 ? u"-"_s : u"+"_s).arg(std::abs(exponent), 2, 10, QChar(u'0'));
-    } else if (exponent < 0) {
-        out = u"0."_s + QString(-exponent - 1, u'0') + digits;
-    } else if (digits.size() <= exponent + 1) {
-        out = digits + QString(exponent + 1 - digits.size(), u'0') + u".0"_s;
-    } else {
-        out = digits.left(exponent + 1) + u'.' + digits.mid(exponent + 1);
-    }
-    return negative ? u'-' + out : out;
-}
-
-} // namespace
 
 class TestNumbers : public QObject {
     Q_OBJECT

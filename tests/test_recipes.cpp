@@ -1,4 +1,5 @@
 #include "recipes/recipe_loading.h"
+#include "recipes/recipe_window.h"
 #include "support/app_fixture.h"
 #include "support/fixture_catalogue.h"
 #include "support/scripted_desktop.h"
@@ -49,16 +50,6 @@ Catalogue recipe_catalogue()
 class TestRecipes : public QObject, protected AppFixture {
     Q_OBJECT
 
-    QStringList amount_texts() const
-    {
-        QStringList texts;
-        for (qsizetype i = 0; i < 7; ++i)
-            texts << amount_at(i)->text();
-        return texts;
-    }
-
-    QStringList extra_names() const { return {extra_name(1)->text(), extra_name(2)->text(), extra_name(3)->text()}; }
-
     // Something in every kind of field, so a reset shows.
     void fill_grid()
     {
@@ -69,7 +60,7 @@ class TestRecipes : public QObject, protected AppFixture {
         QTest::mouseClick(button(u"calc_btn"_s), Qt::LeftButton);
     }
 
-    QWidget *open_window()
+    RecipeWindow *open_window()
     {
         QTest::mouseClick(button(u"choose_btn"_s), Qt::LeftButton);
         if (!app_->recipe_window)
@@ -83,19 +74,6 @@ class TestRecipes : public QObject, protected AppFixture {
     {
         const QRect rect = list->visualItemRect(list->item(row));
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rect.center());
-    }
-
-    void verify_locked(bool locked) const
-    {
-        for (const char *name :
-            {"calc_btn", "reset_btn", "choose_btn", "rescale_btn", "mail_btn", "pdf_btn", "print_btn"})
-            QCOMPARE(button(QString::fromLatin1(name))->isEnabled(), !locked);
-        QCOMPARE(app_->language_menu->isEnabled(), !locked);
-        for (qsizetype i = 0; i < 7; ++i)
-            QCOMPARE(amount_at(i)->isEnabled(), !locked);
-        for (int n = 1; n <= 3; ++n)
-            QCOMPARE(extra_name(n)->isEnabled(), !locked);
-        QVERIFY(button(u"close_btn"_s)->isEnabled());
     }
 
     void verify_closed(QWidget *window)
@@ -119,11 +97,7 @@ class TestRecipes : public QObject, protected AppFixture {
 
 private Q_SLOTS:
     void init() { start(recipe_catalogue()); }
-    void cleanup()
-    {
-        delete root_.data();
-        desktop_.calls.clear();
-    }
+    void cleanup() { stop(); }
 
     void window_lists_names_and_locks_data()
     {
@@ -183,7 +157,58 @@ private Q_SLOTS:
         verify_locked(true);
     }
 
-    // A pick resets the grid, writes the recipe, recalculates and closes.
+    // ---- Loading, without a window: which rows a picked name writes
+
+    void recipe_writes_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("selected");
+        QTest::addColumn<QStringList>("writes"); // "row key=amount", then "|name" for a free row
+
+        const QStringList white_bread_fr{
+            u"Farine (g)=1000.00"_s, u"Eau (ml)=620.00"_s, u"Sel (g)=20.00"_s, u"Levure (g)=2.67"_s};
+        auto cream_tart = [](const QString &flour, const QString &cream) {
+            return QStringList{flour + u"=250.00"_s, u"extra 1=200.00|"_s + cream, u"Suiker (g)=80.00"_s,
+                u"extra 2=50.00|extra 2"_s, u"extra 3=0.00|extra 3"_s};
+        };
+
+        QTest::newRow("NL name is the recipe key")
+            << u"NL"_s << u"Wit brood"_s
+            << QStringList{u"Bloem (g)=1000.00"_s, u"Water (ml)=620.00"_s, u"Zout (g)=20.00"_s, u"Gist (g)=2.67"_s};
+        QTest::newRow("FR name through the recipe map") << u"FR"_s << u"Pain blanc"_s << white_bread_fr;
+        QTest::newRow("DE name through the recipe map")
+            << u"DE"_s << u"Weißbrot"_s
+            << QStringList{u"Mehl (g)=1000.00"_s, u"Wasser (ml)=620.00"_s, u"Salz (g)=20.00"_s, u"Hefe (g)=2.67"_s};
+        QTest::newRow("NL cream") << u"NL"_s << u"Room taart"_s << cream_tart(u"Bloem (g)"_s, u"Room (g)"_s);
+        QTest::newRow("FR cream") << u"FR"_s << u"Tarte à la crème"_s << cream_tart(u"Farine (g)"_s, u"Crème (g)"_s);
+        QTest::newRow("EN cream") << u"EN"_s << u"Cream tart"_s << cream_tart(u"Flour (g)"_s, u"Cream (g)"_s);
+        QTest::newRow("DE cream") << u"DE"_s << u"Sahnetorte"_s << cream_tart(u"Mehl (g)"_s, u"Sahne (g)"_s);
+        QTest::newRow("ES cream") << u"ES"_s << u"Tarta de nata"_s << cream_tart(u"Harina (g)"_s, u"Nata (g)"_s);
+        QTest::newRow("IT cream") << u"IT"_s << u"Torta alla panna"_s << cream_tart(u"Farina (g)"_s, u"Panna (g)"_s);
+        QTest::newRow("FR shared name loads the recipe its map gives")
+            << u"FR"_s << u"Pain complet"_s << QStringList{u"Farine (g)=700.00"_s, u"Sel (g)=14.00"_s};
+        QTest::newRow("EN name that is another language's") << u"EN"_s << u"Pain blanc"_s << QStringList{};
+        QTest::newRow("FR name without recipe") << u"FR"_s << u"Brioche"_s << QStringList{};
+        QTest::newRow("unknown name") << u"NL"_s << u"Taart"_s << QStringList{};
+    }
+
+    void recipe_writes()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, selected);
+        QFETCH(QStringList, writes);
+
+        QStringList actual;
+        for (const RecipeWrite &write : corvalen::recipe_writes(recipe_catalogue(), language, selected)) {
+            QString line = write.row_key + u'=' + write.amount;
+            if (!write.extra_name.isEmpty())
+                line += u'|' + write.extra_name;
+            actual << line;
+        }
+        QCOMPARE(actual, writes);
+    }
+
+    // ---- The window: a pick resets the grid, writes the recipe, recalculates and closes.
     void pick_loads_recipe_data()
     {
         QTest::addColumn<QString>("language");
@@ -200,26 +225,9 @@ private Q_SLOTS:
 
         QTest::newRow("NL name is the recipe key") << u"NL"_s << 0 << white_bread << keys << u"1661.27 g"_s;
         QTest::newRow("FR name through the recipe map") << u"FR"_s << 0 << white_bread << defaults_fr << u"1661.27 g"_s;
-        QTest::newRow("DE name through the recipe map")
-            << u"DE"_s << 0 << white_bread << QStringList{u"zusätzlich 1"_s, u"zusätzlich 2"_s, u"zusätzlich 3"_s}
-            << u"1661.27 g"_s;
-        QTest::newRow("NL cream") << u"NL"_s << 1 << cream_tart
-                                  << QStringList{u"Room (g)"_s, u"extra 2"_s, u"extra 3"_s} << u"500.0 g"_s;
         QTest::newRow("FR cream") << u"FR"_s << 1 << cream_tart
                                   << QStringList{u"Crème (g)"_s, u"extra 2"_s, u"extra 3"_s} << u"500.0 g"_s;
-        QTest::newRow("EN cream") << u"EN"_s << 1 << cream_tart
-                                  << QStringList{u"Cream (g)"_s, u"extra 2"_s, u"extra 3"_s} << u"500.0 g"_s;
-        QTest::newRow("DE cream") << u"DE"_s << 1 << cream_tart
-                                  << QStringList{u"Sahne (g)"_s, u"extra 2"_s, u"extra 3"_s} << u"500.0 g"_s;
-        QTest::newRow("ES cream") << u"ES"_s << 1 << cream_tart
-                                  << QStringList{u"Nata (g)"_s, u"extra 2"_s, u"extra 3"_s} << u"500.0 g"_s;
-        QTest::newRow("IT cream") << u"IT"_s << 1 << cream_tart
-                                  << QStringList{u"Panna (g)"_s, u"extra 2"_s, u"extra 3"_s} << u"500.0 g"_s;
-        QTest::newRow("FR shared name, first entry") << u"FR"_s << 2 << wholemeal << defaults_fr << u"714.0 g"_s;
         QTest::newRow("FR shared name, second entry") << u"FR"_s << 3 << wholemeal << defaults_fr << u"714.0 g"_s;
-        QTest::newRow("EN distinct name")
-            << u"EN"_s << 2 << QStringList{u"500.00"_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s} << keys
-            << u"500.0 g"_s;
         QTest::newRow("FR name without recipe leaves the grid reset")
             << u"FR"_s << 4 << QStringList{u"0"_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s} << defaults_fr
             << u"0.0 g"_s;

@@ -1,13 +1,15 @@
 // The recipe listing, the PDF sheet (read back with poppler and qpdf), the
 // PDF, PRINT and Mail commands, and the hand-over to the desktop's opener.
 
+#include "catalogue/languages.h"
 #include "sharing/mail_link.h"
+#include "sharing/recipe_listing.h"
 #include "sharing/recipe_sheet.h"
 #include "support/fixture_catalogue.h"
 #include "support/scripted_desktop.h"
 #include "ui/desktop.h"
-#include "ui/entry.h"
 #include "ui/ingredient_app.h"
+#include "ui/startup.h"
 
 #include <QApplication>
 #include <QDir>
@@ -631,7 +633,7 @@ private Q_SLOTS:
         for (const auto &[field, text] : typing)
             window.type(field, text);
 
-        QCOMPARE(window.app.recipe_listing(), expected);
+        QCOMPARE(build_recipe_listing(window.app.grid_snapshot()), expected);
     }
 
     void listing_after_language_switch_uses_new_names()
@@ -646,10 +648,12 @@ private Q_SLOTS:
         window.app.set_language(u"DE"_s);
 
         // The switch puts the default name back into the extra row.
-        QCOMPARE(window.app.recipe_listing(),
+        QCOMPARE(build_recipe_listing(window.app.grid_snapshot()),
             (QStringList{
                 u"Mehl (g): 500.0"_s, u"Hefe (g): 7.0"_s, default_extra_name(u"DE"_s, 1).trimmed() + u" (g): 30.0"_s}));
-        QCOMPARE(window.app.total_line(), u"Gesamtgewicht : 0 g"_s);
+        // The total line in the new language, beside the display as it stands.
+        window.click(u"mail_btn"_s);
+        QVERIFY(desktop.calls.last().link.endsWith("%0A%0AGesamtgewicht%20%3A%200%20g"));
     }
 
     // ---- The sheet

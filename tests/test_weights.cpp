@@ -1,8 +1,10 @@
 #include "catalogue/numbers.h"
 #include "support/app_fixture.h"
 #include "support/fixture_catalogue.h"
+#include "support/oracles.h"
 #include "support/scripted_desktop.h"
 #include "ui/ingredient_app.h"
+#include "weights/multiplication_window.h"
 #include "weights/weights.h"
 
 #include <QApplication>
@@ -12,66 +14,14 @@
 #include <QPushButton>
 #include <QTest>
 
-#include <algorithm>
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <iterator>
 #include <random>
-#include <string>
 
 using namespace corvalen;
 using namespace corvalen::testing;
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// ---- An oracle for the displayed numbers, built on glibc's printf and
-// strtod rather than on the program's own rounding and formatting.
-
-// The double a field's text stands for, or 0 when it does not read; below 0
-// counts as 0.
-double oracle_read(const QString &text)
-{
-    QString replaced = text.trimmed();
-    replaced.replace(u',', u'.');
-    const std::string s = replaced.toStdString();
-    if (s.empty())
-        return 0.0;
-    char *end = nullptr;
-    const double value = std::strtod(s.c_str(), &end);
-    if (end != s.c_str() + s.size())
-        return 0.0;
-    return value > 0.0 ? value : 0.0;
-}
-
-// Correctly rounded to two decimals: printf rounds the exact binary value,
-// ties to even.
-double oracle_round2(double value)
-{
-    char buffer[512];
-    std::snprintf(buffer, sizeof buffer, "%.2f", value);
-    return std::strtod(buffer, nullptr);
-}
-
-// The shortest text that reads back as the value, ".0" on whole values; for
-// 0 and magnitudes from 1e-4 to below 1e15, which the generated cases keep to.
-QString oracle_shortest(double value)
-{
-    if (value == 0.0)
-        return u"0.0"_s;
-    char buffer[64];
-    int digits = 1;
-    for (; digits <= 17; ++digits) {
-        std::snprintf(buffer, sizeof buffer, "%.*e", digits - 1, value);
-        if (std::strtod(buffer, nullptr) == value)
-            break;
-    }
-    const int exponent = std::atoi(std::strchr(buffer, 'e') + 1);
-    const int decimals = std::max(1, digits - 1 - exponent);
-    std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
-    return QString::fromLatin1(buffer);
-}
 
 // Amount texts as a baker types them: whole and decimal numbers, decimal
 // commas, exact ties, and now and then something that does not count.
@@ -109,29 +59,7 @@ const double FACTORS[] = {1.03, 0.95, 1.1, 2.5, 0.7};
 class TestWeights : public QObject, protected AppFixture {
     Q_OBJECT
 
-    void type_amounts(const QStringList &texts)
-    {
-        for (qsizetype i = 0; i < texts.size(); ++i)
-            type_into(amount_at(i), texts[i]);
-    }
-
-    QStringList amount_texts() const
-    {
-        QStringList texts;
-        for (qsizetype i = 0; i < 7; ++i)
-            texts << amount_at(i)->text();
-        return texts;
-    }
-
-    QStringList extra_names() const
-    {
-        QStringList names;
-        for (int n = 1; n <= 3; ++n)
-            names << find<QLineEdit>(root_, u"extraname:extra %1"_s.arg(n))->text();
-        return names;
-    }
-
-    QWidget *open_mult_window()
+    MultiplicationWindow *open_mult_window()
     {
         QTest::mouseClick(button(u"rescale_btn"_s), Qt::LeftButton);
         if (!app_->mult_window)
@@ -148,20 +76,6 @@ class TestWeights : public QObject, protected AppFixture {
         }
     }
 
-    // Locked or not, as the user meets it: buttons, selector, every field.
-    void verify_locked(bool locked) const
-    {
-        for (const char *name :
-            {"calc_btn", "reset_btn", "choose_btn", "rescale_btn", "mail_btn", "pdf_btn", "print_btn"})
-            QCOMPARE(button(QString::fromLatin1(name))->isEnabled(), !locked);
-        QCOMPARE(app_->language_menu->isEnabled(), !locked);
-        for (qsizetype i = 0; i < 7; ++i)
-            QCOMPARE(amount_at(i)->isEnabled(), !locked);
-        for (int n = 1; n <= 3; ++n)
-            QCOMPARE(find<QLineEdit>(root_, u"extraname:extra %1"_s.arg(n))->isEnabled(), !locked);
-        QVERIFY(button(u"close_btn"_s)->isEnabled());
-    }
-
     void verify_fresh_window(QWidget *window) const
     {
         for (int row = 0; row < 7; ++row) {
@@ -174,12 +88,7 @@ class TestWeights : public QObject, protected AppFixture {
 
 private Q_SLOTS:
     void init() { start(standard_catalogue()); }
-    void cleanup()
-    {
-        delete root_.data();
-        desktop_.calls.clear();
-        desktop_.while_shown = nullptr;
-    }
+    void cleanup() { stop(); }
 
     // ---- Total weight
 
@@ -322,7 +231,7 @@ private Q_SLOTS:
     {
         type_into(amount_at(0), u"100"_s);
         QTest::mouseClick(button(u"calc_btn"_s), Qt::LeftButton);
-        QWidget *window = open_mult_window();
+        MultiplicationWindow *window = open_mult_window();
         fill_window(window, {u"multiply_entry=2"_s});
         QTest::mouseClick(find<QPushButton>(window, u"mult_cancel_btn"_s), Qt::LeftButton);
 
@@ -334,8 +243,118 @@ private Q_SLOTS:
         verify_locked(false);
     }
 
-    // Every outcome of Cancel, the close request and Enter: what the grid and
-    // the displays hold, which box was shown, and that the window is gone.
+    // ---- Deciding what Enter does, without a window
+
+    void decide_multiplication_data()
+    {
+        QTest::addColumn<QStringList>("pieces"); // count, piece weight, count, ...; other rows at "0"
+        QTest::addColumn<QString>("multiply");
+        QTest::addColumn<QString>("divide");
+        QTest::addColumn<QString>("total_display");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<double>("new_total");
+
+        using Kind = MultiplicationOutcome::Kind;
+        const int rescale = int(Kind::Rescale);
+        const int combination = int(Kind::ErrorCombination);
+        const int both = int(Kind::ErrorMultiplyDivide);
+        const int value = int(Kind::ErrorValue);
+        const int zero = int(Kind::ErrorZero);
+        const QStringList none;
+
+        QTest::newRow("twelve pieces of 80 g")
+            << QStringList{u"12"_s, u"80"_s} << QString() << QString() << u"0 g"_s << rescale << 960.0;
+        QTest::newRow("2,5 pieces of 100 g")
+            << QStringList{u"2,5"_s, u"100"_s} << QString() << QString() << u"0 g"_s << rescale << 250.0;
+        QTest::newRow("pieces over several rows")
+            << QStringList{u"2"_s, u"100"_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s, u"1"_s, u"50"_s} << QString() << QString()
+            << u"0 g"_s << rescale << 250.0;
+        QTest::newRow("two pieces of 0 g")
+            << QStringList{u"2"_s, u"0"_s} << QString() << QString() << u"100.0 g"_s << value << 0.0;
+        QTest::newRow("piece total overflows")
+            << QStringList{u"1e308"_s, u"10"_s} << QString() << QString() << u"100.0 g"_s << value << 0.0;
+        QTest::newRow("negative sides and an emptied weight skip their rows")
+            << QStringList{u"-3"_s, u"100"_s, u"4"_s, u"-1"_s, u"5"_s, QString()} << u"2"_s << QString() << u"100.0 g"_s
+            << rescale << 200.0;
+        QTest::newRow("pieces and multiply")
+            << QStringList{u"12"_s, u"80"_s} << u"2"_s << QString() << u"100.0 g"_s << combination << 0.0;
+        QTest::newRow("one piece of 0 g and divide")
+            << QStringList{u"1"_s, u"0"_s} << QString() << u"2"_s << u"100.0 g"_s << combination << 0.0;
+        QTest::newRow("pieces and both factors")
+            << QStringList{u"12"_s, u"80"_s} << u"2"_s << u"4"_s << u"100.0 g"_s << combination << 0.0;
+        QTest::newRow("both factors") << none << u"2"_s << u"4"_s << u"100.0 g"_s << both << 0.0;
+        QTest::newRow("factors of 0 and below are not given")
+            << QStringList{u"12"_s, u"80"_s} << u"0"_s << u"-2"_s << u"100.0 g"_s << rescale << 960.0;
+        QTest::newRow("multiply by 1,5") << none << u"1,5"_s << QString() << u"100.0 g"_s << rescale << 150.0;
+        QTest::newRow("divide by 3") << none << QString() << u"3"_s << u"100.0 g"_s << rescale << 100.0 / 3;
+        QTest::newRow("no factor keeps the displayed total")
+            << none << QString() << QString() << u"1234.5 g"_s << rescale << 1234.5;
+        QTest::newRow("display 0 g") << none << u"2"_s << QString() << u"0 g"_s << zero << 0.0;
+        QTest::newRow("display 0.0 g") << none << u"2"_s << QString() << u"0.0 g"_s << zero << 0.0;
+        QTest::newRow("new total overflows") << none << u"1e10"_s << QString() << u"1e+300 g"_s << value << 0.0;
+    }
+
+    void decide_multiplication()
+    {
+        QFETCH(QStringList, pieces);
+        QFETCH(QString, multiply);
+        QFETCH(QString, divide);
+        QFETCH(QString, total_display);
+        QFETCH(int, kind);
+        QFETCH(double, new_total);
+
+        MultiplicationInput input;
+        for (qsizetype row = 0; row < 7; ++row) {
+            const qsizetype at = 2 * row;
+            input.piece_rows.emplace_back(
+                at < pieces.size() ? pieces[at] : u"0"_s, at + 1 < pieces.size() ? pieces[at + 1] : u"0"_s);
+        }
+        input.multiply_text = multiply;
+        input.divide_text = divide;
+        input.total_display = total_display;
+
+        const MultiplicationOutcome outcome = corvalen::decide_multiplication(input);
+        QCOMPARE(int(outcome.kind), kind);
+        if (outcome.kind == MultiplicationOutcome::Kind::Rescale)
+            QCOMPARE(outcome.new_total, new_total);
+    }
+
+    // ---- The grid value
+
+    // Rows stand as the window shows them, with the free rows' typed names;
+    // the total adds them up in the controller's order, which a language
+    // switch changes.
+    void grid_snapshot_follows_the_window()
+    {
+        type_into(amount(u"Eau (ml)"_s), u"10"_s);
+        type_into(extra_name(2), u"Noix"_s);
+        type_into(amount(u"extra 2"_s), u"5"_s);
+
+        GridSnapshot grid = app_->grid_snapshot();
+        QCOMPARE(grid.rows.size(), std::size_t(7));
+        QCOMPARE(grid.rows[1].position, qsizetype(1));
+        QCOMPARE(grid.rows[1].name, u"Eau (ml)"_s);
+        QCOMPARE(grid.rows[1].amount_text, u"10"_s);
+        QCOMPARE(grid.rows[5].position, qsizetype(-1));
+        QCOMPARE(grid.rows[5].extra_key, u"extra 2"_s);
+        QCOMPARE(grid.rows[5].name, u"Noix"_s);
+        QCOMPARE(grid.rows[5].row_key(), u"extra 2"_s);
+        QCOMPARE(grid.sum_order(), (std::vector<std::size_t>{0, 1, 2, 3, 4, 5, 6}));
+
+        app_->set_language(u"EN"_s);
+        grid = app_->grid_snapshot();
+        QCOMPARE(grid.rows[1].position, qsizetype(1));
+        QCOMPARE(grid.rows[1].name, u"Water (ml)"_s);
+        QCOMPARE(grid.rows[1].amount_text, u"10"_s);
+        QCOMPARE(grid.rows[5].name, u"extra 2"_s);
+        QCOMPARE(grid.rows[5].amount_text, u"5"_s);
+        QCOMPARE(grid.sum_order(), (std::vector<std::size_t>{4, 5, 6, 0, 1, 2, 3}));
+    }
+
+    // Cancel, the close request and Enter wired to the grid: each kind of box
+    // and of rescale, what the grid and the displays hold, and that the
+    // window is gone. Which outcome an input gives is decide_multiplication's
+    // table below.
     void multiplication_outcomes_data()
     {
         QTest::addColumn<QString>("language");
@@ -368,26 +387,12 @@ private Q_SLOTS:
         QTest::newRow("pieces and multiply: combination")
             << u"FR"_s << hundred << none << QStringList{u"count:0=12"_s, u"piece_weight:0=80"_s, u"multiply_entry=2"_s}
             << u"enter"_s << combination << hundred << u"100.0 g"_s << u"100.0"_s;
-        QTest::newRow("pieces and divide: combination")
-            << u"FR"_s << hundred << none << QStringList{u"count:6=1"_s, u"piece_weight:6=0"_s, u"divide_entry=2"_s}
-            << u"enter"_s << combination << hundred << u"100.0 g"_s << u"100.0"_s;
-        QTest::newRow("pieces and both factors: combination")
-            << u"FR"_s << hundred << none
-            << QStringList{u"count:0=12"_s, u"piece_weight:0=80"_s, u"multiply_entry=2"_s, u"divide_entry=4"_s}
-            << u"enter"_s << combination << hundred << u"100.0 g"_s << u"100.0"_s;
         QTest::newRow("both factors: multiply_divide")
             << u"FR"_s << hundred << none << QStringList{u"multiply_entry=2"_s, u"divide_entry=4"_s} << u"enter"_s
             << both << hundred << u"100.0 g"_s << u"100.0"_s;
-        QTest::newRow("both factors, piece row ignored: multiply_divide")
-            << u"FR"_s << hundred << none
-            << QStringList{u"count:0=-3"_s, u"piece_weight:0=80"_s, u"multiply_entry=2"_s, u"divide_entry=4"_s}
-            << u"enter"_s << both << hundred << u"100.0 g"_s << u"100.0"_s;
         QTest::newRow("two pieces of 0 g: value")
             << u"FR"_s << hundred << none << QStringList{u"count:0=2"_s, u"piece_weight:0=0"_s} << u"enter"_s << value
             << hundred << u"100.0 g"_s << u"100.0"_s;
-        QTest::newRow("piece total overflows: value")
-            << u"FR"_s << none << hundred << QStringList{u"count:0=1e308"_s, u"piece_weight:0=10"_s} << u"enter"_s
-            << value << hundred << u"0 g"_s << u"0"_s;
         QTest::newRow("pieces, grid at 0: zero after new total shown")
             << u"FR"_s << none << none << QStringList{u"count:0=3"_s, u"piece_weight:0=0,125"_s} << u"enter"_s << zero
             << zeros << u"0 g"_s << u"0.38"_s;
@@ -399,22 +404,15 @@ private Q_SLOTS:
             << QStringList{u"count:0=12"_s, u"piece_weight:0=80"_s} << u"enter"_s << QString()
             << QStringList{u"600.0"_s, u"0.0"_s, u"360.0"_s, u"0.0"_s, u"0.0"_s, u"0.0"_s, u"0.0"_s} << u"960.0 g"_s
             << u"960.0"_s;
-        QTest::newRow("2,5 pieces of 100 g")
-            << u"FR"_s << none << hundred << QStringList{u"count:0=2,5"_s, u"piece_weight:0=100"_s} << u"enter"_s
-            << QString() << QStringList{u"250.0"_s, u"0.0"_s, u"0.0"_s, u"0.0"_s, u"0.0"_s, u"0.0"_s, u"0.0"_s}
-            << u"250.0 g"_s << u"250.0"_s;
-        QTest::newRow("pieces over several rows")
-            << u"FR"_s << none << QStringList{u"125"_s}
-            << QStringList{u"count:0=2"_s, u"piece_weight:0=100"_s, u"count:3=1"_s, u"piece_weight:3=50"_s}
+        QTest::newRow("every piece row is read")
+            << u"FR"_s << none << hundred
+            << QStringList{u"count:0=1"_s, u"piece_weight:0=10"_s, u"count:1=1"_s, u"piece_weight:1=20"_s,
+                   u"count:2=1"_s, u"piece_weight:2=30"_s, u"count:3=1"_s, u"piece_weight:3=40"_s, u"count:4=1"_s,
+                   u"piece_weight:4=50"_s, u"count:5=1"_s, u"piece_weight:5=60"_s, u"count:6=1"_s,
+                   u"piece_weight:6=70"_s}
             << u"enter"_s << QString()
-            << QStringList{u"250.0"_s, u"0.0"_s, u"0.0"_s, u"0.0"_s, u"0.0"_s, u"0.0"_s, u"0.0"_s} << u"250.0 g"_s
-            << u"250.0"_s;
-        QTest::newRow("factors of 0 and below are not given")
-            << u"FR"_s << none << QStringList{u"500"_s, u"0"_s, u"300"_s}
-            << QStringList{u"count:0=12"_s, u"piece_weight:0=80"_s, u"multiply_entry=0"_s, u"divide_entry=-2"_s}
-            << u"enter"_s << QString()
-            << QStringList{u"600.0"_s, u"0.0"_s, u"360.0"_s, u"0.0"_s, u"0.0"_s, u"0.0"_s, u"0.0"_s} << u"960.0 g"_s
-            << u"960.0"_s;
+            << QStringList{u"280.0"_s, u"0.0"_s, u"0.0"_s, u"0.0"_s, u"0.0"_s, u"0.0"_s, u"0.0"_s} << u"280.0 g"_s
+            << u"280.0"_s;
         QTest::newRow("worked example") << u"FR"_s << none << QStringList{u"500"_s, u"0"_s, u"300"_s, u"10"_s, u"7"_s}
                                         << QStringList{u"count:0=1"_s, u"piece_weight:0=1000"_s} << u"enter"_s
                                         << QString()
@@ -450,13 +448,6 @@ private Q_SLOTS:
             << u"50.0 g"_s << u"50.0"_s;
         QTest::newRow("factor mode, display 0 g: zero")
             << u"FR"_s << none << hundred << QStringList{} << u"enter"_s << zero << hundred << u"0 g"_s << u"0"_s;
-        QTest::newRow("factor mode, display 0.0 g: zero")
-            << u"FR"_s << zeros << hundred << QStringList{u"multiply_entry=2"_s} << u"enter"_s << zero << hundred
-            << u"0.0 g"_s << u"0.0"_s;
-        QTest::newRow("factor mode, new total overflows: value")
-            << u"FR"_s << QStringList{u"1e300"_s} << none << QStringList{u"multiply_entry=1e10"_s} << u"enter"_s
-            << value << QStringList{u"1e300"_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s} << u"1e+300 g"_s
-            << u"1e+300"_s;
         QTest::newRow("factor mode, grid set to 0: zero after new total shown")
             << u"FR"_s << hundred << zeros << QStringList{u"divide_entry=3"_s} << u"enter"_s << zero << zeros
             << u"100.0 g"_s << u"33.33"_s;
@@ -473,28 +464,6 @@ private Q_SLOTS:
             << u"FR"_s << hundred << QStringList{u"25"_s, u"0"_s, u"25"_s} << QStringList{} << u"enter"_s << QString()
             << QStringList{u"50.0"_s, u"0.0"_s, u"50.0"_s, u"0.0"_s, u"0.0"_s, u"0.0"_s, u"0.0"_s} << u"100.0 g"_s
             << u"100.0"_s;
-        QTest::newRow("multiply by 1,5") << u"FR"_s << hundred << none << QStringList{u"multiply_entry=1,5"_s}
-                                         << u"enter"_s << QString()
-                                         << QStringList{u"150.0"_s, u"0.0"_s, u"0.0"_s, u"0.0"_s, u"0.0"_s, u"0.0"_s,
-                                                u"0.0"_s}
-                                         << u"150.0 g"_s << u"150.0"_s;
-        QTest::newRow("divide by 3") << u"FR"_s << hundred << none << QStringList{u"divide_entry=3"_s} << u"enter"_s
-                                     << QString()
-                                     << QStringList{u"33.33"_s, u"0.0"_s, u"0.0"_s, u"0.0"_s, u"0.0"_s, u"0.0"_s,
-                                            u"0.0"_s}
-                                     << u"33.33 g"_s << u"33.33"_s;
-        QTest::newRow("negative piece side ignored")
-            << u"FR"_s << hundred << none
-            << QStringList{u"count:0=-3"_s, u"piece_weight:0=100"_s, u"count:1=4"_s, u"piece_weight:1=-1"_s,
-                   u"multiply_entry=2"_s}
-            << u"enter"_s << QString()
-            << QStringList{u"200.0"_s, u"0.0"_s, u"0.0"_s, u"0.0"_s, u"0.0"_s, u"0.0"_s, u"0.0"_s} << u"200.0 g"_s
-            << u"200.0"_s;
-        QTest::newRow("emptied piece weight ignored")
-            << u"FR"_s << hundred << none << QStringList{u"count:0=5"_s, u"piece_weight:0="_s, u"multiply_entry=2"_s}
-            << u"enter"_s << QString()
-            << QStringList{u"200.0"_s, u"0.0"_s, u"0.0"_s, u"0.0"_s, u"0.0"_s, u"0.0"_s, u"0.0"_s} << u"200.0 g"_s
-            << u"200.0"_s;
     }
 
     void multiplication_outcomes()
@@ -564,13 +533,13 @@ private Q_SLOTS:
     {
         std::mt19937 random(20240611);
         for (int set = 0; set < 5000; ++set) {
-            std::vector<GridRow> rows;
+            GridSnapshot grid;
             ConversionTable conversions;
             double sum = 0.0;
             for (int row = 0; row < 7; ++row) {
                 const QString key = u"row %1"_s.arg(row);
-                rows.push_back({key, random_amount(random)});
-                double weight = oracle_read(rows.back().text);
+                grid.rows.push_back({row, {}, key, random_amount(random)});
+                double weight = oracle_read(grid.rows.back().amount_text);
                 if (random() % 3 == 0) {
                     const double factor = FACTORS[random() % std::size(FACTORS)];
                     conversions.insert_or_assign(key, factor);
@@ -579,11 +548,11 @@ private Q_SLOTS:
                 sum += weight;
             }
             const QString expected = oracle_shortest(oracle_round2(sum)) + u" g"_s;
-            const QString actual = total_text(total_weight(rows, conversions));
+            const QString actual = total_text(total_weight(grid, conversions));
             if (actual != expected) {
                 QStringList texts;
-                for (const GridRow &row : rows)
-                    texts << row.text;
+                for (const GridRow &row : grid.rows)
+                    texts << row.amount_text;
                 QFAIL(
                     qPrintable(u"set %1 (%2): %3, expected %4"_s.arg(set).arg(texts.join(u" | "_s), actual, expected)));
             }
@@ -596,14 +565,14 @@ private Q_SLOTS:
         std::uniform_int_distribution<int> new_totals(1, 200000);
         int rescaled = 0;
         for (int set = 0; set < 3000; ++set) {
-            std::vector<GridRow> rows;
+            GridSnapshot grid;
             ConversionTable conversions;
             std::vector<double> values;
             double sum = 0.0;
             for (int row = 0; row < 7; ++row) {
                 const QString key = u"row %1"_s.arg(row);
-                rows.push_back({key, random_amount(random)});
-                values.push_back(oracle_read(rows.back().text));
+                grid.rows.push_back({row, {}, key, random_amount(random)});
+                values.push_back(oracle_read(grid.rows.back().amount_text));
                 double weight = values.back();
                 if (random() % 3 == 0) {
                     const double factor = FACTORS[random() % std::size(FACTORS)];
@@ -619,7 +588,7 @@ private Q_SLOTS:
             else if (set % 3 == 2)
                 new_total = sum / 2;
 
-            const Rescale rescale = rescaled_amounts(rows, conversions, new_total);
+            const Rescale rescale = rescaled_amounts(grid, conversions, new_total);
             if (sum == 0.0) {
                 QCOMPARE(rescale.status, Rescale::Status::ZeroTotal);
                 continue;
@@ -627,13 +596,13 @@ private Q_SLOTS:
             QCOMPARE(rescale.status, Rescale::Status::Rescaled);
             ++rescaled;
             const double factor = new_total / sum;
-            for (std::size_t i = 0; i < rows.size(); ++i) {
+            for (std::size_t i = 0; i < grid.rows.size(); ++i) {
                 const QString expected = oracle_shortest(oracle_round2(values[i] * factor));
                 const QString actual = shortest_form(rescale.amounts[i]);
                 if (actual != expected)
                     QFAIL(qPrintable(u"set %1 row %2 (%3 to %4): %5, expected %6"_s.arg(set)
                                          .arg(i)
-                                         .arg(rows[i].text)
+                                         .arg(grid.rows[i].amount_text)
                                          .arg(new_total)
                                          .arg(actual, expected)));
             }
@@ -662,7 +631,7 @@ private Q_SLOTS:
                 continue;
 
             const double new_total = 1.0 + random() % 100000 / 7.0;
-            QWidget *window = open_mult_window();
+            MultiplicationWindow *window = open_mult_window();
             fill_window(window, {u"count:0=1"_s, u"piece_weight:0="_s + shortest_form(new_total)});
             QTest::mouseClick(find<QPushButton>(window, u"enter_btn"_s), Qt::LeftButton);
             QVERIFY(desktop_.calls.isEmpty());

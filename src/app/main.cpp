@@ -1,5 +1,5 @@
 #include "ui/desktop.h"
-#include "ui/entry.h"
+#include "ui/startup.h"
 
 #include <QApplication>
 

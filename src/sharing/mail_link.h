@@ -1,7 +1,5 @@
 #pragma once
 
-#include "catalogue/languages.h" // mail_subject
-
 #include <QByteArray>
 #include <QString>
 #include <QStringList>

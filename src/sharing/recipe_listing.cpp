@@ -6,19 +6,20 @@ namespace corvalen {
 
 using namespace Qt::StringLiterals;
 
-QStringList build_recipe_listing(
-    const QStringList &ingredient_names, const AmountLookup &amount_text, const QList<ExtraRowText> &extra_rows)
+QStringList build_recipe_listing(const GridSnapshot &grid)
 {
     QStringList lines;
-    for (const QString &name : ingredient_names) {
-        const double value = read_number_or(amount_text(name), 0.0);
-        if (value > 0)
-            lines.append(name + u": "_s + shortest_form(value));
-    }
-    for (const ExtraRowText &row : extra_rows) {
+    // The snapshot already stands ingredient rows first, in list order.
+    for (const GridRow &row : grid.rows) {
+        const double value = read_number_or(row.amount_text, 0.0);
+        if (!(value > 0))
+            continue;
+        if (!row.is_extra()) {
+            lines.append(row.name + u": "_s + shortest_form(value));
+            continue;
+        }
         const QString name = row.name.trimmed();
-        const double value = read_number_or(row.amount, 0.0);
-        if (value > 0 && !name.isEmpty())
+        if (!name.isEmpty())
             lines.append(name + u" (g): "_s + shortest_form(value));
     }
     return lines;

@@ -211,4 +211,9 @@ std::optional<QString> write_sheet(const QString &path, const RecipeSheet &sheet
     return std::nullopt;
 }
 
+QString pdf_library_version()
+{
+    return QString::fromLatin1(HPDF_GetVersion());
+}
+
 } // namespace corvalen

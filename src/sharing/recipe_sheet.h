@@ -30,4 +30,7 @@ std::optional<QByteArray> render_sheet(const RecipeSheet &sheet, QString *error 
 // character they cannot draw becomes "?".
 QByteArray to_win_ansi(QStringView text);
 
+// The version of the PDF library the sheets are written with.
+QString pdf_library_version();
+
 } // namespace corvalen

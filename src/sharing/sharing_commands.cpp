@@ -9,7 +9,6 @@
 #include "ui/ingredient_app.h"
 
 #include <QDir>
-#include <QLineEdit>
 #include <QTemporaryFile>
 
 namespace corvalen {
@@ -47,20 +46,7 @@ QString describe_write_failure(const QString &path, const QString &reason)
 
 QStringList IngredientApp::recipe_listing() const
 {
-    QList<ExtraRowText> extra_rows;
-    for (const QString &key : EXTRA_INGREDIENTS) {
-        const QLineEdit *name_field = extraname_entries.value(key);
-        const QLineEdit *amount_field = entries.value(key);
-        extra_rows.append(
-            {name_field ? name_field->text() : QString(), amount_field ? amount_field->text() : QString()});
-    }
-    return build_recipe_listing(
-        get_ingredients(),
-        [this](const QString &name) {
-            const QLineEdit *field = entries.value(name);
-            return field ? field->text() : QString();
-        },
-        extra_rows);
+    return build_recipe_listing(grid_snapshot());
 }
 
 QString IngredientApp::total_line() const
@@ -77,12 +63,12 @@ void IngredientApp::generate_pdf()
     QString reason;
     const std::optional<QString> path = sheet_path(name, &reason);
     if (!path) {
-        desktop_.error(root, text(language, u"error_title"_s), describe_write_failure(name, reason));
+        show_error(describe_write_failure(name, reason));
         return;
     }
     const RecipeSheet sheet{title_for_file_name(name), recipe_listing(), total_line()};
     if (const std::optional<QString> failure = write_sheet(*path, sheet)) {
-        desktop_.error(root, text(language, u"error_title"_s), describe_write_failure(*path, *failure));
+        show_error(describe_write_failure(*path, *failure));
         return;
     }
     desktop_.info(root, u"PDF"_s, text(language, u"pdf_saved"_s) + u'\n' + *path);
@@ -93,7 +79,6 @@ void IngredientApp::print_document()
     const std::optional<QString> title = desktop_.ask_text(root, u"Print"_s, text(language, u"print_prompt"_s));
     if (!title || title->isEmpty())
         return;
-    const QString error_title = text(language, u"error_title"_s);
 
     // The viewer reads the file after we return, so it must outlive us.
     // Qt's temporary path is empty when TMPDIR names a missing directory;
@@ -104,7 +89,7 @@ void IngredientApp::print_document()
     QTemporaryFile temporary(temporary_dir + u"/corvalen-XXXXXX.pdf"_s);
     temporary.setAutoRemove(false);
     if (!temporary.open()) {
-        desktop_.error(root, error_title, describe_write_failure(temporary_dir, temporary.errorString()));
+        show_error(describe_write_failure(temporary_dir, temporary.errorString()));
         return;
     }
     const QString path = temporary.fileName();
@@ -112,7 +97,7 @@ void IngredientApp::print_document()
 
     if (const std::optional<QString> reason = write_sheet(path, {*title, recipe_listing(), total_line()})) {
         QFile::remove(path); // empty, of no use to anyone
-        desktop_.error(root, error_title, describe_write_failure(path, *reason));
+        show_error(describe_write_failure(path, *reason));
         return;
     }
 
@@ -124,8 +109,7 @@ void IngredientApp::print_document()
         desktop_.info(root, u"Print"_s, u"PDF opened for printing: "_s + path);
         return;
     }
-    desktop_.error(
-        root, error_title, text(language, u"print_error"_s) + u' ' + describe_failed_run(PRINT_OPENER, path, result));
+    show_error(text(language, u"print_error"_s) + u' ' + describe_failed_run(PRINT_OPENER, path, result));
 }
 
 void IngredientApp::send_email()

@@ -1,5 +1,6 @@
 #include "ui/auto_close_message_box.h"
 
+#include "sharing/recipe_sheet.h"
 #include "ui/labels.h"
 #include "ui/sub_window.h"
 
@@ -9,19 +10,18 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include <hpdf.h>
-
 namespace corvalen {
 
 const QStringList REQUIRED_LIBRARIES{
     QStringLiteral("Qt ") + QString::fromLatin1(qVersion()),
-    QStringLiteral("libharu ") + QString::fromLatin1(HPDF_GetVersion()),
+    QStringLiteral("libharu ") + pdf_library_version(),
 };
 
 AutoCloseMessageBox::AutoCloseMessageBox(
     QWidget *main_window, const QString &title, const QString &message, int duration_ms)
 {
-    auto *window = new SubWindow(main_window, [this] { close(); });
+    auto *window = new SubWindow(main_window);
+    QObject::connect(window, &SubWindow::close_requested, window, [this] { close(); });
     top = window;
     window->setObjectName(QStringLiteral("notice"));
     window->setWindowTitle(title);

@@ -1,8 +1,12 @@
 // The ingredient grid: its rows, the write rule, reset and the locked state.
 
+#include "grid/field_names.h"
+#include "recipes/recipe_window.h"
+#include "ui/desktop.h"
 #include "ui/ingredient_app.h"
 #include "ui/labels.h"
 #include "ui/widget_size.h"
+#include "weights/multiplication_window.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -60,7 +64,7 @@ void IngredientApp::create_input_fields()
     for (const QString &name : get_ingredients()) {
         const int at = next_row();
         auto *label = make_plain_label(block, {});
-        auto *amount = make_text_field(block, u"amount:"_s + name, 10, u"0"_s);
+        auto *amount = make_text_field(block, amount_object_name(name), 10, u"0"_s);
         label->setBuddy(amount);
         set_plain_text(label, name + u" :"_s);
         grid->addWidget(label, at, 0, Qt::AlignLeft);
@@ -69,13 +73,11 @@ void IngredientApp::create_input_fields()
         entries.insert_or_assign(name, amount);
     }
 
-    int n = 1;
     for (const QString &key : EXTRA_INGREDIENTS) {
         const int at = next_row();
-        auto *name_field = make_text_field(block, u"extraname:"_s + key, 15, default_extra_name(language, n));
-        name_field->setAccessibleName(extra_name_field_name(language, n));
+        auto *name_field = make_text_field(block, extraname_object_name(key), 15, {});
         auto *label = make_plain_label(block, {});
-        auto *amount = make_text_field(block, u"amount:"_s + key, 10, u"0"_s);
+        auto *amount = make_text_field(block, amount_object_name(key), 10, u"0"_s);
         label->setBuddy(amount);
         set_plain_text(label, u"(g) :"_s);
         grid->addWidget(name_field, at, 0, Qt::AlignLeft);
@@ -84,8 +86,8 @@ void IngredientApp::create_input_fields()
         extraname_entries.insert_or_assign(key, name_field);
         labels.append(label);
         entries.insert_or_assign(key, amount);
-        ++n;
     }
+    write_default_extra_names();
     align_grid_columns();
 }
 
@@ -112,9 +114,33 @@ void IngredientApp::align_grid_columns()
     }
 }
 
+GridSnapshot IngredientApp::grid_snapshot() const
+{
+    GridSnapshot grid;
+    const NameList &names = get_ingredients();
+    grid.rows.reserve(static_cast<std::size_t>(names.size() + EXTRA_INGREDIENTS.size()));
+    for (qsizetype position = 0; position < names.size(); ++position) {
+        const QLineEdit *field = amount_field(names[position]);
+        grid.rows.push_back({position, {}, names[position], field ? field->text() : QString()});
+    }
+    for (const QString &key : EXTRA_INGREDIENTS) {
+        const QLineEdit *name_field = extraname_entries.value(key);
+        const QLineEdit *field = amount_field(key);
+        grid.rows.push_back({-1, key, name_field ? name_field->text() : QString(), field ? field->text() : QString()});
+    }
+    // A language switch re-keys the rows with the free rows first.
+    grid.extras_summed_first = entries.size() > 0 && EXTRA_INGREDIENTS.contains(entries.begin()->first);
+    return grid;
+}
+
+QLineEdit *IngredientApp::amount_field(const QString &row_key) const
+{
+    return entries.value(row_key);
+}
+
 bool IngredientApp::sub_window_open() const
 {
-    return recipe_window || mult_window;
+    return !recipe_window.isNull() || !mult_window.isNull();
 }
 
 QWidget *IngredientApp::box_parent() const
@@ -124,6 +150,11 @@ QWidget *IngredientApp::box_parent() const
     if (recipe_window)
         return recipe_window;
     return root;
+}
+
+void IngredientApp::show_error(const QString &message) const
+{
+    desktop_.error(box_parent(), text(language, u"error_title"_s), message);
 }
 
 void IngredientApp::write_field(QLineEdit *field, const QString &text)
@@ -137,13 +168,22 @@ void IngredientApp::write_field(QLineEdit *field, const QString &text)
     field->setEnabled(!sub_window_open());
 }
 
+void IngredientApp::write_default_extra_names()
+{
+    int n = 1;
+    for (const QString &key : EXTRA_INGREDIENTS) {
+        QLineEdit *name_field = extraname_entries.value(key);
+        write_field(name_field, default_extra_name(language, n));
+        name_field->setAccessibleName(extra_name_field_name(language, n));
+        ++n;
+    }
+}
+
 void IngredientApp::reset_values()
 {
     for (const auto &[key, field] : entries)
         write_field(field, u"0"_s);
-    int n = 1;
-    for (const QString &key : EXTRA_INGREDIENTS)
-        write_field(extraname_entries.value(key), default_extra_name(language, n++));
+    write_default_extra_names();
     total_var.set(u"0 g"_s);
     newtotal_var.set(u"0"_s);
 }

@@ -1,7 +1,6 @@
 #include "ui/ingredient_app.h"
 
 #include "ui/auto_close_message_box.h"
-#include "ui/desktop.h"
 #include "ui/labels.h"
 #include "ui/language_menu.h"
 #include "ui/qt_translations.h"

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "catalogue/catalogue.h"
-#include "ui/entry.h"
+#include "grid/grid_snapshot.h"
+#include "ui/app_options.h"
 
 #include <QList>
 #include <QObject>
@@ -20,7 +21,9 @@ class QWidget;
 namespace corvalen {
 
 class Desktop;
+class MultiplicationWindow;
 class QtTranslations;
+class RecipeWindow;
 
 // A text shown by a read-only display: setting it updates the display at once.
 class BoundText {
@@ -37,7 +40,8 @@ private:
 
 // The one controller of the program: owns every control of the main window
 // and all run-time state. Each subsystem defines its methods in its own
-// folder (ui/, weights/, recipes/, sharing/).
+// folder (ui/, weights/, recipes/, sharing/). The public members are those
+// the program's description names; the rest is private.
 class IngredientApp : public QObject {
     Q_OBJECT
 
@@ -63,11 +67,9 @@ public:
     void reset_values();
     void disable_ui_elements();
     void enable_ui_elements();
-    // The write rule: every program write into a grid field goes through here.
-    void write_field(QLineEdit *field, const QString &text);
-    [[nodiscard]] bool sub_window_open() const;
-    // A box raised while a sub-window is open belongs above that window.
-    [[nodiscard]] QWidget *box_parent() const;
+    // The grid as it stands, for every reader of its rows: built afresh at
+    // each call, never kept.
+    [[nodiscard]] GridSnapshot grid_snapshot() const;
 
     // ---- Language switching (ui/)
     void on_language_select();
@@ -78,7 +80,7 @@ public:
     void rescale_values(double new_total);
     void open_multiplication_window();
     void on_mult_window_close();
-    void process_multiplication(QWidget *window);
+    void process_multiplication(MultiplicationWindow *window);
 
     // ---- Recipes (recipes/)
     void open_recipe_window();
@@ -86,8 +88,6 @@ public:
     void load_recipe(const QString &selected_recipe);
 
     // ---- Sharing (sharing/)
-    [[nodiscard]] QStringList recipe_listing() const;
-    [[nodiscard]] QString total_line() const;
     void generate_pdf();
     void print_document();
     void send_email();
@@ -100,8 +100,8 @@ public:
     QList<QLabel *> labels;
     BoundText total_var{QStringLiteral("0 g")};
     BoundText newtotal_var{QStringLiteral("0")};
-    QPointer<QWidget> recipe_window;
-    QPointer<QWidget> mult_window;
+    QPointer<RecipeWindow> recipe_window;
+    QPointer<MultiplicationWindow> mult_window;
     QList<QPushButton *> buttons;
     QComboBox *language_menu = nullptr;
 
@@ -110,12 +110,8 @@ public:
     QFrame *button_frame = nullptr;
     QFrame *total_frame = nullptr;
     QFrame *rescale_frame = nullptr;
-    QFrame *language_frame = nullptr;
     QFrame *top_frame = nullptr;
     QLabel *language_label = nullptr;
-    QPushButton *mail_btn = nullptr;
-    QPushButton *pdf_btn = nullptr;
-    QPushButton *print_btn = nullptr;
     QPushButton *close_btn = nullptr;
     QLabel *recipe_label = nullptr;
     QPushButton *choose_btn = nullptr;
@@ -127,21 +123,62 @@ public:
     QLineEdit *newtotal_entry = nullptr;
     QPushButton *rescale_btn = nullptr;
 
-    // ---- Multiplication window controls, rebuilt at each opening
-    QList<QLineEdit *> left_entries;
-    QList<QLineEdit *> right_entries;
-    QLineEdit *multiply_entry = nullptr;
-    QLineEdit *divide_entry = nullptr;
-
 private:
+    // ---- Grid (ui/)
+    // The amount field of a row key; null when the grid has no such row.
+    [[nodiscard]] QLineEdit *amount_field(const QString &row_key) const;
+    // The write rule: every program write into a grid field goes through here.
+    void write_field(QLineEdit *field, const QString &text);
+    // Each free row's default name in the current language, by the write rule.
+    void write_default_extra_names();
     // Locks or unlocks the main window: the buttons, then the selector, the
     // amount fields and the name fields, in that order.
     void set_locked(bool locked);
+    [[nodiscard]] bool sub_window_open() const;
+    // A box raised while a sub-window is open belongs above that window.
+    [[nodiscard]] QWidget *box_parent() const;
+    // The error box of a failure at run time, in the current language.
+    void show_error(const QString &message) const;
+
+    // ---- Sub-windows: the main window is locked exactly while one is open,
+    // and its handle is set exactly that long.
+    // A fresh window, or nothing when one is open already (it is raised).
+    template <typename Window, typename... Args> Window *open_sub_window(QPointer<Window> &handle, const Args &...args)
+    {
+        if (handle) {
+            handle->raise_above_others();
+            return nullptr;
+        }
+        disable_ui_elements();
+        auto *window = new Window(root, args...);
+        handle = window;
+        return window;
+    }
+    // Destroys the open window, clears its handle, then unlocks.
+    template <typename Window> void close_sub_window(QPointer<Window> &handle)
+    {
+        if (!handle)
+            return;
+        handle->destroy_window();
+        handle = nullptr;
+        enable_ui_elements();
+    }
+
+    // ---- Sharing (sharing/)
+    [[nodiscard]] QStringList recipe_listing() const;
+    [[nodiscard]] QString total_line() const;
+
+    // ---- Layout (ui/)
     void align_grid_columns();
     void set_tab_order();
     void fit_grid_to_screen();
     void fit_grid_width();
     void settle_layout();
+
+    QFrame *language_frame = nullptr;
+    QPushButton *mail_btn = nullptr;
+    QPushButton *pdf_btn = nullptr;
+    QPushButton *print_btn = nullptr;
 
     const Catalogue &catalogue_;
     Desktop &desktop_;

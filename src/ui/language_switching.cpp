@@ -1,5 +1,6 @@
 // Switching the interface language while every row keeps its amount.
 
+#include "grid/field_names.h"
 #include "ui/ingredient_app.h"
 #include "ui/labels.h"
 #include "ui/qt_translations.h"
@@ -32,10 +33,10 @@ void IngredientApp::set_language(const QString &code)
     OrderedMap<QString, QString> remembered;
     for (const QString &name : old_list) {
         // A name the map lacks is skipped; with no map it is its own image.
-        QLineEdit *const *field = entries.find(name);
+        const QLineEdit *field = amount_field(name);
         const QString *image = map ? map->find(name) : &name;
         if (field && image)
-            remembered.insert_or_assign(*image, (*field)->text());
+            remembered.insert_or_assign(*image, field->text());
     }
 
     for (qsizetype i = 0; i < new_list.size() && i < labels.size(); ++i)
@@ -48,25 +49,21 @@ void IngredientApp::set_language(const QString &code)
     for (const QString &key : EXTRA_INGREDIENTS)
         rekeyed.insert_or_assign(key, entries.value(key));
     for (qsizetype i = 0; i < new_list.size() && i < old_list.size(); ++i) {
-        if (QLineEdit *const *field = entries.find(old_list[i])) {
-            (*field)->setObjectName(u"amount:"_s + new_list[i]);
-            rekeyed.insert_or_assign(new_list[i], *field);
+        if (QLineEdit *field = amount_field(old_list[i])) {
+            field->setObjectName(amount_object_name(new_list[i]));
+            rekeyed.insert_or_assign(new_list[i], field);
         }
     }
     entries = std::move(rekeyed);
 
+    // Kept though each row holds its own text already: amounts follow their
+    // ingredient through the map, not their row, and show from their start.
     for (const auto &[name, amount_text] : remembered) {
-        if (QLineEdit *const *field = entries.find(name))
-            write_field(*field, amount_text);
+        if (QLineEdit *field = amount_field(name))
+            write_field(field, amount_text);
     }
 
-    int n = 1;
-    for (const QString &key : EXTRA_INGREDIENTS) {
-        QLineEdit *name_field = extraname_entries.value(key);
-        write_field(name_field, default_extra_name(language, n));
-        name_field->setAccessibleName(extra_name_field_name(language, n));
-        ++n;
-    }
+    write_default_extra_names();
 
     if (language != old_language)
         translations_->load(language);

@@ -1,12 +1,8 @@
-// The multiplication window: a new total given as pieces or as a factor.
+#include "weights/multiplication_window.h"
 
-#include "catalogue/numbers.h"
-#include "ui/desktop.h"
-#include "ui/ingredient_app.h"
+#include "catalogue/languages.h"
 #include "ui/labels.h"
-#include "ui/sub_window.h"
 #include "ui/widget_size.h"
-#include "weights/weights.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -14,7 +10,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace corvalen {
 
@@ -34,35 +29,17 @@ QWidget *padded(QWidget *parent, QWidget *control, const QMargins &margins)
     return cell;
 }
 
-// The window's fields die with it; no pointer to them may outlive it.
-void forget_window_controls(IngredientApp &app)
-{
-    app.left_entries.clear();
-    app.right_entries.clear();
-    app.multiply_entry = nullptr;
-    app.divide_entry = nullptr;
-}
-
 } // namespace
 
-void IngredientApp::open_multiplication_window()
+MultiplicationWindow::MultiplicationWindow(QWidget *main_window, const QString &language)
+    : SubWindow(main_window, u"mult_window"_s, text(language, u"multiplication_window_title"_s))
 {
-    if (raise_if_open(mult_window))
-        return;
-    disable_ui_elements();
-
-    const FramedWindow framed = make_framed_window(
-        root, u"mult_window"_s, text(language, u"multiplication_window_title"_s), [this] { on_mult_window_close(); });
-    SubWindow *const window = framed.window;
-    QFrame *const frame = framed.frame;
-    mult_window = window;
+    QFrame *const frame = add_frame();
 
     auto *grid = new QGridLayout(frame);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setSpacing(0);
 
-    left_entries.clear();
-    right_entries.clear();
     for (int row = 0; row < PIECE_ROWS; ++row) {
         auto *count = make_text_field(frame, u"count:%1"_s.arg(row), 10, u"0"_s);
         auto *times = make_plain_label(frame, text(language, u"multiplication_label"_s));
@@ -78,19 +55,18 @@ void IngredientApp::open_multiplication_window()
         right_entries.append(weight);
     }
 
-    auto *multiply_label = make_plain_label(frame, {});
-    multiply_entry = make_text_field(frame, u"multiply_entry"_s, 10, {});
-    multiply_label->setBuddy(multiply_entry);
-    set_plain_text(multiply_label, text(language, u"multiply_by"_s));
-    grid->addWidget(padded(frame, multiply_label, {0, 5, 0, 5}), 7, 0, Qt::AlignCenter);
-    grid->addWidget(padded(frame, multiply_entry, {0, 5, 0, 5}), 7, 1, Qt::AlignCenter);
-
-    auto *divide_label = make_plain_label(frame, {});
-    divide_entry = make_text_field(frame, u"divide_entry"_s, 10, {});
-    divide_label->setBuddy(divide_entry);
-    set_plain_text(divide_label, text(language, u"divide_by"_s));
-    grid->addWidget(padded(frame, divide_label, {0, 5, 0, 5}), 8, 0, Qt::AlignCenter);
-    grid->addWidget(padded(frame, divide_entry, {0, 5, 0, 5}), 8, 1, Qt::AlignCenter);
+    // A factor field, empty, behind the label that names it.
+    auto factor_row = [&](const QString &name, const QString &label_key, int row) {
+        auto *label = make_plain_label(frame, {});
+        auto *field = make_text_field(frame, name, 10, {});
+        label->setBuddy(field);
+        set_plain_text(label, text(language, label_key));
+        grid->addWidget(padded(frame, label, {0, 5, 0, 5}), row, 0, Qt::AlignCenter);
+        grid->addWidget(padded(frame, field, {0, 5, 0, 5}), row, 1, Qt::AlignCenter);
+        return field;
+    };
+    multiply_entry = factor_row(u"multiply_entry"_s, u"multiply_by"_s, 7);
+    divide_entry = factor_row(u"divide_entry"_s, u"divide_by"_s, 8);
 
     auto *buttons_frame = new QFrame(frame);
     buttons_frame->setObjectName(u"mult_button_frame"_s);
@@ -107,67 +83,24 @@ void IngredientApp::open_multiplication_window()
     button_row->addWidget(cancel);
     grid->addWidget(buttons_frame, 9, 0, 1, 4, Qt::AlignCenter);
 
-    connect(enter, &QPushButton::clicked, this, [this, window] { process_multiplication(window); });
-    connect(cancel, &QPushButton::clicked, this, &IngredientApp::on_mult_window_close);
+    connect(enter, &QPushButton::clicked, this, &MultiplicationWindow::enter_requested);
+    connect(cancel, &QPushButton::clicked, this, &SubWindow::close_requested);
 
     // No field takes the focus on opening: the user clicks into the one wanted.
-    window->setFocusPolicy(Qt::ClickFocus);
-    window->setFocus();
+    setFocusPolicy(Qt::ClickFocus);
+    setFocus();
 
-    frame->adjustSize();
-    const QSize requested = frame->sizeHint();
-    window->setFixedSize(requested.width() + 20, requested.height() + 40);
-    place_near(window, root);
-    window->show();
+    fix_size_to(frame, 40);
 }
 
-void IngredientApp::on_mult_window_close()
+MultiplicationInput MultiplicationWindow::input() const
 {
-    if (!mult_window)
-        return;
-    static_cast<SubWindow *>(mult_window.data())->destroy_window();
-    mult_window = nullptr;
-    forget_window_controls(*this);
-    enable_ui_elements();
-}
-
-void IngredientApp::process_multiplication(QWidget *window)
-{
-    // Only the open window's Enter counts: its fields are the ones read.
-    if (!window || window != mult_window)
-        return;
     MultiplicationInput input;
     for (qsizetype row = 0; row < left_entries.size(); ++row)
         input.piece_rows.emplace_back(left_entries[row]->text(), right_entries[row]->text());
     input.multiply_text = multiply_entry->text();
     input.divide_text = divide_entry->text();
-    input.total_display = total_var.get();
-
-    const MultiplicationOutcome outcome = decide_multiplication(input);
-    auto show_error = [this](const char16_t *key) {
-        desktop_.error(box_parent(), text(language, u"error_title"_s), text(language, QString::fromUtf16(key)));
-    };
-    switch (outcome.kind) {
-    case MultiplicationOutcome::Kind::ErrorCombination:
-        show_error(u"error_combination");
-        break;
-    case MultiplicationOutcome::Kind::ErrorMultiplyDivide:
-        show_error(u"error_multiply_divide");
-        break;
-    case MultiplicationOutcome::Kind::ErrorValue:
-        show_error(u"error_value");
-        break;
-    case MultiplicationOutcome::Kind::ErrorZero:
-        show_error(u"error_zero");
-        break;
-    case MultiplicationOutcome::Kind::Rescale:
-        newtotal_var.set(shortest_form(round2(outcome.new_total)));
-        rescale_values(outcome.new_total);
-        break;
-    }
-
-    // The window passed in is the open one (checked above).
-    on_mult_window_close();
+    return input;
 }
 
 } // namespace corvalen

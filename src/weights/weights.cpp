@@ -21,11 +21,13 @@ double row_weight(double value, const ConversionTable &conversions, const QStrin
     return factor ? value * *factor : value;
 }
 
-double total_weight(const std::vector<GridRow> &rows, const ConversionTable &conversions)
+double total_weight(const GridSnapshot &grid, const ConversionTable &conversions)
 {
     double sum = 0.0;
-    for (const GridRow &row : rows)
-        sum += row_weight(read_value(row.text), conversions, row.key);
+    for (const std::size_t i : grid.sum_order()) {
+        const GridRow &row = grid.rows[i];
+        sum += row_weight(read_value(row.amount_text), conversions, row.row_key());
+    }
     return sum;
 }
 
@@ -40,16 +42,17 @@ QString bare_number(const QString &total_text)
     return number.remove(u" g"_s);
 }
 
-Rescale rescaled_amounts(const std::vector<GridRow> &rows, const ConversionTable &conversions, double new_total)
+Rescale rescaled_amounts(const GridSnapshot &grid, const ConversionTable &conversions, double new_total)
 {
+    const std::vector<GridRow> &rows = grid.rows;
+    const std::vector<std::size_t> order = grid.sum_order();
     Rescale result;
     std::vector<double> &amounts = result.amounts;
-    amounts.reserve(rows.size());
+    amounts.resize(rows.size());
     double sum = 0.0;
-    for (const GridRow &row : rows) {
-        const double value = read_value(row.text);
-        amounts.push_back(value);
-        sum += row_weight(value, conversions, row.key);
+    for (const std::size_t i : order) {
+        amounts[i] = read_value(rows[i].amount_text);
+        sum += row_weight(amounts[i], conversions, rows[i].row_key());
     }
     if (sum == 0.0)
         return {Rescale::Status::ZeroTotal, {}};
@@ -61,14 +64,14 @@ Rescale rescaled_amounts(const std::vector<GridRow> &rows, const ConversionTable
     double new_sum = 0.0;
     bool had_amount = false;
     bool keeps_amount = false;
-    for (std::size_t i = 0; i < rows.size(); ++i) {
+    for (const std::size_t i : order) {
         had_amount = had_amount || amounts[i] > 0.0;
         amounts[i] = round2(amounts[i] * factor);
         if (!std::isfinite(amounts[i]))
             return {Rescale::Status::AmountsTooLarge, {}};
         keeps_amount = keeps_amount || amounts[i] > 0.0;
         // Counted as the recalculation will read the written amount back.
-        new_sum += row_weight(amounts[i] > 0.0 ? amounts[i] : 0.0, conversions, rows[i].key);
+        new_sum += row_weight(amounts[i] > 0.0 ? amounts[i] : 0.0, conversions, rows[i].row_key());
     }
     // The recalculation that follows must be able to show its sum.
     if (!std::isfinite(new_sum))

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "catalogue/data_files.h"
+#include "catalogue/data_files.h" // ConversionTable
+#include "grid/grid_snapshot.h"
 
 #include <QString>
 #include <QStringView>
@@ -10,12 +11,6 @@
 
 namespace corvalen {
 
-// One grid row as the weights read it: its key and its amount field's text.
-struct GridRow {
-    QString key;
-    QString text;
-};
-
 // The amount a field counts for: its number, 0 when it does not read or is
 // below 0. The text itself is never changed.
 double read_value(QStringView text);
@@ -24,8 +19,8 @@ double read_value(QStringView text);
 // read value unchanged when the table has no factor for its key.
 double row_weight(double value, const ConversionTable &conversions, const QString &key);
 
-// The sum of the row weights, in row order.
-double total_weight(const std::vector<GridRow> &rows, const ConversionTable &conversions);
+// The sum of the row weights, in the grid's sum order.
+double total_weight(const GridSnapshot &grid, const ConversionTable &conversions);
 
 // The total display's text: the sum rounded to two places, shortest form, " g".
 QString total_text(double sum);
@@ -33,8 +28,8 @@ QString total_text(double sum);
 // The new-total display's text for a total text: every " g" removed.
 QString bare_number(const QString &total_text);
 
-// A rescale of the grid: the new amount of each row, in row order, or why
-// there is none.
+// A rescale of the grid: the new amount of each row of the snapshot, in its
+// order, or why there is none.
 struct Rescale {
     enum class Status {
         Rescaled,
@@ -47,7 +42,7 @@ struct Rescale {
     std::vector<double> amounts; // read value times new_total / sum, rounded to two places
 };
 
-Rescale rescaled_amounts(const std::vector<GridRow> &rows, const ConversionTable &conversions, double new_total);
+Rescale rescaled_amounts(const GridSnapshot &grid, const ConversionTable &conversions, double new_total);
 
 // The pieces and factors typed into the multiplication window.
 struct MultiplicationInput {

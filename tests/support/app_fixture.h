@@ -1,9 +1,11 @@
 #pragma once
 
+#include "grid/field_names.h"
 #include "support/fixture_catalogue.h"
 #include "support/scripted_desktop.h"
 #include "ui/ingredient_app.h"
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -13,7 +15,8 @@
 namespace corvalen::testing {
 
 // A main window on a fixture catalogue with a scripted desktop: the common
-// ground of the widget tests. Notices last a millisecond.
+// ground of the widget tests. Notices last a millisecond. A test class
+// starts a window in init() and calls stop() in cleanup().
 class AppFixture {
 protected:
     Catalogue catalogue_ = standard_catalogue();
@@ -31,6 +34,7 @@ protected:
         app_ = new IngredientApp(root_, catalogue_, desktop_, AppOptions{.notice_duration_ms = 1});
     }
 
+    // Deletes the window and forgets what the desktop was told and scripted.
     void stop()
     {
         delete root_.data();
@@ -51,8 +55,11 @@ protected:
 
     QPushButton *button(const QString &name) const { return find<QPushButton>(name); }
     QLineEdit *display(const QString &name) const { return find<QLineEdit>(name); }
-    QLineEdit *amount(const QString &key) const { return find<QLineEdit>(u"amount:"_s + key); }
-    QLineEdit *extra_name(int n) const { return find<QLineEdit>(u"extraname:extra %1"_s.arg(n)); }
+    QLineEdit *amount(const QString &key) const { return find<QLineEdit>(amount_object_name(key)); }
+    QLineEdit *extra_name(int n) const { return find<QLineEdit>(extraname_object_name(u"extra %1"_s.arg(n))); }
+
+    // The number of grid rows: the ingredient rows and the three free rows.
+    qsizetype grid_rows() const { return app_->get_ingredients().size() + 3; }
 
     // The amount field at a grid position: the ingredient rows, then the extras.
     QLineEdit *amount_at(qsizetype position) const
@@ -60,7 +67,40 @@ protected:
         const NameList &ingredients = app_->get_ingredients();
         const QString key = position < ingredients.size() ? ingredients[position]
                                                           : u"extra %1"_s.arg(position - ingredients.size() + 1);
-        return find<QLineEdit>(u"amount:"_s + key);
+        return amount(key);
+    }
+
+    // Every amount field's text, top to bottom.
+    QStringList amount_texts() const
+    {
+        QStringList texts;
+        for (qsizetype i = 0; i < grid_rows(); ++i)
+            texts << amount_at(i)->text();
+        return texts;
+    }
+
+    QStringList extra_names() const { return {extra_name(1)->text(), extra_name(2)->text(), extra_name(3)->text()}; }
+
+    // Types the texts into the amount fields from the top.
+    void type_amounts(const QStringList &texts) const
+    {
+        for (qsizetype i = 0; i < texts.size(); ++i)
+            type_into(amount_at(i), texts[i]);
+    }
+
+    // Locked or not, as the user meets it: buttons, selector, every field;
+    // the close button always usable.
+    void verify_locked(bool locked) const
+    {
+        for (const char *name :
+            {"calc_btn", "reset_btn", "choose_btn", "rescale_btn", "mail_btn", "pdf_btn", "print_btn"})
+            QCOMPARE(button(QString::fromLatin1(name))->isEnabled(), !locked);
+        QCOMPARE(app_->language_menu->isEnabled(), !locked);
+        for (qsizetype i = 0; i < grid_rows(); ++i)
+            QCOMPARE(amount_at(i)->isEnabled(), !locked);
+        for (int n = 1; n <= 3; ++n)
+            QCOMPARE(extra_name(n)->isEnabled(), !locked);
+        QVERIFY(button(u"close_btn"_s)->isEnabled());
     }
 
     // Replaces a field's text the way a user does: select, delete, type.

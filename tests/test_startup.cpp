@@ -2,7 +2,7 @@
 // no window.
 
 #include "support/scripted_desktop.h"
-#include "ui/entry.h"
+#include "ui/startup.h"
 
 #include <QApplication>
 #include <QTest>
@@ -16,7 +16,7 @@ const QString TEST_DATA = QStringLiteral(CORVALEN_TEST_DATA_DIR);
 
 } // namespace
 
-class TestEntry : public QObject {
+class TestStartup : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -61,5 +61,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestEntry)
-#include "test_entry.moc"
+QTEST_MAIN(TestStartup)
+#include "test_startup.moc"

@@ -1,15 +1,12 @@
 #pragma once
 
+#include "ui/app_options.h"
+
 #include <QString>
 
 namespace corvalen {
 
 class Desktop;
-
-struct AppOptions {
-    // How long each start-up notice stays; tests shorten it.
-    int notice_duration_ms = 2000;
-};
 
 // The program: builds the catalogue from data_dir, then runs the main window
 // until it is destroyed. Returns the exit status: 1 after a data-file

@@ -1,4 +1,4 @@
-#include "ui/entry.h"
+#include "ui/startup.h"
 
 #include "catalogue/catalogue.h"
 #include "ui/desktop.h"
