@@ -1,5 +1,7 @@
 #include "catalogue/languages.h"
 
+#include <array>
+
 namespace corvalen {
 
 using namespace Qt::StringLiterals;
@@ -174,6 +176,96 @@ QString extra_name_field_name(const QString &language, int n)
         {u"IT"_s, u"nome"_s},
     };
     return default_extra_name(language, n) + u", "_s + words.value(language, u"name"_s);
+}
+
+namespace {
+
+// key -> the text in NL, FR, EN, DE, ES, IT (LANGUAGES order).
+struct FormulaText {
+    const char16_t *key;
+    std::array<const char16_t *, 6> texts;
+};
+
+// The baker's formula window, as bakers in each language say it.
+const FormulaText FORMULA_TEXTS[] = {
+    {u"title",
+        {u"Bakkersformule", u"Formule du boulanger", u"Baker's formula", u"Rezeptur in Bäckerprozent",
+            u"Fórmula panadera", u"Formula del fornaio"}},
+    {u"menu_item",
+        {u"Bakkersformule…", u"Formule du boulanger…", u"Baker's formula…", u"Rezeptur in Bäckerprozent…",
+            u"Fórmula panadera…", u"Formula del fornaio…"}},
+    {u"tooltip",
+        {u"F2 of rechtsklik: bakkersformule", u"F2 ou clic droit : formule du boulanger",
+            u"F2 or right-click: baker's formula", u"F2 oder Rechtsklick: Rezeptur in Bäckerprozent",
+            u"F2 o clic derecho: fórmula panadera", u"F2 o clic destro: formula del fornaio"}},
+    {u"ingredient", {u"Ingrediënt", u"Ingrédient", u"Ingredient", u"Zutat", u"Ingrediente", u"Ingrediente"}},
+    {u"weight", {u"Gewicht (g)", u"Poids (g)", u"Weight (g)", u"Gewicht (g)", u"Peso (g)", u"Peso (g)"}},
+    {u"percentage",
+        {u"Bakkerspercentage", u"Pourcentage du boulanger", u"Baker's percentage", u"Bäckerprozente",
+            u"Porcentaje panadero", u"Percentuale del fornaio"}},
+    {u"per_load",
+        {u"Per menging (g)", u"Par pétrissée (g)", u"Per mixer load (g)", u"Je Knetgang (g)", u"Por amasada (g)",
+            u"Per impastata (g)"}},
+    {u"flour",
+        {u"Totale bloem :", u"Farine totale :", u"Total flour :", u"Mehl gesamt :", u"Harina total :",
+            u"Farina totale :"}},
+    {u"water", {u"Water :", u"Eau :", u"Water :", u"Wasser :", u"Agua :", u"Acqua :"}},
+    {u"hydration",
+        {u"Hydratatie :", u"Hydratation :", u"Hydration :", u"Hydration :", u"Hidratación :", u"Idratazione :"}},
+    {u"dough_yield", {u"", u"", u"", u"Teigausbeute (TA) :", u"", u""}},
+    {u"salt", {u"Zout :", u"Sel :", u"Salt :", u"Salz :", u"Sal :", u"Sale :"}},
+    {u"yeast", {u"Gist :", u"Levure :", u"Yeast :", u"Hefe :", u"Levadura :", u"Lievito :"}},
+    {u"sugar", {u"Suiker :", u"Sucre :", u"Sugar :", u"Zucker :", u"Azúcar :", u"Zucchero :"}},
+    {u"fat", {u"Vet :", u"Matière grasse :", u"Fat :", u"Fett :", u"Grasa :", u"Grassi :"}},
+    {u"prefermented",
+        {u"Voorgefermenteerde bloem :", u"Farine pré-fermentée :", u"Pre-fermented flour :", u"Mehl im Vorteig :",
+            u"Harina prefermentada :", u"Farina prefermentata :"}},
+    {u"dough_weight",
+        {u"Deeggewicht :", u"Poids de pâte :", u"Dough weight :", u"Teiggewicht :", u"Peso de la masa :",
+            u"Peso dell'impasto :"}},
+    {u"no_flour",
+        {u"Dit deeg bevat geen bloem: er zijn geen bakkerspercentages.",
+            u"Cette pâte ne contient pas de farine : pas de pourcentages du boulanger.",
+            u"This dough has no flour: there are no baker's percentages.",
+            u"Dieser Teig enthält kein Mehl: keine Bäckerprozente.",
+            u"Esta masa no lleva harina: no hay porcentajes panaderos.",
+            u"Questo impasto non contiene farina: nessuna percentuale del fornaio."}},
+    {u"flour_on_hand",
+        {u"Beschikbare bloem (g) :", u"Farine disponible (g) :", u"Flour on hand (g) :", u"Vorhandenes Mehl (g) :",
+            u"Harina disponible (g) :", u"Farina disponibile (g) :"}},
+    {u"scale",
+        {u"Omrekenen naar deze bloem", u"Recalculer pour cette farine", u"Scale to this flour",
+            u"Auf dieses Mehl umrechnen", u"Recalcular para esta harina", u"Ricalcolare per questa farina"}},
+    {u"mixer_capacity",
+        {u"Capaciteit kneedmachine (kg) :", u"Capacité du pétrin (kg) :", u"Mixer capacity (kg) :",
+            u"Kneterkapazität (kg) :", u"Capacidad de la amasadora (kg) :", u"Capacità dell'impastatrice (kg) :"}},
+    {u"loads", {u"Mengingen :", u"Pétrissées :", u"Mixer loads :", u"Knetgänge :", u"Amasadas :", u"Impastate :"}},
+    {u"error_flour_value",
+        {u"Voer de beschikbare bloem in als een positief aantal gram.",
+            u"Entrez la farine disponible en grammes, par un nombre positif.",
+            u"Enter the flour on hand as a positive number of grams.",
+            u"Geben Sie das vorhandene Mehl als positive Grammzahl ein.",
+            u"Introduzca la harina disponible como un número positivo de gramos.",
+            u"Inserisci la farina disponibile come numero positivo di grammi."}},
+    {u"error_no_flour",
+        {u"Dit deeg bevat geen bloem om naar om te rekenen.", u"Cette pâte ne contient pas de farine pour recalculer.",
+            u"This dough has no flour to scale by.", u"Dieser Teig enthält kein Mehl, auf das umgerechnet werden kann.",
+            u"Esta masa no lleva harina con la que recalcular.",
+            u"Questo impasto non contiene farina su cui ricalcolare."}},
+};
+
+} // namespace
+
+QString formula_text(const QString &language, QStringView key)
+{
+    qsizetype index = LANGUAGES.indexOf(language);
+    if (index < 0)
+        index = LANGUAGES.indexOf(u"EN"_s);
+    for (const FormulaText &entry : FORMULA_TEXTS) {
+        if (key == QStringView(entry.key))
+            return QString::fromUtf16(entry.texts[static_cast<std::size_t>(index)]);
+    }
+    return {};
 }
 
 } // namespace corvalen

@@ -40,6 +40,11 @@ QString amounts_round_to_zero_text(const QString &language);
 // What a screen reader calls the name field of free row n (1, 2 or 3).
 QString extra_name_field_name(const QString &language, int n);
 
+// A text of the baker's formula window in a language (EN for a code it does
+// not know); empty for a key it does not hold, and for "dough_yield" outside
+// DE, where bakers read no Teigausbeute.
+QString formula_text(const QString &language, QStringView key);
+
 // The name a recipe writes into the first extra row when it uses cream.
 QString cream_name(const QString &language);
 

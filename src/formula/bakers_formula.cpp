@@ -1,5 +1,8 @@
 #include "formula/bakers_formula.h"
 
+#include "catalogue/languages.h"
+#include "weights/weights.h"
+
 #include <cmath>
 #include <limits>
 
@@ -50,6 +53,35 @@ BakersFormula compute_formula(const std::vector<FormulaRow> &rows)
         if (c.flour > 0.0 && c.water > 0.0)
             formula.prefermented_flour += row.grams * c.flour;
     }
+    return formula;
+}
+
+std::vector<FormulaRow> formula_rows(
+    const GridSnapshot &grid, const Catalogue &catalogue, const QString &language, const ConversionTable &conversions)
+{
+    std::vector<FormulaRow> rows;
+    rows.reserve(grid.rows.size());
+    const QString cream = cream_name(language);
+    for (const GridRow &row : grid.rows) {
+        FormulaRow formula_row{row.name, row_weight(read_value(row.amount_text), conversions, row.row_key()), {}};
+        if (!row.is_extra()) {
+            const auto position = static_cast<std::size_t>(row.position);
+            if (position < catalogue.COMPOSITIONS.size())
+                formula_row.composition = catalogue.COMPOSITIONS[position];
+        } else if (row.extra_key == EXTRA_INGREDIENTS.value(0) && row.name.trimmed() == cream) {
+            formula_row.composition = catalogue.CREAM_COMPOSITION;
+        }
+        rows.push_back(std::move(formula_row));
+    }
+    return rows;
+}
+
+BakersFormula formula_of_grid(
+    const GridSnapshot &grid, const Catalogue &catalogue, const QString &language, const ConversionTable &conversions)
+{
+    BakersFormula formula = compute_formula(formula_rows(grid, catalogue, language, conversions));
+    // The grid adds its rows in its own order; a sum of doubles depends on it.
+    formula.dough_weight = total_weight(grid, conversions);
     return formula;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "catalogue/catalogue.h"
 #include "catalogue/composition.h"
+#include "grid/grid_snapshot.h"
 
 #include <QString>
 
@@ -46,6 +48,16 @@ struct BakersFormula {
 };
 
 BakersFormula compute_formula(const std::vector<FormulaRow> &rows);
+
+// The grid as the formula reads it, in the grid's order: each row's weight as
+// the total counts it, and the composition of its ingredient. A free row is
+// "other", except the cream row that a recipe loads, known by its name.
+std::vector<FormulaRow> formula_rows(
+    const GridSnapshot &grid, const Catalogue &catalogue, const QString &language, const ConversionTable &conversions);
+
+// The formula of the grid; its dough weight is the very sum the total shows.
+BakersFormula formula_of_grid(
+    const GridSnapshot &grid, const Catalogue &catalogue, const QString &language, const ConversionTable &conversions);
 
 // A percentage as the program writes numbers: one decimal, a point.
 QString percent_text(double percent);

@@ -1,5 +1,6 @@
 // The ingredient grid: its rows, the write rule, reset and the locked state.
 
+#include "formula/formula_window.h"
 #include "grid/field_names.h"
 #include "recipes/recipe_window.h"
 #include "ui/desktop.h"
@@ -217,6 +218,8 @@ void IngredientApp::set_locked(bool locked)
         field->setEnabled(!locked);
     if (!locked && focus_before_lock_ && focus_before_lock_->isEnabled() && root->focusWidget() == root)
         focus_before_lock_->setFocus(Qt::OtherFocusReason);
+    if (formula_window_)
+        formula_window_->set_scaling_enabled(!locked);
 }
 
 } // namespace corvalen

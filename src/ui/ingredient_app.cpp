@@ -121,6 +121,7 @@ IngredientApp::IngredientApp(
         section->show();
     set_tab_order();
     fit_grid_to_screen();
+    install_formula_access();
 }
 
 IngredientApp::~IngredientApp() = default;

@@ -21,6 +21,7 @@ class QWidget;
 namespace corvalen {
 
 class Desktop;
+class FormulaWindow;
 class MultiplicationWindow;
 class QtTranslations;
 class RecipeWindow;
@@ -74,6 +75,10 @@ public:
     // ---- Language switching (ui/)
     void on_language_select();
     void set_language(const QString &code);
+
+    // ---- Baker's formula (formula/): a window of its own, beside the
+    // calculator; F2, or the menu of the total and of every amount field.
+    void open_formula_window();
 
     // ---- Weights (weights/)
     void calculate_total();
@@ -168,6 +173,13 @@ private:
     [[nodiscard]] QStringList recipe_listing() const;
     [[nodiscard]] QString total_line() const;
 
+    // ---- Baker's formula (formula/)
+    void install_formula_access();
+    void update_formula_hint();
+    void schedule_formula_refresh();
+    void refresh_formula();
+    void scale_to_flour(const QString &flour_text);
+
     // ---- Layout (ui/)
     void align_grid_columns();
     void set_tab_order();
@@ -185,6 +197,8 @@ private:
     AppOptions options_;
     QtTranslations *translations_ = nullptr;
     QPointer<QWidget> focus_before_lock_;
+    QPointer<FormulaWindow> formula_window_;
+    bool formula_refresh_pending_ = false;
     QList<QGridLayout *> grid_blocks_; // the grid's rows, in blocks
 };
 

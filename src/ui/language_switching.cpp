@@ -71,6 +71,8 @@ void IngredientApp::set_language(const QString &code)
     fit_grid_width();
     // The window takes what the new texts need, smaller as well as larger.
     settle_layout();
+    update_formula_hint();
+    schedule_formula_refresh(); // its names and texts follow the language
 }
 
 } // namespace corvalen
