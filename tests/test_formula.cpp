@@ -108,6 +108,34 @@ private Q_SLOTS:
         QCOMPARE(figures, percentages);
     }
 
+    void shipped_recipes_read_as_their_formula_data()
+    {
+        QTest::addColumn<QString>("recipe"); // NL name
+        QTest::addColumn<QString>("hydration");
+        QTest::addColumn<QString>("salt");
+        QTest::newRow("white bread") << u"Witbrood"_s << u"60.3"_s << u"2.0"_s;
+        QTest::newRow("brioche: eggs and butter bring water") << u"Brioche"_s << u"62.6"_s << u"2.0"_s;
+        QTest::newRow("sourdough: the starter's flour counts") << u"Desembrood"_s << u"70.9"_s << u"2.0"_s;
+    }
+
+    void shipped_recipes_read_as_their_formula()
+    {
+        QFETCH(QString, recipe);
+        QFETCH(QString, hydration);
+        QFETCH(QString, salt);
+        // The shipped files, read as the program reads them, in NL.
+        const Catalogue catalogue = build_catalogue(QStringLiteral(CORVALEN_SOURCE_DATA_DIR));
+        const RecipeTable *amounts = catalogue.RECIPES.find(recipe);
+        QVERIFY(amounts);
+        GridSnapshot grid;
+        const NameList &names = *catalogue.INGREDIENTS.find(u"NL"_s);
+        for (qsizetype i = 0; i < names.size(); ++i)
+            grid.rows.push_back({i, {}, names[i], QString::number(amounts->value(names[i], 0.0), 'g', 17)});
+        const BakersFormula formula = formula_of_grid(grid, catalogue, u"NL"_s, *catalogue.CONVERSIONS.find(u"NL"_s));
+        QCOMPARE(shown(formula.hydration()), hydration);
+        QCOMPARE(shown(formula.percent_of_flour(formula.salt)), salt);
+    }
+
     void mixer_loads_data()
     {
         QTest::addColumn<double>("dough_weight"); // g

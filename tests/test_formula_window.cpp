@@ -1,0 +1,244 @@
+// The baker's formula window: how it is reached, that it follows the grid
+// live, scales the grid to the flour on hand and counts mixer loads.
+
+#include "formula/formula_window.h"
+#include "support/app_fixture.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+
+using namespace corvalen;
+using namespace corvalen::testing;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The standard fixture with what its ingredients and its cream are made of.
+Catalogue catalogue_with_compositions()
+{
+    Catalogue catalogue = standard_catalogue();
+    const Composition none{};
+    auto with = [none](double Composition::*member, double share) {
+        Composition c = none;
+        c.*member = share;
+        return c;
+    };
+    Composition yeast = none;
+    yeast.yeast = Composition::Yeast::Fresh;
+    // Bloem, Water, Zout, Gist
+    catalogue.COMPOSITIONS
+        = {with(&Composition::flour, 1), with(&Composition::water, 1), with(&Composition::salt, 1), yeast};
+    catalogue.CREAM_COMPOSITION = Composition{0, 0.6, 0.35, 0, 0, Composition::Yeast::None};
+    return catalogue;
+}
+
+} // namespace
+
+class TestFormulaWindow : public QObject, protected AppFixture {
+    Q_OBJECT
+
+    FormulaWindow *formula() const { return root_->findChild<FormulaWindow *>(u"formula_window"_s); }
+    QString figure(const QString &name) const { return find<QLineEdit>(formula(), name + u"_value"_s)->text(); }
+    QStringList table_column(int column) const
+    {
+        auto *table = find<QTableWidget>(formula(), u"formula_table"_s);
+        QStringList texts;
+        for (int row = 0; row < table->rowCount(); ++row)
+            texts << table->item(row, column)->text();
+        return texts;
+    }
+    // Lets the window follow what was just typed or written.
+    static void settle() { QCoreApplication::processEvents(); }
+
+    void pick_language(const QString &display_name)
+    {
+        const int index = app_->language_menu->findText(display_name);
+        app_->language_menu->setCurrentIndex(index);
+        Q_EMIT app_->language_menu->activated(index);
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        start(catalogue_with_compositions());
+        root_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(root_));
+    }
+    void cleanup() { stop(); }
+
+    void f2_opens_one_window_that_belongs_to_the_main_window()
+    {
+        QVERIFY(!formula());
+        QTest::keyClick(root_, Qt::Key_F2);
+        QVERIFY(formula());
+        QVERIFY(formula()->isVisible());
+        QCOMPARE(formula()->windowTitle(), u"Formule du boulanger"_s);
+        QCOMPARE(formula()->windowHandle()->transientParent(), root_->windowHandle());
+        root_->activateWindow();
+        QTest::keyClick(root_, Qt::Key_F2);
+        QCOMPARE(root_->findChildren<FormulaWindow *>().size(), 1);
+        // The calculator stays usable: nothing is locked.
+        QVERIFY(button(u"calc_btn"_s)->isEnabled());
+        QVERIFY(amount(u"Farine (g)"_s)->isEnabled());
+        // It goes with the main window.
+        const QPointer<FormulaWindow> window = formula();
+        button(u"close_btn"_s)->click();
+        QTRY_VERIFY(root_.isNull());
+        QVERIFY(window.isNull());
+    }
+
+    void menu_of_the_total_and_of_amount_fields_opens_it_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::newRow("total display") << u"total_entry"_s;
+        QTest::newRow("an amount field") << amount_object_name(u"Eau (ml)"_s);
+        QTest::newRow("a free row's amount field") << amount_object_name(u"extra 3"_s);
+    }
+
+    void menu_of_the_total_and_of_amount_fields_opens_it()
+    {
+        QFETCH(QString, field);
+        QString item_text;
+        // The menu runs its own loop: pick the item once it shows.
+        QTimer::singleShot(0, this, [&item_text] {
+            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            QVERIFY(menu);
+            auto *item = menu->findChild<QAction *>(u"formula_action"_s);
+            QVERIFY(item);
+            item_text = item->text();
+            item->trigger();
+            menu->close();
+        });
+        Q_EMIT find<QLineEdit>(field)->customContextMenuRequested(QPoint(2, 2));
+        QCOMPARE(item_text, u"Formule du boulanger…"_s);
+        QVERIFY(formula());
+        QVERIFY(display(u"total_entry"_s)->toolTip().contains(u"formule du boulanger"_s));
+    }
+
+    void follows_the_grid_live()
+    {
+        app_->open_formula_window();
+        type_into(amount(u"Farine (g)"_s), u"1000"_s);
+        type_into(amount(u"Eau (ml)"_s), u"600"_s);
+        settle();
+        // 600 ml of water at 1.03 g/ml, as the total counts it.
+        QCOMPARE(table_column(1), (QStringList{u"1000.0"_s, u"618.0"_s}));
+        QCOMPARE(figure(u"hydration"_s), u"61.8 %"_s);
+        QCOMPARE(figure(u"dough_weight"_s), u"1618.0 g"_s);
+
+        button(u"choose_btn"_s)->click();
+        app_->load_recipe(u"Tarte à la crème"_s);
+        app_->on_recipe_window_close();
+        settle();
+        // Loaded cream brings its water and fat; the second free row is "other".
+        QCOMPARE(table_column(0), (QStringList{u"Farine (g)"_s, u"Crème (g)"_s, u"extra 2"_s}));
+        QCOMPARE(figure(u"hydration"_s), u"48.0 %"_s);
+        QCOMPARE(figure(u"fat"_s), u"28.0 %"_s);
+        QCOMPARE(figure(u"dough_weight"_s), display(u"total_entry"_s)->text());
+
+        // A typed name is other, even when the amount stays.
+        type_into(extra_name(1), u"Kirsch"_s);
+        settle();
+        QCOMPARE(figure(u"hydration"_s), u"0.0 %"_s);
+
+        pick_language(u"Deutsch"_s);
+        settle();
+        QCOMPARE(formula()->windowTitle(), u"Rezeptur in Bäckerprozent"_s);
+        QCOMPARE(table_column(0).first(), u"Mehl (g)"_s);
+        QVERIFY(find<QLineEdit>(formula(), u"dough_yield_value"_s)->isVisibleTo(formula()));
+        pick_language(u"Français"_s);
+        settle();
+        QVERIFY(!find<QLineEdit>(formula(), u"dough_yield_value"_s)->isVisibleTo(formula()));
+
+        button(u"reset_btn"_s)->click();
+        settle();
+        QCOMPARE(table_column(0), QStringList());
+        QVERIFY(find<QLabel>(formula(), u"no_flour_label"_s)->isVisibleTo(formula()));
+        QCOMPARE(figure(u"hydration"_s), u"—"_s);
+    }
+
+    void scales_the_grid_to_the_flour_on_hand_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("amounts"); // Farine, Eau, Sel, Levure after the scale
+        QTest::addColumn<QString>("message"); // the error box's; empty for none
+        const QStringList loaded{u"1000.00"_s, u"620.00"_s, u"20.00"_s, u"2.67"_s};
+        QTest::newRow("2300 g") << u"2300"_s << QStringList{u"2300.0"_s, u"1426.0"_s, u"46.0"_s, u"6.14"_s}
+                                << QString();
+        QTest::newRow("a decimal comma") << u"500,5"_s << QStringList{u"500.5"_s, u"310.31"_s, u"10.01"_s, u"1.34"_s}
+                                         << QString();
+        QTest::newRow("not a number") << u"beaucoup"_s << loaded
+                                      << u"Entrez la farine disponible en grammes, par un nombre positif."_s;
+        QTest::newRow("zero") << u"0"_s << loaded
+                              << u"Entrez la farine disponible en grammes, par un nombre positif."_s;
+    }
+
+    void scales_the_grid_to_the_flour_on_hand()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QStringList, amounts);
+        QFETCH(QString, message);
+        button(u"choose_btn"_s)->click();
+        app_->load_recipe(u"Pain blanc"_s);
+        app_->on_recipe_window_close();
+        app_->open_formula_window();
+        type_into(find<QLineEdit>(formula(), u"flour_on_hand_entry"_s), typed);
+        find<QPushButton>(formula(), u"scale_btn"_s)->click();
+        settle();
+        const QStringList shown{amount(u"Farine (g)"_s)->text(), amount(u"Eau (ml)"_s)->text(),
+            amount(u"Sel (g)"_s)->text(), amount(u"Levure (g)"_s)->text()};
+        QCOMPARE(shown, amounts);
+        if (message.isEmpty()) {
+            QVERIFY(desktop_.calls.isEmpty());
+            QCOMPARE(figure(u"flour"_s), amounts.first() + u" g"_s);
+            QCOMPARE(figure(u"dough_weight"_s), display(u"total_entry"_s)->text());
+        } else {
+            QCOMPARE(desktop_.calls.size(), 1);
+            QCOMPARE(desktop_.calls[0].title, u"Erreur"_s);
+            QCOMPARE(desktop_.calls[0].text, message);
+        }
+    }
+
+    void scaling_a_dough_without_flour_is_refused_and_waits_while_locked()
+    {
+        app_->open_formula_window();
+        type_into(amount(u"Eau (ml)"_s), u"100"_s);
+        type_into(find<QLineEdit>(formula(), u"flour_on_hand_entry"_s), u"500"_s);
+        auto *scale = find<QPushButton>(formula(), u"scale_btn"_s);
+        scale->click();
+        QCOMPARE(desktop_.calls.size(), 1);
+        QCOMPARE(desktop_.calls[0].text, u"Cette pâte ne contient pas de farine pour recalculer."_s);
+        QCOMPARE(amount(u"Eau (ml)"_s)->text(), u"100"_s);
+
+        button(u"rescale_btn"_s)->click();
+        QVERIFY(!scale->isEnabled());
+        app_->on_mult_window_close();
+        QVERIFY(scale->isEnabled());
+    }
+
+    void counts_mixer_loads()
+    {
+        button(u"choose_btn"_s)->click();
+        app_->load_recipe(u"Pain blanc"_s); // 1661.27 g of dough
+        app_->on_recipe_window_close();
+        app_->open_formula_window();
+        auto *table = find<QTableWidget>(formula(), u"formula_table"_s);
+        QVERIFY(table->isColumnHidden(3));
+        type_into(find<QLineEdit>(formula(), u"mixer_capacity_entry"_s), u"0,8"_s);
+        QCOMPARE(find<QLineEdit>(formula(), u"mixer_loads"_s)->text(), u"3"_s);
+        QVERIFY(!table->isColumnHidden(3));
+        QCOMPARE(table_column(3), (QStringList{u"333.33"_s, u"212.87"_s, u"6.67"_s, u"0.89"_s}));
+        // The grid is not touched.
+        QCOMPARE(amount(u"Farine (g)"_s)->text(), u"1000.00"_s);
+    }
+};
+
+QTEST_MAIN(TestFormulaWindow)
+#include "test_formula_window.moc"
