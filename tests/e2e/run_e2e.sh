@@ -122,6 +122,45 @@ case_close_request_with_sub_window_open() {
 }
 
 
+# (e) F2 opens the baker's formula beside the main window; typing an amount
+# updates the hydration, the scale button rescales the grid, and the window
+# goes with the main window.
+case_formula_window() {
+  local program main formula position
+  program=$(install_copy full "${all_files[@]}")
+  start_program "$program"
+  main=$(wait_for_window "Calculateur d'ingrédients" 30) || fail "no main window" || return 1
+  xdotool windowactivate --sync "$main" 2>/dev/null || xdotool windowfocus --sync "$main"
+  xdotool key --clearmodifiers F2
+  formula=$(wait_for_window "Formule du boulanger" 10) || fail "F2 opened no formula window" || return 1
+  is_transient "$formula" || fail "the formula window is not transient for the main window" || return 1
+  type_into_field "Farine (g) :" 1000 || return 1
+  type_into_field "Eau (ml) :" 600 || return 1
+  sleep 0.5
+  [[ "$("$here/read_field.py" "Hydratation :")" == "60.0 %" ]] ||
+    fail "hydration after typing: $("$here/read_field.py" "Hydratation :")" || return 1
+  type_into_field "Farine disponible (g) :" 2300 || return 1
+  position=$("$here/find_button.py" "Recalculer pour cette farine") || fail "scale button not found" || return 1
+  # shellcheck disable=SC2086
+  xdotool mousemove --sync $position click 1
+  sleep 0.5
+  [[ "$("$here/read_field.py" "Eau (ml) :")" == "1380.0" ]] ||
+    fail "water after scaling: $("$here/read_field.py" "Eau (ml) :")" || return 1
+  wmctrl -i -c "$main"
+  wait_for_exit
+  [[ "$status" == 0 ]] || fail "exit status $status after the close request, expected 0" || return 1
+}
+
+# Clicks into the field named $1 (by its label), replaces its text with $2.
+type_into_field() {
+  local position
+  position=$("$here/find_button.py" "$1" ROLE_TEXT) || fail "no field named $1" || return 1
+  # shellcheck disable=SC2086
+  xdotool mousemove --sync $position click 1
+  xdotool key --clearmodifiers ctrl+a BackSpace
+  xdotool type --delay 20 "$2"
+}
+
 main() {
   start_xvfb
   openbox >"$work/openbox.log" 2>&1 &
@@ -132,6 +171,7 @@ main() {
   run_case case_missing_file
   run_case case_close_button
   run_case case_close_request_with_sub_window_open
+  run_case case_formula_window
 
   echo "$passed passed, $failed failed"
   ((failed == 0))
