@@ -61,6 +61,8 @@ FormulaWindow::FormulaWindow(QWidget *main_window) : QWidget(main_window, Qt::Di
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setSelectionMode(QAbstractItemView::NoSelection);
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // The names take the width left over, so the table reads as one block.
+    table_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     table_->horizontalHeader()->setStretchLastSection(false);
     table_->verticalHeader()->setDefaultSectionSize(QFontMetrics(font()).height() + 6);
     table_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
