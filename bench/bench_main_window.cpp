@@ -47,6 +47,29 @@ Catalogue make_catalogue(int rows)
     return catalogue;
 }
 
+// A main window on a catalogue, built and settled; gone with this value.
+class MainWindow {
+public:
+    explicit MainWindow(Catalogue catalogue)
+        : catalogue_(std::move(catalogue))
+        , root_(new QWidget)
+        , app(new IngredientApp(root_, catalogue_, desktop_, AppOptions{.notice_duration_ms = 1}))
+    {
+        QCoreApplication::processEvents();
+    }
+    ~MainWindow() { delete root_; }
+    MainWindow(const MainWindow &) = delete;
+    MainWindow &operator=(const MainWindow &) = delete;
+
+private:
+    const Catalogue catalogue_;
+    NoDesktop desktop_;
+    QWidget *root_;
+
+public:
+    IngredientApp *const app; // owned by the window
+};
+
 void construct_main_window(benchmark::State &state)
 {
     const Catalogue catalogue = make_catalogue(static_cast<int>(state.range(0)));
@@ -65,35 +88,27 @@ BENCHMARK(construct_main_window)->Arg(1'000)->Arg(5'000)->Unit(benchmark::kMilli
 
 void switch_language(benchmark::State &state)
 {
-    const Catalogue catalogue = make_catalogue(static_cast<int>(state.range(0)));
-    NoDesktop desktop;
-    auto *root = new QWidget;
-    auto *app = new IngredientApp(root, catalogue, desktop, AppOptions{.notice_duration_ms = 1});
-    QCoreApplication::processEvents();
+    const MainWindow window(make_catalogue(static_cast<int>(state.range(0))));
+    IngredientApp *const app = window.app;
     bool english = false;
     for (auto _ : state) {
         english = !english;
         app->set_language(english ? u"EN"_s : u"FR"_s);
         QCoreApplication::processEvents();
     }
-    delete root;
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(switch_language)->Arg(1'000)->Arg(5'000)->Unit(benchmark::kMillisecond)->Iterations(4);
 
 void lock_and_unlock(benchmark::State &state)
 {
-    const Catalogue catalogue = make_catalogue(static_cast<int>(state.range(0)));
-    NoDesktop desktop;
-    auto *root = new QWidget;
-    auto *app = new IngredientApp(root, catalogue, desktop, AppOptions{.notice_duration_ms = 1});
-    QCoreApplication::processEvents();
+    const MainWindow window(make_catalogue(static_cast<int>(state.range(0))));
+    IngredientApp *const app = window.app;
     for (auto _ : state) {
         app->disable_ui_elements();
         app->enable_ui_elements();
         QCoreApplication::processEvents();
     }
-    delete root;
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(lock_and_unlock)->Arg(1'000)->Arg(5'000)->Unit(benchmark::kMillisecond)->Iterations(4);
@@ -102,16 +117,12 @@ BENCHMARK(lock_and_unlock)->Arg(1'000)->Arg(5'000)->Unit(benchmark::kMillisecond
 // rows, no widget walked beyond each row's fields.
 void grid_snapshot(benchmark::State &state)
 {
-    const Catalogue catalogue = make_catalogue(static_cast<int>(state.range(0)));
-    NoDesktop desktop;
-    auto *root = new QWidget;
-    auto *app = new IngredientApp(root, catalogue, desktop, AppOptions{.notice_duration_ms = 1});
-    QCoreApplication::processEvents();
+    const MainWindow window(make_catalogue(static_cast<int>(state.range(0))));
+    IngredientApp *const app = window.app;
     for (auto _ : state) {
         GridSnapshot grid = app->grid_snapshot();
         benchmark::DoNotOptimize(grid);
     }
-    delete root;
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(grid_snapshot)->Arg(1'000)->Arg(5'000)->Unit(benchmark::kMicrosecond);
@@ -129,11 +140,8 @@ long resident_kib()
 // must not pile anything up. Reports the growth of the resident set.
 void long_session(benchmark::State &state)
 {
-    const Catalogue catalogue = build_catalogue(QCoreApplication::applicationDirPath() + u"/../bin"_s);
-    NoDesktop desktop;
-    auto *root = new QWidget;
-    auto *app = new IngredientApp(root, catalogue, desktop, AppOptions{.notice_duration_ms = 1});
-    QCoreApplication::processEvents();
+    const MainWindow window(build_catalogue(QCoreApplication::applicationDirPath() + u"/../bin"_s));
+    IngredientApp *const app = window.app;
     const NameList recipes = app->get_recipe_names();
     auto one_round = [&](int i) {
         app->open_recipe_window();
@@ -151,7 +159,6 @@ void long_session(benchmark::State &state)
             one_round(i);
     }
     state.counters["growth_KiB"] = static_cast<double>(resident_kib() - before);
-    delete root;
 }
 BENCHMARK(long_session)->Arg(1'000)->Unit(benchmark::kMillisecond)->Iterations(1);
 

@@ -195,19 +195,30 @@ Composition read_composition(const QXmlStreamAttributes &attributes, const QStri
     return composition;
 }
 
+// Calls read_child for each direct child of the root of the file at path;
+// read_child reads the element to its end. A file that cannot be read or is
+// not well-formed is a fault.
+template <typename ReadChild> void for_each_root_child(const QString &path, QStringList &faults, ReadChild read_child)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        faults.append(file.errorString());
+        return;
+    }
+    QXmlStreamReader xml(&file);
+    xml.readNextStartElement();
+    while (xml.readNextStartElement())
+        read_child(xml);
+    if (xml.hasError())
+        faults.append(xml.errorString());
+}
+
 // The composition children of the ingredient file's ingredients, and of its
 // extra element for the cream row, read as the program's reader would see
 // the ingredients (the same lang rule), into `data`.
 void read_compositions(const QString &path, FormulaData &data)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        data.faults.append(file.errorString());
-        return;
-    }
-    QXmlStreamReader xml(&file);
-    xml.readNextStartElement();
-    while (xml.readNextStartElement()) {
+    for_each_root_child(path, data.faults, [&data](QXmlStreamReader &xml) {
         const auto attributes = xml.attributes();
         QString owner;
         if (xml.name() == u"ingredient") {
@@ -223,7 +234,7 @@ void read_compositions(const QString &path, FormulaData &data)
         }
         if (owner.isEmpty()) {
             xml.skipCurrentElement();
-            continue;
+            return;
         }
         bool seen = false;
         while (xml.readNextStartElement()) {
@@ -236,29 +247,18 @@ void read_compositions(const QString &path, FormulaData &data)
             }
             xml.skipCurrentElement();
         }
-    }
-    if (xml.hasError())
-        data.faults.append(xml.errorString());
+    });
 }
 
 void read_kinds(const QString &path, FormulaData &data)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        data.faults.append(file.errorString());
-        return;
-    }
-    QXmlStreamReader xml(&file);
-    xml.readNextStartElement();
-    while (xml.readNextStartElement()) {
+    for_each_root_child(path, data.faults, [&data](QXmlStreamReader &xml) {
         if (xml.name() == u"recipe" && !xml.attributes().value(u"name"_s).isEmpty()) {
             data.kinds.insert(
                 xml.attributes().value(u"name"_s).toString(), xml.attributes().value(u"kind"_s).toString());
         }
         xml.skipCurrentElement();
-    }
-    if (xml.hasError())
-        data.faults.append(xml.errorString());
+    });
 }
 
 FormulaData read_formula_data(const QString &dir)

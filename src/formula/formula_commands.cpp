@@ -131,8 +131,8 @@ void IngredientApp::scale_to_flour(const QString &flour_text)
     }
     // Every amount times flour on hand / flour: the multiplication window's
     // rescale to the matching total, with its rounding and its refusals.
+    // The rewritten fields bring the formula up to date, like any write.
     rescale_values(formula.dough_weight * (*on_hand / formula.flour));
-    refresh_formula();
 }
 
 } // namespace corvalen

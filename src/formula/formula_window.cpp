@@ -199,6 +199,9 @@ void FormulaWindow::fit_table_height()
     const int rows = std::clamp(table_->rowCount(), 3, most_rows);
     const int height = table_->horizontalHeader()->sizeHint().height()
         + rows * table_->verticalHeader()->defaultSectionSize() + 2 * table_->frameWidth();
+    // Typing changes figures, not rows: the window keeps its size then.
+    if (table_->height() == height && table_->minimumHeight() == height)
+        return;
     table_->setFixedHeight(height);
     adjustSize();
 }

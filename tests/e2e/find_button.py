@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """Prints the screen centre "x y" of a control of a running Corvalen, found
-through the accessibility tree by its accessible name.
-Usage: find_button.py NAME [ROLE], ROLE a pyatspi role such as ROLE_COMBO_BOX."""
+through the accessibility tree by its accessible name; with --text, the
+control's text instead.
+Usage: find_button.py NAME [ROLE] [--text], ROLE a pyatspi role such as ROLE_COMBO_BOX."""
 import sys
 import time
 
@@ -24,14 +25,19 @@ def find(node, role, name):
 
 
 def main():
-    name = sys.argv[1]
-    role = getattr(pyatspi, sys.argv[2]) if len(sys.argv) > 2 else pyatspi.ROLE_PUSH_BUTTON
+    arguments = [argument for argument in sys.argv[1:] if argument != "--text"]
+    show_text = "--text" in sys.argv[1:]
+    name = arguments[0]
+    role = getattr(pyatspi, arguments[1]) if len(arguments) > 1 else pyatspi.ROLE_PUSH_BUTTON
     deadline = time.time() + 20
     while time.time() < deadline:
         desktop = pyatspi.Registry.getDesktop(0)
         for app in desktop:
             if app is not None and app.name == "corvalen":
                 button = find(app, role, name)
+                if button is not None and show_text:
+                    print(button.queryText().getText(0, -1))
+                    return 0
                 if button is not None:
                     extents = button.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
                     print(extents.x + extents.width // 2, extents.y + extents.height // 2)

@@ -137,15 +137,15 @@ case_formula_window() {
   type_into_field "Farine (g) :" 1000 || return 1
   type_into_field "Eau (ml) :" 600 || return 1
   sleep 0.5
-  [[ "$("$here/read_field.py" "Hydratation :")" == "60.0 %" ]] ||
-    fail "hydration after typing: $("$here/read_field.py" "Hydratation :")" || return 1
+  [[ "$("$here/find_button.py" "Hydratation :" ROLE_TEXT --text)" == "60.0 %" ]] ||
+    fail "hydration after typing: $("$here/find_button.py" "Hydratation :" ROLE_TEXT --text)" || return 1
   type_into_field "Farine disponible (g) :" 2300 || return 1
   position=$("$here/find_button.py" "Recalculer pour cette farine") || fail "scale button not found" || return 1
   # shellcheck disable=SC2086
   xdotool mousemove --sync $position click 1
   sleep 0.5
-  [[ "$("$here/read_field.py" "Eau (ml) :")" == "1380.0" ]] ||
-    fail "water after scaling: $("$here/read_field.py" "Eau (ml) :")" || return 1
+  [[ "$("$here/find_button.py" "Eau (ml) :" ROLE_TEXT --text)" == "1380.0" ]] ||
+    fail "water after scaling: $("$here/find_button.py" "Eau (ml) :" ROLE_TEXT --text)" || return 1
   wmctrl -i -c "$main"
   wait_for_exit
   [[ "$status" == 0 ]] || fail "exit status $status after the close request, expected 0" || return 1
