@@ -3,6 +3,7 @@
 // directory, so each row shows the XML it is about.
 
 #include "catalogue/catalogue.h"
+#include "catalogue/xml_file.h"
 #include "support/fixture_catalogue.h"
 
 #include <QDir>
@@ -234,6 +235,28 @@ QByteArray utf32_with_byte_order_mark(const QString &text)
     }
     return bytes;
 }
+
+// Every event of a walk over a data file, with the line the file gives for
+// it, and all text.
+class EventLog final : public XmlHandler {
+public:
+    explicit EventLog(XmlFile &file) : file_(file) { }
+    void start_element(int depth, const char *name, const XmlAttributes &attributes) override
+    {
+        file_.gather_text(true);
+        log_ += u"<%1 %2 @%3"_s.arg(depth).arg(QString::fromUtf8(name)).arg(file_.line());
+        for (const char *const *pair = attributes.pairs(); *pair; pair += 2)
+            log_ += u" %1=[%2]"_s.arg(QString::fromUtf8(pair[0]), QString::fromUtf8(pair[1]));
+        log_ += u'\n';
+    }
+    void end_element(int depth) override { log_ += u">%1 @%2\n"_s.arg(depth).arg(file_.line()); }
+    void characters(std::string_view utf8) override { log_ += QString::fromUtf8(utf8.data(), qsizetype(utf8.size())); }
+    QString take() { return std::move(log_); }
+
+private:
+    XmlFile &file_;
+    QString log_;
+};
 
 const QString TEST_DATA = QStringLiteral(CORVALEN_TEST_DATA_DIR);
 
@@ -648,6 +671,59 @@ private Q_SLOTS:
     }
 
     // --- What the readers take from the files ---
+
+    void quick_scanner_reads_as_expat_does_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<bool>("read_quickly");
+
+        QTest::newRow("the data files' own form")
+            << QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!-- Bron: - bakkerij > -->\n<ingredients>\n"
+                          "  <ingredient name=\"Cr\xc3\xa8me &amp; &lt;x&gt; (g)\"><translations>\n"
+                          "    <translation lang=\"FR\">Cr&#232;me &#x1F35E; &quot;&apos;</translation>\n"
+                          "  </translations></ingredient>\n</ingredients>\n<!-- einde -->\n")
+            << true;
+        QTest::newRow("byte-order mark, lower-case encoding, standalone")
+            << QByteArray("\xef\xbb\xbf<?xml version='1.0' encoding='utf-8' standalone='yes' ?><r/>") << true;
+        QTest::newRow("blanks in a value become spaces; lines count across tags")
+            << QByteArray("<r\n a=\"x\ty\nz\"\n b='\"'>\n<e/><f ></f\n>\n</r >") << true;
+        QTest::newRow("a value longer than the first piece read")
+            << QByteArray("<r>\n<e a=\"" + QByteArray(3 * 1024 * 1024 / 2, 'x') + "\"/>\n<e/></r>") << true;
+        QTest::newRow("DOCTYPE") << QByteArray("<!DOCTYPE r [<!ENTITY e \"x\">]><r>&e;</r>") << false;
+        QTest::newRow("CDATA section") << QByteArray("<r><![CDATA[<x>]]></r>") << false;
+        QTest::newRow("processing instruction") << QByteArray("<r><?pi x?></r>") << false;
+        QTest::newRow("carriage return") << QByteArray("<r>\r\n<e/></r>") << false;
+        QTest::newRow("namespace prefix") << QByteArray("<r xmlns:p=\"urn:p\"><p:e/></r>") << false;
+        QTest::newRow("default namespace") << QByteArray("<r xmlns=\"urn:p\"/>") << false;
+        QTest::newRow("ISO-8859-1 declared")
+            << QByteArray("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><r/>") << false;
+        QTest::newRow("element name beyond ASCII") << QByteArray("<r><cr\xc3\xa8me/></r>") << false;
+        QTest::newRow("seventeen attributes") << QByteArray(
+            "<r a=\"\" b=\"\" c=\"\" d=\"\" e=\"\" f=\"\" g=\"\" h=\"\" i=\"\" j=\"\" k=\"\" l=\"\" m=\"\" "
+            "n=\"\" o=\"\" p=\"\" q=\"\"/>") << false;
+        QTest::newRow("a repeated attribute") << QByteArray("<r a=\"1\" a=\"2\"/>") << false;
+        QTest::newRow("invalid UTF-8") << QByteArray("<r>\xc3\x28</r>") << false;
+        QTest::newRow("an unclosed element") << QByteArray("<r><e></r>") << false;
+        QTest::newRow("text after the root") << QByteArray("<r/>x") << false;
+        QTest::newRow("\"--\" in a comment") << QByteArray("<r><!-- a -- b --></r>") << false;
+    }
+
+    void quick_scanner_reads_as_expat_does()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(bool, read_quickly);
+        QTemporaryDir dir;
+        QVERIFY(write_data_files(dir, {.ingredients = xml(file)}));
+        XmlFile quick_file(dir.path(), INGREDIENT_FILE);
+        EventLog quick(quick_file);
+        QCOMPARE(quick_file.read_quickly(quick), read_quickly);
+        if (!read_quickly)
+            return;
+        XmlFile expat_file(dir.path(), INGREDIENT_FILE);
+        EventLog expat(expat_file);
+        expat_file.read(expat);
+        QCOMPARE(quick.take(), expat.take());
+    }
 
     void ingredient_file_gives_name_lists_data()
     {

@@ -76,10 +76,7 @@ private:
 
 std::vector<ConversionEntry> read_conversion_entries(const QString &data_dir)
 {
-    XmlFile file(data_dir, CONVERSION_FILE);
-    ConversionReader reader(file);
-    file.read(reader);
-    return reader.take();
+    return read_xml_file<ConversionReader>(data_dir, CONVERSION_FILE);
 }
 
 ConversionTables build_conversion_tables(const std::vector<ConversionEntry> &entries, const NameMaps &ingredient_maps)

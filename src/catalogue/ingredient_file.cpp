@@ -78,10 +78,7 @@ private:
 
 IngredientFile read_ingredient_file(const QString &data_dir)
 {
-    XmlFile file(data_dir, INGREDIENT_FILE);
-    IngredientReader reader(file);
-    file.read(reader);
-    return reader.take();
+    return read_xml_file<IngredientReader>(data_dir, INGREDIENT_FILE);
 }
 
 LanguageLists load_ingredients(const QString &data_dir)

@@ -111,10 +111,7 @@ private:
 
 std::pair<Recipes, LanguageLists> load_recipes(const QString &data_dir)
 {
-    XmlFile file(data_dir, RECIPE_FILE);
-    RecipeReader reader(file);
-    file.read(reader);
-    return reader.take();
+    return read_xml_file<RecipeReader>(data_dir, RECIPE_FILE);
 }
 
 } // namespace corvalen

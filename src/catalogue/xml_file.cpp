@@ -1,10 +1,12 @@
 #include "catalogue/xml_file.h"
 
 #include "catalogue/data_files.h"
+#include "catalogue/quick_xml.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QStringDecoder>
 
 // Debian's expat is built with DTD support; the header declares the entity
@@ -66,6 +68,9 @@ int open_data_file(const QString &file_name, const QString &path)
     }
     return fd;
 }
+
+// The largest piece read at once, and the largest decoded file.
+constexpr qint64 largest_read = qint64(1) << 30;
 
 // Reads up to `size` bytes; fewer only at the end of the file. -1 on error.
 qint64 read_fully(int fd, char *buffer, qint64 size)
@@ -177,6 +182,30 @@ struct XmlCallbacks {
     }
 };
 
+namespace {
+
+// Hands the quick scanner's events to the file's handler, as expat's are.
+class QuickEvents final : public QuickXmlEvents {
+public:
+    QuickEvents(XmlFile &file, const bool &gathering) : file_(file), gathering_(gathering) { }
+    void start_element(const char *name, const char **attributes) override
+    {
+        XmlCallbacks::start(&file_, name, attributes);
+    }
+    void end_element() override { XmlCallbacks::end(&file_, nullptr); }
+    bool wants_text() const override { return gathering_; }
+    void characters(std::string_view utf8) override
+    {
+        XmlCallbacks::characters(&file_, utf8.data(), static_cast<int>(utf8.size()));
+    }
+
+private:
+    XmlFile &file_;
+    const bool &gathering_;
+};
+
+} // namespace
+
 XmlFile::XmlFile(const QString &data_dir, const char *file_name)
     : file_name_(QString::fromLatin1(file_name))
     , path_(QFileInfo(QDir(data_dir), file_name_).absoluteFilePath())
@@ -193,7 +222,9 @@ XmlFile::~XmlFile()
 
 void XmlFile::gather_text(bool on)
 {
-    XML_SetCharacterDataHandler(parser_, on ? &XmlCallbacks::characters : nullptr);
+    gathering_ = on;
+    if (parser_)
+        XML_SetCharacterDataHandler(parser_, on ? &XmlCallbacks::characters : nullptr);
 }
 
 void XmlFile::fault(const QString &what)
@@ -204,19 +235,74 @@ void XmlFile::fault(const QString &what)
 
 qint64 XmlFile::line() const
 {
-    return static_cast<qint64>(XML_GetCurrentLineNumber(parser_));
+    return scanner_ ? scanner_->line() : static_cast<qint64>(XML_GetCurrentLineNumber(parser_));
 }
 
-void XmlFile::read(XmlHandler &handler)
+bool XmlFile::read_quickly(XmlHandler &handler)
 {
     handler_ = &handler;
     auto read_error
         = [&] { return DataFileError(file_name_, u"Cannot read "_s + path_ + u": "_s + system_reason(errno)); };
 
+    QByteArray start(1024, Qt::Uninitialized);
+    const ssize_t start_size = ::pread(fd_, start.data(), static_cast<std::size_t>(start.size()), 0);
+    if (start_size < 0)
+        throw read_error();
+    start.truncate(start_size);
+    if (foreign_encoding(start))
+        return false;
+
+    QuickEvents events(*this, gathering_);
+    QuickXmlScanner scanner(events);
+    scanner_ = &scanner;
+    const auto done = qScopeGuard([this] { scanner_ = nullptr; });
+    // Read in pieces of 1 MB; a piece that ends inside one long token makes
+    // the next twice as large, as in read().
+    std::size_t piece = 1024 * 1024;
+    std::string buffer;
+    std::size_t filled = 0;
+    for (;;) {
+        if (filled + piece > std::size_t(largest_read))
+            return false; // expat gives the error for a token this long
+        if (buffer.size() < filled + piece)
+            buffer.resize(filled + piece);
+        const qint64 size = read_fully(fd_, buffer.data() + filled, qint64(piece));
+        if (size < 0)
+            throw read_error();
+        filled += std::size_t(size);
+        std::size_t consumed = 0;
+        switch (scanner.scan(std::string_view(buffer.data(), filled), size < qint64(piece), consumed)) {
+        case QuickXmlScanner::Outcome::Declined:
+            return false;
+        case QuickXmlScanner::Outcome::Done:
+            if (fault_)
+                throw DataFileError(file_name_, *fault_);
+            return true;
+        case QuickXmlScanner::Outcome::NeedMore:
+            if (consumed == 0)
+                piece *= 2;
+            std::memmove(buffer.data(), buffer.data() + consumed, filled - consumed);
+            filled -= consumed;
+            break;
+        }
+    }
+}
+
+void XmlFile::read(XmlHandler &handler)
+{
+    handler_ = &handler;
+    depth_ = 0;
+    events_ = 0;
+    fault_.reset();
+    gathering_ = false;
+    auto read_error
+        = [&] { return DataFileError(file_name_, u"Cannot read "_s + path_ + u": "_s + system_reason(errno)); };
+    if (::lseek(fd_, 0, SEEK_SET) < 0)
+        throw read_error();
+
     struct stat info { };
     if (::fstat(fd_, &info) != 0)
         throw read_error();
-    constexpr qint64 largest_read = qint64(1) << 30;
     const qint64 first_read = std::clamp<qint64>(info.st_size + 1, 64 * 1024, largest_read);
 
     QByteArray start(1024, Qt::Uninitialized);

@@ -17,6 +17,8 @@ public:
     // The value of the attribute with exactly this name and no namespace, or
     // nullptr when the tag has none.
     [[nodiscard]] const char *value(const char *name) const;
+    // Every name and value in turn, in document order, then nullptr.
+    [[nodiscard]] const char *const *pairs() const { return pairs_; }
 
 private:
     const char **pairs_;
@@ -34,12 +36,14 @@ public:
     virtual void characters(std::string_view utf8) = 0;
 };
 
-// One data file: opened by its path, then walked once from start to end.
+class QuickXmlScanner;
+
+// One data file: opened by its path, then walked from start to end.
 // Opening refuses anything but a regular file and never blocks on a FIFO.
 // Throws DataFileError for a file that cannot be opened or read, for a
 // document that is not well-formed ("Parse error: line L, column C: ..."),
 // and, once the whole document proved well-formed, for the first fault that
-// a reader found in its content.
+// a reader found in its content. read_xml_file below is the way to use it.
 class XmlFile {
 public:
     XmlFile(const QString &data_dir, const char *file_name);
@@ -47,6 +51,11 @@ public:
     XmlFile(const XmlFile &) = delete;
     XmlFile &operator=(const XmlFile &) = delete;
 
+    // Walks the file with the quick scanner. False when the document is not
+    // of the plain form it reads: the handler saw part of it, and the file
+    // is to be read again with read() and a new handler.
+    [[nodiscard]] bool read_quickly(XmlHandler &handler);
+    // Walks the whole file with expat.
     void read(XmlHandler &handler);
 
     // Character data reaches the handler only while this is on; text of an
@@ -63,13 +72,28 @@ private:
     QString path_;
     int fd_ = -1;
     XML_ParserStruct *parser_ = nullptr;
+    const QuickXmlScanner *scanner_ = nullptr; // while read_quickly runs
     XmlHandler *handler_ = nullptr;
+    bool gathering_ = false;
     int depth_ = 0;
     quint64 events_ = 0; // elements started and ended so far
     std::optional<QString> fault_;
 
     friend struct XmlCallbacks;
 };
+
+// Reads a data file into a new Reader(XmlFile &) and returns its take().
+// A document the quick scanner declines is read again by expat, into a
+// second new Reader.
+template <typename Reader> auto read_xml_file(const QString &data_dir, const char *file_name)
+{
+    XmlFile file(data_dir, file_name);
+    if (Reader reader(file); file.read_quickly(reader))
+        return reader.take();
+    Reader reader(file);
+    file.read(reader);
+    return reader.take();
+}
 
 // A name from the parser's UTF-8, or nothing when it is longer than
 // LONGEST_NAME.
