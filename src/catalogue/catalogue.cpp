@@ -1,22 +1,75 @@
 #include "catalogue/catalogue.h"
 
+#include <array>
+#include <atomic>
+#include <exception>
+#include <functional>
+#include <future>
+
 namespace corvalen {
 
 using namespace Qt::StringLiterals;
 
 Catalogue build_catalogue(const QString &data_dir)
 {
+    IngredientFile ingredients;
+    NameMaps ingredient_maps;
+    NormalisedNames dutch_keys;
+    std::vector<ConversionEntry> conversions;
+    NormalisedNames conversion_keys;
+    std::pair<Recipes, LanguageLists> recipes;
+    NameMaps recipe_maps;
+
+    // One task per file, each with the work that needs only that file. This
+    // thread and a second one each take the next task nobody has taken: the
+    // ingredient file, most of the work, goes first and the small conversion
+    // file last, to whichever thread is free.
+    const std::array<std::function<void()>, 3> tasks = {
+        [&] {
+            ingredients = read_ingredient_file(data_dir);
+            ingredient_maps = build_name_maps(ingredients.lists);
+            dutch_keys = NormalisedNames(ingredients.lists.value(u"NL"_s));
+            dutch_keys.index_first_positions();
+        },
+        [&] {
+            recipes = load_recipes(data_dir);
+            recipe_maps = build_name_maps(recipes.second);
+        },
+        [&] {
+            conversions = read_conversion_entries(data_dir);
+            conversion_keys = NormalisedNames(conversions);
+        },
+    };
+    std::array<std::exception_ptr, 3> failures;
+    std::atomic<std::size_t> next = 0;
+    auto work = [&] {
+        for (std::size_t task = next++; task < tasks.size(); task = next++) {
+            try {
+                tasks[task]();
+            } catch (...) {
+                failures[task] = std::current_exception();
+            }
+        }
+    };
+    // The default launch policy works on this thread if no other can start.
+    std::future<void> helper = std::async(work);
+    work();
+    helper.get();
+    // A failure is reported for the first file in load order.
+    for (const std::size_t task : {0, 2, 1}) {
+        if (failures[task])
+            std::rethrow_exception(failures[task]);
+    }
+
     Catalogue catalogue;
-    IngredientFile ingredients = read_ingredient_file(data_dir);
+    catalogue.CONVERSIONS = build_conversion_tables(conversions, conversion_keys, ingredient_maps, dutch_keys);
     catalogue.INGREDIENTS = std::move(ingredients.lists);
     catalogue.COMPOSITIONS = std::move(ingredients.compositions);
     catalogue.CREAM_COMPOSITION = ingredients.cream;
-    catalogue.INGREDIENT_MAPS = build_name_maps(catalogue.INGREDIENTS);
-    catalogue.CONVERSIONS = load_conversions(data_dir, catalogue.INGREDIENT_MAPS);
-    auto [recipes, recipe_names] = load_recipes(data_dir);
-    catalogue.RECIPES = std::move(recipes);
-    catalogue.RECIPE_NAMES = std::move(recipe_names);
-    catalogue.RECIPE_MAPS = build_name_maps(catalogue.RECIPE_NAMES);
+    catalogue.INGREDIENT_MAPS = std::move(ingredient_maps);
+    catalogue.RECIPES = std::move(recipes.first);
+    catalogue.RECIPE_NAMES = std::move(recipes.second);
+    catalogue.RECIPE_MAPS = std::move(recipe_maps);
     return catalogue;
 }
 

@@ -10,7 +10,11 @@ namespace {
 
 class ConversionReader final : public XmlHandler {
 public:
-    explicit ConversionReader(XmlFile &file) : file_(file) { }
+    explicit ConversionReader(XmlFile &file) : file_(file)
+    {
+        // An entry takes some 60 bytes or more: enough room for most files.
+        entries_.reserve(std::size_t(file.size() / 64));
+    }
 
     void start_element(int depth, const char *name, const XmlAttributes &attributes) override
     {
@@ -53,12 +57,15 @@ private:
     void read_factor(const XmlAttributes &attributes)
     {
         const char *text = attributes.value("factor");
+        std::optional<double> factor;
+        if (text && (factor = number_from_utf8(text))) {
+            entry_.factor = *factor;
+            return;
+        }
         const QString line = QString::number(file_.line());
         const QString name = quoted_content(entry_.name);
         if (!text) {
             file_.fault(u"the <conversion> of \"%1\" at line %2 has no factor"_s.arg(name, line));
-        } else if (const std::optional<double> factor = number_from_utf8(text)) {
-            entry_.factor = *factor;
         } else {
             file_.fault(u"the <conversion> of \"%1\" at line %2 has a factor that is not a number: \"%3\""_s.arg(
                 name, line, quoted_content(QString::fromUtf8(text))));
@@ -79,38 +86,76 @@ std::vector<ConversionEntry> read_conversion_entries(const QString &data_dir)
     return read_xml_file<ConversionReader>(data_dir, CONVERSION_FILE);
 }
 
+NormalisedNames::NormalisedNames(const NameList &names)
+{
+    offsets_.reserve(std::size_t(names.size()) + 1);
+    for (const QString &name : names)
+        append(name);
+}
+
+NormalisedNames::NormalisedNames(const std::vector<ConversionEntry> &entries)
+{
+    offsets_.reserve(entries.size() + 1);
+    for (const ConversionEntry &entry : entries)
+        append(entry.name);
+}
+
+void NormalisedNames::append(const QString &name)
+{
+    text_ += normalize_ingredient_name(name);
+    offsets_.push_back(text_.size());
+}
+
+void NormalisedNames::index_first_positions()
+{
+    auto hash_at = [this](std::size_t p) { return qHash((*this)[p], PositionTable::seed()); };
+    first_.clear();
+    first_.reserve(size(), hash_at);
+    for (std::size_t p = 0; p < size(); ++p) {
+        const QStringView name = (*this)[p];
+        const std::size_t hash = qHash(name, PositionTable::seed());
+        if (first_.find(hash, [&](std::size_t q) { return (*this)[q] == name; }) == PositionTable::none)
+            first_.insert(hash, p, hash_at);
+    }
+}
+
+qsizetype NormalisedNames::first_position(QStringView name) const
+{
+    const std::size_t found
+        = first_.find(qHash(name, PositionTable::seed()), [&](std::size_t q) { return (*this)[q] == name; });
+    return found == PositionTable::none ? -1 : qsizetype(found);
+}
+
+namespace {
+
+// The NL names the maps pair with the other languages.
+const NameList &dutch_names(const NameMaps &ingredient_maps)
+{
+    static const NameList none;
+    const QString dutch_code = QStringLiteral("NL");
+    for (const QString &language : LANGUAGES) {
+        if (const NameMap *map = ingredient_maps.find({dutch_code, language}))
+            return map->source_names();
+    }
+    return none;
+}
+
+} // namespace
+
 ConversionTables build_conversion_tables(const std::vector<ConversionEntry> &entries, const NameMaps &ingredient_maps)
 {
-    const QString dutch_code = u"NL"_s;
-    // One index for every language: each NL name normalised once, and the
-    // first position of each normalised name. A map from NL stands a name at
-    // its first place, so the first matching name in any map's order is the
-    // one at that position.
-    NameList dutch;
-    for (const QString &language : LANGUAGES) {
-        if (const NameMap *map = ingredient_maps.find({dutch_code, language})) {
-            dutch = map->source_names();
-            break;
-        }
-    }
-    // The normalised names side by side in one text, so the index costs no
-    // string of its own per name.
-    QString normalised;
-    std::vector<std::pair<qsizetype, qsizetype>> spans; // start and length in `normalised`
-    spans.reserve(std::size_t(dutch.size()));
-    auto normalised_at = [&](std::size_t p) { return QStringView(normalised).sliced(spans[p].first, spans[p].second); };
-    PositionTable first_place;
-    auto hash_at = [&](std::size_t p) { return qHash(normalised_at(p), PositionTable::seed()); };
-    first_place.reserve(std::size_t(dutch.size()), hash_at);
-    for (const QString &name : dutch) {
-        const QString key = normalize_ingredient_name(name);
-        spans.emplace_back(normalised.size(), key.size());
-        normalised += key;
-        const std::size_t hash = qHash(key, PositionTable::seed());
-        if (first_place.find(hash, [&](std::size_t p) { return normalised_at(p) == key; }) == PositionTable::none)
-            first_place.insert(hash, spans.size() - 1, hash_at);
-    }
+    NormalisedNames dutch_keys(dutch_names(ingredient_maps));
+    dutch_keys.index_first_positions();
+    return build_conversion_tables(entries, NormalisedNames(entries), ingredient_maps, dutch_keys);
+}
 
+ConversionTables build_conversion_tables(const std::vector<ConversionEntry> &entries, const NormalisedNames &entry_keys,
+    const NameMaps &ingredient_maps, const NormalisedNames &dutch_keys)
+{
+    // A map from NL stands a name at its first place, so the first matching
+    // NL name in any map's order is the one at its first position.
+    const QString dutch_code = u"NL"_s;
+    const NameList &dutch = dutch_names(ingredient_maps);
     std::vector<const NameMap *> maps;
     ConversionTables tables;
     for (const QString &language : LANGUAGES) {
@@ -123,11 +168,10 @@ ConversionTables build_conversion_tables(const std::vector<ConversionEntry> &ent
     for (const QString &language : LANGUAGES)
         by_language.push_back(tables.find(language));
 
-    for (const ConversionEntry &entry : entries) {
-        const QString key = normalize_ingredient_name(entry.name);
-        const std::size_t found = first_place.find(
-            qHash(key, PositionTable::seed()), [&](std::size_t p) { return normalised_at(p) == key; });
-        const auto first = found == PositionTable::none ? qsizetype(-1) : qsizetype(found);
+    for (std::size_t e = 0; e < entries.size(); ++e) {
+        const ConversionEntry &entry = entries[e];
+        const qsizetype first = dutch_keys.first_position(entry_keys[e]);
+        Q_ASSERT(first < dutch.size());
         for (std::size_t l = 0; l < by_language.size(); ++l) {
             if (!maps[l]) {
                 // NL: the name as the conversion file spells it.

@@ -1,10 +1,37 @@
 #pragma once
 
 #include "catalogue/data_files.h"
+#include "catalogue/position_table.h"
 
 #include <vector>
 
 namespace corvalen {
+
+// Names as conversion keying compares them (normalize_ingredient_name), each
+// worked out once and kept side by side in one text, not a string each.
+class NormalisedNames {
+public:
+    NormalisedNames() = default;
+    explicit NormalisedNames(const NameList &names);
+    explicit NormalisedNames(const std::vector<ConversionEntry> &entries);
+
+    [[nodiscard]] std::size_t size() const { return offsets_.size() - 1; }
+    [[nodiscard]] QStringView operator[](std::size_t i) const
+    {
+        return QStringView(text_).sliced(offsets_[i], offsets_[i + 1] - offsets_[i]);
+    }
+    // Indexes each name by its first position, for first_position().
+    void index_first_positions();
+    // The first position of the name, or -1; needs index_first_positions().
+    [[nodiscard]] qsizetype first_position(QStringView name) const;
+
+private:
+    void append(const QString &name);
+
+    QString text_;
+    std::vector<qsizetype> offsets_{0}; // name i is text_ from offsets_[i] to offsets_[i + 1]
+    PositionTable first_;
+};
 
 // Reads Corvalen3.xml from the data directory: one entry per ingredient
 // element with a name, in file order. Throws DataFileError on any failure.
@@ -13,6 +40,11 @@ std::vector<ConversionEntry> read_conversion_entries(const QString &data_dir);
 // Keys each conversion entry per language: NL as the entry spells it, the
 // other languages through the first NL ingredient with the same normalised name.
 ConversionTables build_conversion_tables(const std::vector<ConversionEntry> &entries, const NameMaps &ingredient_maps);
+
+// The same with the names already normalised: the entries' own, and the NL
+// ingredient names of the maps, indexed by first position.
+ConversionTables build_conversion_tables(const std::vector<ConversionEntry> &entries, const NormalisedNames &entry_keys,
+    const NameMaps &ingredient_maps, const NormalisedNames &dutch_keys);
 
 // The conversion tables from Corvalen3.xml; needs the ingredient maps.
 ConversionTables load_conversions(const QString &data_dir, const NameMaps &ingredient_maps);

@@ -62,6 +62,10 @@ void ConversionTable::insert_or_assign(const QString &key, double factor)
     const std::size_t hash = hash_of(key);
     std::size_t index = other_index(key, hash);
     if (index == PositionTable::none) {
+        if (other_keys_.empty()) {
+            other_keys_.reserve(entries_.capacity());
+            entry_of_other_.reserve(entries_.capacity());
+        }
         index = other_keys_.size();
         other_keys_.push_back(key);
         entry_of_other_.push_back(-1);

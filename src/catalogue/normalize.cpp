@@ -21,10 +21,10 @@ qsizetype marker_at(const QString &name, qsizetype i)
     return 0;
 }
 
-bool is_ascii(const QString &text)
+bool is_latin1(const QString &text)
 {
     for (const QChar c : text) {
-        if (c.unicode() > 0x7f)
+        if (c.unicode() > 0xff)
             return false;
     }
     return true;
@@ -34,8 +34,10 @@ bool is_ascii(const QString &text)
 // rules (a capital sigma that ends a word becomes a final sigma).
 QString to_lower(const QString &text)
 {
-    if (is_ascii(text))
-        return text.toLower(); // the same result, without ICU's set-up per call
+    // Latin-1 letters lower-case one to one and without context, so Qt's
+    // tables give ICU's result without its set-up per call.
+    if (is_latin1(text))
+        return text.toLower();
     const auto *source = reinterpret_cast<const UChar *>(text.utf16());
     const auto length = static_cast<int32_t>(text.size());
     // Lower-casing may lengthen a text (U+0130 gives two code units).

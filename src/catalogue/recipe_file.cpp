@@ -69,10 +69,11 @@ private:
         const char *name_text = attributes.value("name");
         const char *amount_text = attributes.value("amount");
         const qint64 line = file_.line();
-        const QString recipe = quoted_content(recipe_name_);
+        // Only a fault needs the recipe's name quoted.
+        auto recipe = [this] { return quoted_content(recipe_name_); };
         if (!name_text || !*name_text) {
             file_.fault(
-                u"an <ingredient> of recipe \"%1\" at line %2 has no name"_s.arg(recipe, QString::number(line)));
+                u"an <ingredient> of recipe \"%1\" at line %2 has no name"_s.arg(recipe(), QString::number(line)));
             return;
         }
         const std::optional<QString> name = name_from_utf8(name_text);
@@ -82,14 +83,14 @@ private:
         }
         if (!amount_text) {
             file_.fault(u"the <ingredient> \"%1\" of recipe \"%2\" at line %3 has no amount"_s.arg(
-                quoted_content(*name), recipe, QString::number(line)));
+                quoted_content(*name), recipe(), QString::number(line)));
             return;
         }
         const std::optional<double> amount = number_from_utf8(amount_text);
         if (!amount) {
             file_.fault(
                 u"the <ingredient> \"%1\" of recipe \"%2\" at line %3 has an amount that is not a number: \"%4\""_s.arg(
-                    quoted_content(*name), recipe, QString::number(line),
+                    quoted_content(*name), recipe(), QString::number(line),
                     quoted_content(QString::fromUtf8(amount_text))));
             return;
         }

@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <memory>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -211,6 +212,9 @@ XmlFile::XmlFile(const QString &data_dir, const char *file_name)
     , path_(QFileInfo(QDir(data_dir), file_name_).absoluteFilePath())
     , fd_(open_data_file(file_name_, path_))
 {
+    struct stat info { };
+    if (::fstat(fd_, &info) == 0)
+        size_ = info.st_size;
 }
 
 XmlFile::~XmlFile()
@@ -256,22 +260,29 @@ bool XmlFile::read_quickly(XmlHandler &handler)
     QuickXmlScanner scanner(events);
     scanner_ = &scanner;
     const auto done = qScopeGuard([this] { scanner_ = nullptr; });
-    // Read in pieces of 1 MB; a piece that ends inside one long token makes
-    // the next twice as large, as in read().
-    std::size_t piece = 1024 * 1024;
-    std::string buffer;
+    // Read in pieces of 256 KB, a size the caches hold, into a buffer that is
+    // never cleared first: only what is read is touched. A piece that ends
+    // inside one long token makes the next twice as large, as in read().
+    std::size_t piece = 256 * 1024;
+    std::size_t capacity = 0;
+    std::unique_ptr<char[]> buffer;
     std::size_t filled = 0;
     for (;;) {
         if (filled + piece > std::size_t(largest_read))
             return false; // expat gives the error for a token this long
-        if (buffer.size() < filled + piece)
-            buffer.resize(filled + piece);
-        const qint64 size = read_fully(fd_, buffer.data() + filled, qint64(piece));
+        if (capacity < filled + piece) {
+            auto larger = std::make_unique_for_overwrite<char[]>(filled + piece);
+            if (filled > 0)
+                std::memcpy(larger.get(), buffer.get(), filled);
+            buffer = std::move(larger);
+            capacity = filled + piece;
+        }
+        const qint64 size = read_fully(fd_, buffer.get() + filled, qint64(piece));
         if (size < 0)
             throw read_error();
         filled += std::size_t(size);
         std::size_t consumed = 0;
-        switch (scanner.scan(std::string_view(buffer.data(), filled), size < qint64(piece), consumed)) {
+        switch (scanner.scan(std::string_view(buffer.get(), filled), size < qint64(piece), consumed)) {
         case QuickXmlScanner::Outcome::Declined:
             return false;
         case QuickXmlScanner::Outcome::Done:
@@ -281,7 +292,7 @@ bool XmlFile::read_quickly(XmlHandler &handler)
         case QuickXmlScanner::Outcome::NeedMore:
             if (consumed == 0)
                 piece *= 2;
-            std::memmove(buffer.data(), buffer.data() + consumed, filled - consumed);
+            std::memmove(buffer.get(), buffer.get() + consumed, filled - consumed);
             filled -= consumed;
             break;
         }

@@ -66,11 +66,14 @@ public:
     // The line of the tag being handled.
     [[nodiscard]] qint64 line() const;
     [[nodiscard]] const QString &file_name() const { return file_name_; }
+    // The file's size when it was opened, for readers to size their lists.
+    [[nodiscard]] qint64 size() const { return size_; }
 
 private:
     QString file_name_;
     QString path_;
     int fd_ = -1;
+    qint64 size_ = 0;
     XML_ParserStruct *parser_ = nullptr;
     const QuickXmlScanner *scanner_ = nullptr; // while read_quickly runs
     XmlHandler *handler_ = nullptr;
