@@ -1,10 +1,6 @@
 #include "catalogue/catalogue.h"
 
-#include <array>
-#include <atomic>
-#include <exception>
-#include <functional>
-#include <future>
+#include "catalogue/task_graph.h"
 
 namespace corvalen {
 
@@ -19,54 +15,52 @@ Catalogue build_catalogue(const QString &data_dir)
     NormalisedNames conversion_keys;
     std::pair<Recipes, LanguageLists> recipes;
     NameMaps recipe_maps;
+    std::vector<ConversionTable> tables(std::size_t(LANGUAGES.size()));
 
-    // One task per file, each with the work that needs only that file. This
-    // thread and a second one each take the next task nobody has taken: the
-    // ingredient file, most of the work, goes first and the small conversion
-    // file last, to whichever thread is free.
-    const std::array<std::function<void()>, 3> tasks = {
+    // The ingredient file, most of the work, is read while the other two
+    // are; then both threads work on its lists, and key the conversion
+    // tables a few languages each.
+    TaskGraph work;
+    const std::size_t read_ingredients = work.add([&] { ingredients = read_ingredient_file(data_dir); });
+    const std::size_t read_conversions = work.add([&] {
+        conversions = read_conversion_entries(data_dir);
+        conversion_keys = NormalisedNames(conversions);
+    });
+    const std::size_t read_recipes = work.add([&] {
+        recipes = load_recipes(data_dir);
+        recipe_maps = build_name_maps(recipes.second);
+    });
+    const std::size_t map_ingredients
+        = work.add([&] { ingredient_maps = build_name_maps(ingredients.lists); }, {read_ingredients});
+    const std::size_t key_dutch_names = work.add(
         [&] {
-            ingredients = read_ingredient_file(data_dir);
-            ingredient_maps = build_name_maps(ingredients.lists);
             dutch_keys = NormalisedNames(ingredients.lists.value(u"NL"_s));
             dutch_keys.index_first_positions();
         },
-        [&] {
-            recipes = load_recipes(data_dir);
-            recipe_maps = build_name_maps(recipes.second);
-        },
-        [&] {
-            conversions = read_conversion_entries(data_dir);
-            conversion_keys = NormalisedNames(conversions);
-        },
-    };
-    std::array<std::exception_ptr, 3> failures;
-    std::atomic<std::size_t> next = 0;
-    auto work = [&] {
-        for (std::size_t task = next++; task < tasks.size(); task = next++) {
-            try {
-                tasks[task]();
-            } catch (...) {
-                failures[task] = std::current_exception();
-            }
-        }
-    };
-    // The default launch policy works on this thread if no other can start.
-    std::future<void> helper = std::async(work);
-    work();
-    helper.get();
-    // A failure is reported for the first file in load order.
-    for (const std::size_t task : {0, 2, 1}) {
-        if (failures[task])
-            std::rethrow_exception(failures[task]);
+        {read_ingredients});
+    for (std::size_t l = 0; l < tables.size(); ++l) {
+        work.add(
+            [&, l] {
+                tables[l] = build_conversion_table(
+                    LANGUAGES[qsizetype(l)], conversions, conversion_keys, ingredient_maps, dutch_keys);
+            },
+            {read_conversions, map_ingredients, key_dutch_names});
     }
+    work.run();
+    // The failure reported is that of the first file in load order; any
+    // other piece fails only when a file did, or for want of memory.
+    for (const std::size_t file : {read_ingredients, read_conversions, read_recipes})
+        work.rethrow_failure(file);
+    for (std::size_t task = 0; task < work.size(); ++task)
+        work.rethrow_failure(task);
 
     Catalogue catalogue;
-    catalogue.CONVERSIONS = build_conversion_tables(conversions, conversion_keys, ingredient_maps, dutch_keys);
     catalogue.INGREDIENTS = std::move(ingredients.lists);
     catalogue.COMPOSITIONS = std::move(ingredients.compositions);
     catalogue.CREAM_COMPOSITION = ingredients.cream;
     catalogue.INGREDIENT_MAPS = std::move(ingredient_maps);
+    for (std::size_t l = 0; l < tables.size(); ++l)
+        catalogue.CONVERSIONS.insert_or_assign(LANGUAGES[qsizetype(l)], std::move(tables[l]));
     catalogue.RECIPES = std::move(recipes.first);
     catalogue.RECIPE_NAMES = std::move(recipes.second);
     catalogue.RECIPE_MAPS = std::move(recipe_maps);

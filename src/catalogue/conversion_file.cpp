@@ -146,49 +146,43 @@ ConversionTables build_conversion_tables(const std::vector<ConversionEntry> &ent
 {
     NormalisedNames dutch_keys(dutch_names(ingredient_maps));
     dutch_keys.index_first_positions();
-    return build_conversion_tables(entries, NormalisedNames(entries), ingredient_maps, dutch_keys);
+    const NormalisedNames entry_keys(entries);
+    ConversionTables tables;
+    for (const QString &language : LANGUAGES)
+        tables.insert_or_assign(
+            language, build_conversion_table(language, entries, entry_keys, ingredient_maps, dutch_keys));
+    return tables;
 }
 
-ConversionTables build_conversion_tables(const std::vector<ConversionEntry> &entries, const NormalisedNames &entry_keys,
-    const NameMaps &ingredient_maps, const NormalisedNames &dutch_keys)
+ConversionTable build_conversion_table(const QString &language, const std::vector<ConversionEntry> &entries,
+    const NormalisedNames &entry_keys, const NameMaps &ingredient_maps, const NormalisedNames &dutch_keys)
 {
-    // A map from NL stands a name at its first place, so the first matching
-    // NL name in any map's order is the one at its first position.
     const QString dutch_code = u"NL"_s;
     const NameList &dutch = dutch_names(ingredient_maps);
-    std::vector<const NameMap *> maps;
-    ConversionTables tables;
-    for (const QString &language : LANGUAGES) {
-        maps.push_back(language == dutch_code ? nullptr : ingredient_maps.find({dutch_code, language}));
-        ConversionTable table(ingredient_maps.index_of(language));
-        table.reserve(entries.size());
-        tables.insert_or_assign(language, std::move(table));
-    }
-    std::vector<ConversionTable *> by_language;
-    for (const QString &language : LANGUAGES)
-        by_language.push_back(tables.find(language));
-
+    const NameMap *map = language == dutch_code ? nullptr : ingredient_maps.find({dutch_code, language});
+    ConversionTable table(ingredient_maps.index_of(language));
+    table.reserve(entries.size());
     for (std::size_t e = 0; e < entries.size(); ++e) {
         const ConversionEntry &entry = entries[e];
+        // A map from NL stands a name at its first place, so the first
+        // matching NL name in any map's order is the one at its first position.
         const qsizetype first = dutch_keys.first_position(entry_keys[e]);
         Q_ASSERT(first < dutch.size());
-        for (std::size_t l = 0; l < by_language.size(); ++l) {
-            if (!maps[l]) {
-                // NL: the name as the conversion file spells it.
-                if (first >= 0 && dutch[first] == entry.name)
-                    by_language[l]->assign_at(first, entry.factor);
-                else
-                    by_language[l]->insert_or_assign(entry.name, entry.factor);
-                continue;
-            }
-            const qsizetype partner = first >= 0 ? maps[l]->partner_position_of_first(first) : -1;
-            if (partner >= 0 && !maps[l]->target_names()[partner].isEmpty())
-                by_language[l]->assign_at(partner, entry.factor);
+        if (!map) {
+            // NL: the name as the conversion file spells it.
+            if (first >= 0 && dutch[first] == entry.name)
+                table.assign_at(first, entry.factor);
             else
-                by_language[l]->insert_or_assign(entry.name, entry.factor);
+                table.insert_or_assign(entry.name, entry.factor);
+            continue;
         }
+        const qsizetype partner = first >= 0 ? map->partner_position_of_first(first) : -1;
+        if (partner >= 0 && !map->target_names()[partner].isEmpty())
+            table.assign_at(partner, entry.factor);
+        else
+            table.insert_or_assign(entry.name, entry.factor);
     }
-    return tables;
+    return table;
 }
 
 ConversionTables load_conversions(const QString &data_dir, const NameMaps &ingredient_maps)

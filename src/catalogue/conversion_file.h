@@ -41,10 +41,10 @@ std::vector<ConversionEntry> read_conversion_entries(const QString &data_dir);
 // other languages through the first NL ingredient with the same normalised name.
 ConversionTables build_conversion_tables(const std::vector<ConversionEntry> &entries, const NameMaps &ingredient_maps);
 
-// The same with the names already normalised: the entries' own, and the NL
-// ingredient names of the maps, indexed by first position.
-ConversionTables build_conversion_tables(const std::vector<ConversionEntry> &entries, const NormalisedNames &entry_keys,
-    const NameMaps &ingredient_maps, const NormalisedNames &dutch_keys);
+// One language's table, with the names already normalised: the entries' own,
+// and the NL ingredient names of the maps, indexed by first position.
+ConversionTable build_conversion_table(const QString &language, const std::vector<ConversionEntry> &entries,
+    const NormalisedNames &entry_keys, const NameMaps &ingredient_maps, const NormalisedNames &dutch_keys);
 
 // The conversion tables from Corvalen3.xml; needs the ingredient maps.
 ConversionTables load_conversions(const QString &data_dir, const NameMaps &ingredient_maps);
