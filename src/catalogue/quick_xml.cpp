@@ -141,7 +141,8 @@ QuickXmlScanner::Outcome QuickXmlScanner::scan(std::string_view input, bool last
     };
 
     if (stage_ == Stage::Start) {
-        if (end - p < 6 && !last)
+        // Enough bytes to tell a byte-order mark and an XML declaration.
+        if (end - p < 9 && !last)
             return need_more();
         if (end - p >= 3 && std::memcmp(p, "\xef\xbb\xbf", 3) == 0)
             p += 3;
