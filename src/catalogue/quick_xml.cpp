@@ -128,6 +128,18 @@ bool is_xml_char(char32_t c)
         || (c >= 0x10000 && c <= 0x10ffff);
 }
 
+// Skips blanks, counting line ends; true when there were any.
+bool skip_blanks(const char *&q, const char *end, qint64 &line)
+{
+    const char *from = q;
+    while (q < end && is_space(*q)) {
+        if (*q == '\n')
+            ++line;
+        ++q;
+    }
+    return q > from;
+}
+
 } // namespace
 
 QuickXmlScanner::Outcome QuickXmlScanner::scan(std::string_view input, bool last, std::size_t &consumed)
@@ -212,15 +224,7 @@ QuickXmlScanner::Step QuickXmlScanner::declaration(const char *&p, const char *e
 {
     // <?xml version="1.0" encoding="UTF-8" standalone="yes"?>, the last two optional
     const char *q = p + 5;
-    auto blanks = [&] {
-        const char *from = q;
-        while (q < end && is_space(*q)) {
-            if (*q == '\n')
-                ++line_;
-            ++q;
-        }
-        return q > from;
-    };
+    auto blanks = [&] { return skip_blanks(q, end, line_); };
     // name="value" after a blank, with the value's text handed to `accept`.
     auto pseudo_attribute = [&](const char *name, auto accept) -> Step {
         const std::size_t length = std::strlen(name);
@@ -229,17 +233,9 @@ QuickXmlScanner::Step QuickXmlScanner::declaration(const char *&p, const char *e
         if (std::memcmp(q, name, length) != 0)
             return Step::Declined;
         q += length;
-        blanks();
-        if (q == end)
-            return Step::NeedMore;
-        if (*q++ != '=')
-            return Step::Declined;
-        blanks();
-        if (q == end)
-            return Step::NeedMore;
-        const char quote = *q++;
-        if (quote != '"' && quote != '\'')
-            return Step::Declined;
+        char quote = 0;
+        if (const Step step = equals_and_quote(q, end, quote); step != Step::Done)
+            return step;
         const auto *close = static_cast<const char *>(std::memchr(q, quote, std::size_t(end - q)));
         if (!close)
             return Step::NeedMore;
@@ -277,6 +273,31 @@ QuickXmlScanner::Step QuickXmlScanner::declaration(const char *&p, const char *e
     if (q[0] != '?' || q[1] != '>')
         return Step::Declined;
     p = q + 2;
+    return Step::Done;
+}
+
+QuickXmlScanner::Step QuickXmlScanner::equals_and_quote(const char *&q, const char *end, char &quote)
+{
+    skip_blanks(q, end, line_);
+    if (q == end)
+        return Step::NeedMore;
+    if (*q++ != '=')
+        return Step::Declined;
+    skip_blanks(q, end, line_);
+    if (q == end)
+        return Step::NeedMore;
+    quote = *q++;
+    return quote == '"' || quote == '\'' ? Step::Done : Step::Declined;
+}
+
+QuickXmlScanner::Step QuickXmlScanner::skip_sequence(const char *&p, const char *end)
+{
+    const int length = sequence_length(p, end);
+    if (length < 0)
+        return Step::NeedMore;
+    if (length == 0)
+        return Step::Declined;
+    p += length;
     return Step::Done;
 }
 
@@ -352,13 +373,10 @@ QuickXmlScanner::Step QuickXmlScanner::text(const char *p, const char *end)
                 return Step::Declined; // "]]>" may not stand in text
             ++p;
             break;
-        case Multibyte: {
-            const int length = sequence_length(p, end);
-            if (length <= 0)
-                return Step::Declined;
-            p += length;
+        case Multibyte:
+            if (skip_sequence(p, end) != Step::Done)
+                return Step::Declined; // the run is whole: a cut sequence is no character
             break;
-        }
         case Ampersand: {
             pass_on(p);
             decoded_.clear();
@@ -406,15 +424,10 @@ QuickXmlScanner::Step QuickXmlScanner::attribute_value(const char *&p, const cha
             tag_ += ' ';
             run = ++p;
             break;
-        case Multibyte: {
-            const int length = sequence_length(p, end);
-            if (length < 0)
-                return Step::NeedMore;
-            if (length == 0)
-                return Step::Declined;
-            p += length;
+        case Multibyte:
+            if (const Step step = skip_sequence(p, end); step != Step::Done)
+                return step;
             break;
-        }
         case Ampersand: {
             tag_.append(run, std::size_t(p - run));
             const Step step = reference(p, end, tag_);
@@ -477,21 +490,11 @@ QuickXmlScanner::Step QuickXmlScanner::start_tag(const char *&p, const char *end
         }
         return Step::Declined;
     };
-    auto blanks = [&] {
-        const char *from = q;
-        while (q < end && is_space(*q)) {
-            if (*q == '\n')
-                ++line_;
-            ++q;
-        }
-        return q > from;
-    };
-
     if (const Step step = name(); step != Step::Done)
         return step;
     bool empty = false;
     for (;;) {
-        const bool blank = blanks();
+        const bool blank = skip_blanks(q, end, line_);
         if (q == end)
             return Step::NeedMore;
         if (*q == '>') {
@@ -519,17 +522,9 @@ QuickXmlScanner::Step QuickXmlScanner::start_tag(const char *&p, const char *end
             if (attribute == std::string_view(tag_.data() + attribute_offsets_[i]))
                 return Step::Declined; // a repeated attribute is not well-formed
         }
-        blanks();
-        if (q == end)
-            return Step::NeedMore;
-        if (*q++ != '=')
-            return Step::Declined;
-        blanks();
-        if (q == end)
-            return Step::NeedMore;
-        const char quote = *q++;
-        if (quote != '"' && quote != '\'')
-            return Step::Declined;
+        char quote = 0;
+        if (const Step step = equals_and_quote(q, end, quote); step != Step::Done)
+            return step;
         const std::size_t value_at = tag_.size();
         if (const Step step = attribute_value(q, end, quote); step != Step::Done)
             return step;
@@ -608,15 +603,10 @@ QuickXmlScanner::Step QuickXmlScanner::comment(const char *&p, const char *end)
             ++line_;
             ++q;
             break;
-        case Multibyte: {
-            const int length = sequence_length(q, end);
-            if (length < 0)
-                return Step::NeedMore;
-            if (length == 0)
-                return Step::Declined;
-            q += length;
+        case Multibyte:
+            if (const Step step = skip_sequence(q, end); step != Step::Done)
+                return step;
             break;
-        }
         case Refused:
             return Step::Declined;
         default:

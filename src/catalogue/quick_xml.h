@@ -57,6 +57,11 @@ private:
     Step comment(const char *&p, const char *end);
     Step text(const char *p, const char *end);
     Step attribute_value(const char *&p, const char *end, char quote);
+    // Reads `= "` (blanks allowed around the '=') up to and past the opening
+    // quote, which it gives back.
+    Step equals_and_quote(const char *&q, const char *end, char &quote);
+    // Steps past the UTF-8 sequence at p when it is a character the scanner reads.
+    static Step skip_sequence(const char *&p, const char *end);
     // Appends the character of the reference at p ("&amp;", "&#233;") to out.
     Step reference(const char *&p, const char *end, std::string &out);
 
