@@ -687,6 +687,8 @@ private Q_SLOTS:
             << QByteArray("\xef\xbb\xbf<?xml version='1.0' encoding='utf-8' standalone='yes' ?><r/>") << true;
         QTest::newRow("blanks in a value become spaces; lines count across tags")
             << QByteArray("<r\n a=\"x\ty\nz\"\n b='\"'>\n<e/><f ></f\n>\n</r >") << true;
+        QTest::newRow("an empty element ends where its tag ends")
+            << QByteArray("<r>\n<e a=\"1\"\n\n/>\n<f\n></f\n>\n</r>") << true;
         QTest::newRow("a value longer than the first piece read")
             << QByteArray("<r>\n<e a=\"" + QByteArray(3 * 1024 * 1024 / 2, 'x') + "\"/>\n<e/></r>") << true;
         QTest::newRow("DOCTYPE") << QByteArray("<!DOCTYPE r [<!ENTITY e \"x\">]><r>&e;</r>") << false;

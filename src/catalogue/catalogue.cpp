@@ -13,6 +13,7 @@ Catalogue build_catalogue(const QString &data_dir)
     NormalisedNames dutch_keys;
     std::vector<ConversionEntry> conversions;
     NormalisedNames conversion_keys;
+    std::vector<qsizetype> conversion_places;
     std::pair<Recipes, LanguageLists> recipes;
     NameMaps recipe_maps;
     std::vector<ConversionTable> tables(std::size_t(LANGUAGES.size()));
@@ -38,13 +39,15 @@ Catalogue build_catalogue(const QString &data_dir)
             dutch_keys.index_first_positions();
         },
         {read_ingredients});
+    const std::size_t place_entries = work.add(
+        [&] { conversion_places = first_places(conversion_keys, dutch_keys); }, {read_conversions, key_dutch_names});
     for (std::size_t l = 0; l < tables.size(); ++l) {
         work.add(
             [&, l] {
-                tables[l] = build_conversion_table(
-                    LANGUAGES[qsizetype(l)], conversions, conversion_keys, ingredient_maps, dutch_keys);
+                tables[l]
+                    = build_conversion_table(LANGUAGES[qsizetype(l)], conversions, conversion_places, ingredient_maps);
             },
-            {read_conversions, map_ingredients, key_dutch_names});
+            {place_entries, map_ingredients});
     }
     work.run();
     // The failure reported is that of the first file in load order; any

@@ -146,16 +146,24 @@ ConversionTables build_conversion_tables(const std::vector<ConversionEntry> &ent
 {
     NormalisedNames dutch_keys(dutch_names(ingredient_maps));
     dutch_keys.index_first_positions();
-    const NormalisedNames entry_keys(entries);
+    const std::vector<qsizetype> firsts = first_places(NormalisedNames(entries), dutch_keys);
     ConversionTables tables;
     for (const QString &language : LANGUAGES)
-        tables.insert_or_assign(
-            language, build_conversion_table(language, entries, entry_keys, ingredient_maps, dutch_keys));
+        tables.insert_or_assign(language, build_conversion_table(language, entries, firsts, ingredient_maps));
     return tables;
 }
 
+std::vector<qsizetype> first_places(const NormalisedNames &entry_keys, const NormalisedNames &dutch_keys)
+{
+    std::vector<qsizetype> places;
+    places.reserve(entry_keys.size());
+    for (std::size_t e = 0; e < entry_keys.size(); ++e)
+        places.push_back(dutch_keys.first_position(entry_keys[e]));
+    return places;
+}
+
 ConversionTable build_conversion_table(const QString &language, const std::vector<ConversionEntry> &entries,
-    const NormalisedNames &entry_keys, const NameMaps &ingredient_maps, const NormalisedNames &dutch_keys)
+    const std::vector<qsizetype> &first_places, const NameMaps &ingredient_maps)
 {
     const QString dutch_code = u"NL"_s;
     const NameList &dutch = dutch_names(ingredient_maps);
@@ -165,8 +173,8 @@ ConversionTable build_conversion_table(const QString &language, const std::vecto
     for (std::size_t e = 0; e < entries.size(); ++e) {
         const ConversionEntry &entry = entries[e];
         // A map from NL stands a name at its first place, so the first
-        // matching NL name in any map's order is the one at its first position.
-        const qsizetype first = dutch_keys.first_position(entry_keys[e]);
+        // matching NL name in any map's order is the one at its first place.
+        const qsizetype first = first_places[e];
         Q_ASSERT(first < dutch.size());
         if (!map) {
             // NL: the name as the conversion file spells it.

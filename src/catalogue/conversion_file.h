@@ -41,10 +41,13 @@ std::vector<ConversionEntry> read_conversion_entries(const QString &data_dir);
 // other languages through the first NL ingredient with the same normalised name.
 ConversionTables build_conversion_tables(const std::vector<ConversionEntry> &entries, const NameMaps &ingredient_maps);
 
-// One language's table, with the names already normalised: the entries' own,
-// and the NL ingredient names of the maps, indexed by first position.
+// For each entry, the first position in the NL ingredient list of a name
+// that normalises as the entry's does, or -1. dutch_keys is indexed.
+std::vector<qsizetype> first_places(const NormalisedNames &entry_keys, const NormalisedNames &dutch_keys);
+
+// One language's table, from the entries and their first places.
 ConversionTable build_conversion_table(const QString &language, const std::vector<ConversionEntry> &entries,
-    const NormalisedNames &entry_keys, const NameMaps &ingredient_maps, const NormalisedNames &dutch_keys);
+    const std::vector<qsizetype> &first_places, const NameMaps &ingredient_maps);
 
 // The conversion tables from Corvalen3.xml; needs the ingredient maps.
 ConversionTables load_conversions(const QString &data_dir, const NameMaps &ingredient_maps);

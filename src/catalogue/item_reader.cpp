@@ -32,8 +32,10 @@ QString too_long_name(qint64 line)
 
 TranslationReader::TranslationReader(XmlFile &file, LanguageLists &lists) : file_(file)
 {
-    for (std::size_t i = 0; i < lists_.size(); ++i)
+    for (std::size_t i = 0; i < lists_.size(); ++i) {
         lists_[i] = lists.find(LANGUAGES[qsizetype(i)]);
+        codes_[i] = LANGUAGES[qsizetype(i)].toStdString();
+    }
 }
 
 void TranslationReader::start(int depth, const char *name, const XmlAttributes &attributes)
@@ -47,7 +49,7 @@ void TranslationReader::start(int depth, const char *name, const XmlAttributes &
         if (!language)
             return;
         for (std::size_t i = 0; i < lists_.size(); ++i) {
-            if (LANGUAGES[qsizetype(i)] == QLatin1StringView(language)) {
+            if (std::strcmp(language, codes_[i].c_str()) == 0) {
                 gathering_for_ = lists_[i];
                 text_.clear();
                 file_.gather_text(true);

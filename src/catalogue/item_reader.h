@@ -41,6 +41,7 @@ public:
 private:
     XmlFile &file_;
     std::array<NameList *, 6> lists_{};
+    std::array<std::string, 6> codes_; // the languages' codes, to compare with lang in place
     bool in_translations_ = false;
     NameList *gathering_for_ = nullptr;
     std::string text_;

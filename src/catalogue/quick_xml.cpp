@@ -540,6 +540,8 @@ QuickXmlScanner::Step QuickXmlScanner::start_tag(const char *&p, const char *end
     stage_ = Stage::Content;
     events_.start_element(tag_.data(), attributes_.data());
     if (empty) {
+        // Expat places the end of an empty element where its tag ends.
+        token_line_ = line_;
         events_.end_element();
         if (open_starts_.empty())
             stage_ = Stage::Epilog;
