@@ -17,12 +17,15 @@ NameIndex::NameIndex(NameList names) : names_(std::move(names))
 {
     if (names_.size() >= INT32_MAX)
         throw std::length_error("too many names in one list");
-    auto hash_at = [this](std::size_t p) { return hash_of(names_[qsizetype(p)]); };
-    last_.reserve(std::size_t(names_.size()), hash_at);
-    for (qsizetype i = 0; i < names_.size(); ++i) {
-        const QString &name = names_[i];
+    // Read through a const reference: a non-const [] would copy the list,
+    // which the caller's list still shares.
+    const NameList &list = names_;
+    auto hash_at = [&list](std::size_t p) { return hash_of(list[qsizetype(p)]); };
+    last_.reserve(std::size_t(list.size()), hash_at);
+    for (qsizetype i = 0; i < list.size(); ++i) {
+        const QString &name = list[i];
         const std::size_t hash = hash_of(name);
-        const std::size_t earlier = last_.find(hash, [&](std::size_t p) { return names_[qsizetype(p)] == name; });
+        const std::size_t earlier = last_.find(hash, [&](std::size_t p) { return list[qsizetype(p)] == name; });
         if (earlier == PositionTable::none) {
             last_.insert(hash, std::size_t(i), hash_at);
             continue;
