@@ -260,10 +260,10 @@ bool XmlFile::read_quickly(XmlHandler &handler)
     QuickXmlScanner scanner(events);
     scanner_ = &scanner;
     const auto done = qScopeGuard([this] { scanner_ = nullptr; });
-    // Read in pieces of 256 KB, a size the caches hold, into a buffer that is
+    // Read in pieces of 64 KB, which stay in the caches, into a buffer that is
     // never cleared first: only what is read is touched. A piece that ends
     // inside one long token makes the next twice as large, as in read().
-    std::size_t piece = 256 * 1024;
+    std::size_t piece = 64 * 1024;
     std::size_t capacity = 0;
     std::unique_ptr<char[]> buffer;
     std::size_t filled = 0;
