@@ -13,6 +13,11 @@ public:
     explicit RecipeReader(XmlFile &file) : file_(file), names_(empty_language_lists()), translations_(file_, names_)
     {
         dutch_ = names_.find(u"NL"_s);
+        // A recipe with its translations and rows takes most of a kilobyte.
+        const auto expected = std::size_t(file.size() / 512);
+        recipes_.reserve(expected);
+        for (const QString &language : LANGUAGES)
+            names_.find(language)->reserve(qsizetype(expected));
     }
 
     void start_element(int depth, const char *name, const XmlAttributes &attributes) override
@@ -61,6 +66,7 @@ private:
         }
         dutch_->append(recipe_name_);
         table_ = RecipeTable();
+        table_.reserve(16); // room for the rows of most recipes
         return true;
     }
 
