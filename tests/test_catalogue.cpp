@@ -13,6 +13,8 @@
 #include <QTest>
 #include <QUrl>
 
+#include <functional>
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -257,6 +259,35 @@ private:
     XmlFile &file_;
     QString log_;
 };
+
+// A line per ingredient, enough of them to be read in halves.
+QByteArray many_ingredients(int count, const QByteArray &tag)
+{
+    QByteArray text;
+    for (int i = 0; i < count; ++i) {
+        text += "  <ingredient name=\"" + tag + QByteArray::number(i) + " (g)\"><translations>"
+            + "<translation lang=\"FR\">f" + tag + QByteArray::number(i) + "</translation>"
+            + "<translation lang=\"EN\">e" + tag + QByteArray::number(i) + "</translation></translations>"
+            + "<composition water=\"0.5\"/></ingredient>\n";
+    }
+    return text;
+}
+
+// What a read of the ingredient file gave, or the message it failed with.
+QString outcome(const std::function<IngredientFile()> &read)
+{
+    try {
+        const IngredientFile file = read();
+        QString shown;
+        for (const QStringList &names : per_language(file.lists))
+            shown += names.join(u'|') + u'\n';
+        for (const std::optional<Composition> &c : file.compositions)
+            shown += c ? QString::number(c->water) : u"-"_s;
+        return shown + (file.cream ? QString::number(file.cream->water) : u"no cream"_s);
+    } catch (const DataFileError &failure) {
+        return failure.message();
+    }
+}
 
 const QString TEST_DATA = QStringLiteral(CORVALEN_TEST_DATA_DIR);
 
@@ -831,6 +862,67 @@ private Q_SLOTS:
         const LanguageLists lists = load_ingredients(dir.path());
         QVERIFY(keyed_by_languages(lists));
         QCOMPARE(per_language(lists), expected);
+    }
+
+    void large_file_reads_in_halves_as_whole_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        const QByteArray head = "<?xml version=\"1.0\"?>\n<ingredients>\n" + many_ingredients(2500, "a");
+        const QByteArray tail = many_ingredients(2500, "b") + "</ingredients>\n";
+        const QByteArray too_long(LONGEST_NAME + 1, 'x');
+        const QByteArray long_name = "  <ingredient name=\"L\"><translations><translation lang=\"FR\">" + too_long
+            + "</translation>" + "</translations></ingredient>\n";
+
+        QTest::newRow("plain") << head + tail;
+        QTest::newRow("a comment across the middle")
+            << head.left(head.size() - 40000) + "<!--\n" + many_ingredients(1000, "c") + "-->\n" + tail;
+        QTest::newRow("a fault in the second half") << head + many_ingredients(10, "d") + long_name + tail;
+        QTest::newRow("a fault in each half") << head.left(200) + long_name + head.mid(200) + long_name + tail;
+        QTest::newRow("cream in the second half") << head + tail.left(tail.size() - 15)
+                + "<extra key=\"extra 1\"><composition water=\"0.25\"/></extra>\n</ingredients>\n";
+        QTest::newRow("CDATA in the second half") << head + "<x><![CDATA[<]]></x>\n" + tail;
+        QTest::newRow("not well-formed in the second half") << head + "<ingredient name=\"a\"></in>\n" + tail;
+        QTest::newRow("the root closes in the first half")
+            << head.left(head.size() - 50000) + "</ingredients>\n<ingredients>\n" + head.right(50000) + tail;
+    }
+
+    void large_file_reads_in_halves_as_whole()
+    {
+        QFETCH(QByteArray, file);
+        QTemporaryDir dir;
+        QVERIFY(write_data_files(dir, {.ingredients = xml(file)}));
+        const QString whole = outcome([&] { return read_ingredient_file(dir.path()); });
+        const QString in_halves = outcome([&] {
+            IngredientFileInHalves halves(dir.path());
+            halves.read_head();
+            halves.read_tail();
+            return halves.take();
+        });
+        QCOMPARE(in_halves, whole);
+    }
+
+    void large_recipe_file_reads_in_halves_as_whole()
+    {
+        // A recipe read again in the second half replaces the first's table
+        // and keeps its place.
+        QByteArray file = "<recipes>\n";
+        for (int i = 0; i < 6000; ++i) {
+            const QByteArray name = i == 5000 ? "r7" : "r" + QByteArray::number(i);
+            file += "  <recipe name=\"" + name + "\"><translations><translation lang=\"FR\">f" + name
+                + "</translation></translations><ingredients><ingredient name=\"Bloem (g)\" amount=\""
+                + QByteArray::number(i) + "\"/></ingredients></recipe>\n";
+        }
+        file += "</recipes>\n";
+        QTemporaryDir dir;
+        QVERIFY(write_data_files(dir, {.recipes = xml(file)}));
+        const auto [recipes, names] = load_recipes(dir.path());
+        RecipeFileInHalves halves(dir.path());
+        halves.read_head();
+        halves.read_tail();
+        const auto [recipes_in_halves, names_in_halves] = halves.take();
+        QCOMPARE(lines(recipes_in_halves), lines(recipes));
+        QCOMPARE(per_language(names_in_halves), per_language(names));
+        QCOMPARE(lines(recipes_in_halves).at(7), u"r7: Bloem (g)=5000"_s);
     }
 
     void ingredient_file_gives_compositions_data()

@@ -2,6 +2,8 @@
 
 #include "catalogue/task_graph.h"
 
+#include <optional>
+
 namespace corvalen {
 
 using namespace Qt::StringLiterals;
@@ -18,19 +20,36 @@ Catalogue build_catalogue(const QString &data_dir)
     NameMaps recipe_maps;
     std::vector<ConversionTable> tables(std::size_t(LANGUAGES.size()));
 
-    // The ingredient file, most of the work, is read while the other two
-    // are; then both threads work on its lists, and key the conversion
-    // tables a few languages each.
+    // The two large files are read in halves, one on each thread, and the
+    // conversion file beside them; then both threads work on the lists, and
+    // key the conversion tables a few languages each. Opening a file is a
+    // task too, so that its failure takes its place in load order.
+    std::optional<IngredientFileInHalves> ingredient_file;
+    std::optional<RecipeFileInHalves> recipe_file;
     TaskGraph work;
-    const std::size_t read_ingredients = work.add([&] { ingredients = read_ingredient_file(data_dir); });
+    const std::size_t open_ingredients = work.add([&] { ingredient_file.emplace(data_dir); });
+    const std::size_t ingredients_head = work.add([&] { ingredient_file->read_head(); }, {open_ingredients});
+    const std::size_t ingredients_tail = work.add([&] { ingredient_file->read_tail(); }, {open_ingredients});
+    const std::size_t open_recipes = work.add([&] { recipe_file.emplace(data_dir); });
+    const std::size_t recipes_head = work.add([&] { recipe_file->read_head(); }, {open_recipes});
+    const std::size_t recipes_tail = work.add([&] { recipe_file->read_tail(); }, {open_recipes});
     const std::size_t read_conversions = work.add([&] {
         conversions = read_conversion_entries(data_dir);
         conversion_keys = NormalisedNames(conversions);
     });
-    const std::size_t read_recipes = work.add([&] {
-        recipes = load_recipes(data_dir);
-        recipe_maps = build_name_maps(recipes.second);
-    });
+    const std::size_t read_ingredients = work.add(
+        [&] {
+            ingredients = ingredient_file->take();
+            ingredient_file.reset();
+        },
+        {ingredients_head, ingredients_tail});
+    const std::size_t read_recipes = work.add(
+        [&] {
+            recipes = recipe_file->take();
+            recipe_file.reset();
+            recipe_maps = build_name_maps(recipes.second);
+        },
+        {recipes_head, recipes_tail});
     const std::size_t map_ingredients
         = work.add([&] { ingredient_maps = build_name_maps(ingredients.lists); }, {read_ingredients});
     const std::size_t key_dutch_names = work.add(

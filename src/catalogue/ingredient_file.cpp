@@ -4,8 +4,7 @@
 
 namespace corvalen {
 
-namespace {
-
+// Named outside this file only by IngredientFileInHalves.
 class IngredientReader final : public XmlHandler {
 public:
     explicit IngredientReader(XmlFile &file) : file_(file), lists_(empty_language_lists()), translations_(file_, lists_)
@@ -27,8 +26,12 @@ public:
             composition_seen_ = false;
         } else if (depth == 3 && (in_ingredient_ || in_cream_) && std::strcmp(name, "composition") == 0) {
             // Only the first counts; one that does not read leaves none.
-            if (!composition_seen_)
-                (in_ingredient_ ? compositions_.back() : cream_) = read_composition(attributes);
+            if (!composition_seen_ && in_ingredient_) {
+                compositions_.back() = read_composition(attributes);
+            } else if (!composition_seen_) {
+                cream_ = read_composition(attributes);
+                cream_read_ = true;
+            }
             composition_seen_ = true;
         } else if (depth > 2 && in_ingredient_) {
             translations_.start(depth, name, attributes);
@@ -48,6 +51,17 @@ public:
     void characters(std::string_view utf8) override { translations_.characters(utf8); }
 
     IngredientFile take() { return {std::move(lists_), std::move(compositions_), cream_}; }
+
+    // Adds what the reader of the file's later part read.
+    void append(IngredientReader &&later)
+    {
+        for (const QString &language : LANGUAGES)
+            lists_.find(language)->append(std::move(*later.lists_.find(language)));
+        compositions_.insert(compositions_.end(), std::make_move_iterator(later.compositions_.begin()),
+            std::make_move_iterator(later.compositions_.end()));
+        if (later.cream_read_)
+            cream_ = later.cream_;
+    }
 
 private:
     // An ingredient with a name and no lang other than NL is read.
@@ -74,13 +88,34 @@ private:
     NameList *dutch_ = nullptr;
     std::vector<std::optional<Composition>> compositions_;
     std::optional<Composition> cream_;
+    bool cream_read_ = false; // a cream element's composition was read, maybe as none
     TranslationReader translations_;
     bool in_ingredient_ = false;
     bool in_cream_ = false;
     bool composition_seen_ = false;
 };
 
-} // namespace
+IngredientFileInHalves::IngredientFileInHalves(const QString &data_dir)
+    : halves_(std::make_unique<XmlFileInHalves<IngredientReader>>(data_dir, INGREDIENT_FILE))
+{
+}
+
+IngredientFileInHalves::~IngredientFileInHalves() = default;
+
+void IngredientFileInHalves::read_head()
+{
+    halves_->read_head();
+}
+
+void IngredientFileInHalves::read_tail()
+{
+    halves_->read_tail();
+}
+
+IngredientFile IngredientFileInHalves::take()
+{
+    return halves_->take();
+}
 
 IngredientFile read_ingredient_file(const QString &data_dir)
 {

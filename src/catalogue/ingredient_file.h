@@ -3,6 +3,7 @@
 #include "catalogue/composition.h"
 #include "catalogue/data_files.h"
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -23,5 +24,23 @@ struct IngredientFile {
 };
 
 IngredientFile read_ingredient_file(const QString &data_dir);
+
+template <typename Reader> class XmlFileInHalves;
+class IngredientReader;
+
+// The ingredient file read as two halves on two threads: read_head() and
+// read_tail() may run at the same time, take() after both (see
+// XmlFileInHalves). Throws DataFileError as read_ingredient_file does.
+class IngredientFileInHalves {
+public:
+    explicit IngredientFileInHalves(const QString &data_dir);
+    ~IngredientFileInHalves();
+    void read_head();
+    void read_tail();
+    IngredientFile take();
+
+private:
+    std::unique_ptr<XmlFileInHalves<IngredientReader>> halves_;
+};
 
 } // namespace corvalen

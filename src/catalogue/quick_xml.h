@@ -38,7 +38,12 @@ public:
         Declined, // not of the plain form; what was reported is to be thrown away
     };
 
-    explicit QuickXmlScanner(QuickXmlEvents &events) : events_(events) { }
+    // first_line numbers the input's first line, for a scan that starts
+    // part of the way into a file.
+    explicit QuickXmlScanner(QuickXmlEvents &events, qint64 first_line = 1)
+        : events_(events), line_(first_line), token_line_(first_line)
+    {
+    }
 
     // Scans `input` from its start. `last` says no bytes follow it. On
     // NeedMore, `consumed` bytes are done and the rest must be passed again.
@@ -46,6 +51,8 @@ public:
 
     // The line on which the tag being reported starts.
     [[nodiscard]] qint64 line() const { return token_line_; }
+    // How many elements are open where the scan stands.
+    [[nodiscard]] std::size_t depth() const { return open_starts_.size(); }
 
 private:
     enum class Step { Done, NeedMore, Declined };

@@ -6,8 +6,7 @@ namespace corvalen {
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
+// Named outside this file only by RecipeFileInHalves.
 class RecipeReader final : public XmlHandler {
 public:
     explicit RecipeReader(XmlFile &file) : file_(file), names_(empty_language_lists()), translations_(file_, names_)
@@ -51,6 +50,16 @@ public:
     void characters(std::string_view utf8) override { translations_.characters(utf8); }
 
     std::pair<Recipes, LanguageLists> take() { return {std::move(recipes_), std::move(names_)}; }
+
+    // Adds what the reader of the file's later part read: a recipe read
+    // again replaces the earlier one's table, as within one part.
+    void append(RecipeReader &&later)
+    {
+        for (const auto &[name, table] : later.recipes_)
+            recipes_.insert_or_assign(name, table);
+        for (const QString &language : LANGUAGES)
+            names_.find(language)->append(std::move(*later.names_.find(language)));
+    }
 
 private:
     bool start_recipe(const XmlAttributes &attributes)
@@ -114,7 +123,27 @@ private:
     RecipeTable table_;
 };
 
-} // namespace
+RecipeFileInHalves::RecipeFileInHalves(const QString &data_dir)
+    : halves_(std::make_unique<XmlFileInHalves<RecipeReader>>(data_dir, RECIPE_FILE))
+{
+}
+
+RecipeFileInHalves::~RecipeFileInHalves() = default;
+
+void RecipeFileInHalves::read_head()
+{
+    halves_->read_head();
+}
+
+void RecipeFileInHalves::read_tail()
+{
+    halves_->read_tail();
+}
+
+std::pair<Recipes, LanguageLists> RecipeFileInHalves::take()
+{
+    return halves_->take();
+}
 
 std::pair<Recipes, LanguageLists> load_recipes(const QString &data_dir)
 {

@@ -19,7 +19,9 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <limits>
 #include <memory>
+#include <string>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -207,6 +209,33 @@ private:
 
 } // namespace
 
+// Where a quick read stands between calls: its scanner, and the bytes read
+// from the file but not yet scanned.
+struct XmlFile::QuickRead {
+    QuickRead(XmlFile &file, qint64 first_line) : events(file, file.gathering_), scanner(events, first_line) { }
+    QuickEvents events;
+    QuickXmlScanner scanner;
+    std::unique_ptr<char[]> buffer;
+    std::size_t capacity = 0;
+    std::size_t filled = 0;
+    qint64 offset = 0; // of the next byte to read
+    // Pieces of 64 KB stay in the caches; a piece that ends inside one long
+    // token makes the next twice as large, as in read().
+    std::size_t piece = 64 * 1024;
+
+    void make_room(std::size_t needed)
+    {
+        if (capacity >= needed)
+            return;
+        // Never cleared first: only what is read is touched.
+        auto larger = std::make_unique_for_overwrite<char[]>(needed);
+        if (filled > 0)
+            std::memcpy(larger.get(), buffer.get(), filled);
+        buffer = std::move(larger);
+        capacity = needed;
+    }
+};
+
 XmlFile::XmlFile(const QString &data_dir, const char *file_name)
     : file_name_(QString::fromLatin1(file_name))
     , path_(QFileInfo(QDir(data_dir), file_name_).absoluteFilePath())
@@ -215,6 +244,13 @@ XmlFile::XmlFile(const QString &data_dir, const char *file_name)
     struct stat info { };
     if (::fstat(fd_, &info) == 0)
         size_ = info.st_size;
+}
+
+XmlFile::XmlFile(const XmlFile &whole)
+    : file_name_(whole.file_name_), path_(whole.path_), fd_(::fcntl(whole.fd_, F_DUPFD_CLOEXEC, 0)), size_(whole.size_)
+{
+    if (fd_ < 0)
+        throw DataFileError(file_name_, u"Cannot read "_s + path_ + u": "_s + system_reason(errno));
 }
 
 XmlFile::~XmlFile()
@@ -237,66 +273,182 @@ void XmlFile::fault(const QString &what)
         fault_ = what;
 }
 
+void XmlFile::throw_fault() const
+{
+    if (fault_)
+        throw DataFileError(file_name_, *fault_);
+}
+
 qint64 XmlFile::line() const
 {
-    return scanner_ ? scanner_->line() : static_cast<qint64>(XML_GetCurrentLineNumber(parser_));
+    return quick_ ? quick_->scanner.line() : static_cast<qint64>(XML_GetCurrentLineNumber(parser_));
+}
+
+void XmlFile::start_quickly(XmlHandler &handler, qint64 offset, std::string_view prefix, qint64 first_line)
+{
+    handler_ = &handler;
+    quick_ = std::make_unique<QuickRead>(*this, first_line);
+    quick_->offset = offset;
+    quick_->make_room(prefix.size() + quick_->piece);
+    std::memcpy(quick_->buffer.get(), prefix.data(), prefix.size());
+    quick_->filled = prefix.size();
+}
+
+XmlFile::QuickEnd XmlFile::scan_quickly(qint64 to)
+{
+    QuickRead &quick = *quick_;
+    for (;;) {
+        if (quick.filled + quick.piece > std::size_t(largest_read))
+            return QuickEnd::Declined; // expat gives the error for a token this long
+        quick.make_room(quick.filled + quick.piece);
+        const qint64 wanted = std::min(qint64(quick.piece), to - quick.offset);
+        qint64 size = 0;
+        while (size < wanted) {
+            const ssize_t n = ::pread(
+                fd_, quick.buffer.get() + quick.filled + size, std::size_t(wanted - size), quick.offset + size);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0)
+                throw DataFileError(file_name_, u"Cannot read "_s + path_ + u": "_s + system_reason(errno));
+            if (n == 0)
+                break;
+            size += n;
+        }
+        quick.offset += size;
+        quick.filled += std::size_t(size);
+        const bool last = size < wanted || wanted == 0; // the end of the file
+        std::size_t consumed = 0;
+        const auto outcome = quick.scanner.scan(std::string_view(quick.buffer.get(), quick.filled), last, consumed);
+        if (outcome == QuickXmlScanner::Outcome::Declined)
+            return QuickEnd::Declined;
+        if (outcome == QuickXmlScanner::Outcome::Done)
+            return QuickEnd::Done;
+        if (consumed == 0)
+            quick.piece *= 2;
+        std::memmove(quick.buffer.get(), quick.buffer.get() + consumed, quick.filled - consumed);
+        quick.filled -= consumed;
+        if (quick.offset == to)
+            return QuickEnd::Stopped;
+    }
 }
 
 bool XmlFile::read_quickly(XmlHandler &handler)
 {
-    handler_ = &handler;
-    auto read_error
-        = [&] { return DataFileError(file_name_, u"Cannot read "_s + path_ + u": "_s + system_reason(errno)); };
-
     QByteArray start(1024, Qt::Uninitialized);
     const ssize_t start_size = ::pread(fd_, start.data(), static_cast<std::size_t>(start.size()), 0);
     if (start_size < 0)
-        throw read_error();
+        throw DataFileError(file_name_, u"Cannot read "_s + path_ + u": "_s + system_reason(errno));
     start.truncate(start_size);
     if (foreign_encoding(start))
         return false;
+    start_quickly(handler, 0, {}, 1);
+    return read_quickly_on();
+}
 
-    QuickEvents events(*this, gathering_);
-    QuickXmlScanner scanner(events);
-    scanner_ = &scanner;
-    const auto done = qScopeGuard([this] { scanner_ = nullptr; });
-    // Read in pieces of 64 KB, which stay in the caches, into a buffer that is
-    // never cleared first: only what is read is touched. A piece that ends
-    // inside one long token makes the next twice as large, as in read().
-    std::size_t piece = 64 * 1024;
-    std::size_t capacity = 0;
-    std::unique_ptr<char[]> buffer;
-    std::size_t filled = 0;
-    for (;;) {
-        if (filled + piece > std::size_t(largest_read))
-            return false; // expat gives the error for a token this long
-        if (capacity < filled + piece) {
-            auto larger = std::make_unique_for_overwrite<char[]>(filled + piece);
-            if (filled > 0)
-                std::memcpy(larger.get(), buffer.get(), filled);
-            buffer = std::move(larger);
-            capacity = filled + piece;
-        }
-        const qint64 size = read_fully(fd_, buffer.get() + filled, qint64(piece));
-        if (size < 0)
-            throw read_error();
-        filled += std::size_t(size);
-        std::size_t consumed = 0;
-        switch (scanner.scan(std::string_view(buffer.get(), filled), size < qint64(piece), consumed)) {
-        case QuickXmlScanner::Outcome::Declined:
-            return false;
-        case QuickXmlScanner::Outcome::Done:
-            if (fault_)
-                throw DataFileError(file_name_, *fault_);
-            return true;
-        case QuickXmlScanner::Outcome::NeedMore:
-            if (consumed == 0)
-                piece *= 2;
-            std::memmove(buffer.get(), buffer.get() + consumed, filled - consumed);
-            filled -= consumed;
-            break;
-        }
+bool XmlFile::read_quickly_on()
+{
+    const auto done = qScopeGuard([this] { quick_.reset(); });
+    if (scan_quickly(std::numeric_limits<qint64>::max()) != QuickEnd::Done)
+        return false;
+    throw_fault();
+    return true;
+}
+
+namespace {
+
+// Takes the name of the root element, and nothing else.
+class RootName final : public QuickXmlEvents {
+public:
+    std::optional<std::string> name;
+    void start_element(const char *element, const char **) override
+    {
+        if (!name)
+            name = element;
     }
+    void end_element() override { }
+    bool wants_text() const override { return false; }
+    void characters(std::string_view) override { }
+};
+
+} // namespace
+
+std::optional<XmlFile::Split> XmlFile::find_split() const
+{
+    // Halves smaller than this are not worth a thread.
+    constexpr qint64 smallest_half = 256 * 1024;
+    constexpr std::size_t looked_at = 64 * 1024;
+    if (size_ < 2 * smallest_half)
+        return std::nullopt;
+    std::string bytes(looked_at, '\0');
+    auto read_at = [&](qint64 offset) {
+        const ssize_t n = ::pread(fd_, bytes.data(), bytes.size(), offset);
+        return std::string_view(bytes.data(), n > 0 ? std::size_t(n) : 0);
+    };
+
+    const std::string_view start = read_at(0);
+    if (foreign_encoding(QByteArray::fromRawData(start.data(), qsizetype(start.size()))))
+        return std::nullopt;
+    RootName root;
+    QuickXmlScanner scanner(root);
+    std::size_t consumed = 0;
+    if (scanner.scan(start, false, consumed) == QuickXmlScanner::Outcome::Declined || !root.name)
+        return std::nullopt;
+
+    // A line that starts, after blanks, with the opening of a tag.
+    const qint64 middle = size_ / 2;
+    const std::string_view around = read_at(middle);
+    for (std::size_t i = around.find('\n'); i != std::string_view::npos; i = around.find('\n', i + 1)) {
+        std::size_t at = i + 1;
+        while (at < around.size() && (around[at] == ' ' || around[at] == '\t'))
+            ++at;
+        const char next = at + 1 < around.size() ? around[at + 1] : '\0';
+        if (around[at] == '<' && ((next >= 'a' && next <= 'z') || (next >= 'A' && next <= 'Z')))
+            return Split{middle + qint64(at), *root.name};
+    }
+    return std::nullopt;
+}
+
+XmlFile::HeadEnd XmlFile::read_quickly_to(XmlHandler &handler, const Split &split)
+{
+    start_quickly(handler, 0, {}, 1);
+    switch (scan_quickly(split.offset)) {
+    case QuickEnd::Declined:
+        quick_.reset();
+        return HeadEnd::Declined;
+    case QuickEnd::Done: // the root closed before the split: not well-formed
+        quick_.reset();
+        return HeadEnd::Declined;
+    case QuickEnd::Stopped:
+        break;
+    }
+    // Only blanks may be left before the split, and they are no text anyone
+    // gathers between two children of the root.
+    const std::string_view left(quick_->buffer.get(), quick_->filled);
+    const bool blanks_left = left.find_first_not_of(" \t\n") == std::string_view::npos;
+    if (blanks_left && !gathering_ && quick_->scanner.depth() == 1) {
+        quick_.reset();
+        return HeadEnd::AtSplit;
+    }
+    return HeadEnd::NotAtSplit;
+}
+
+bool XmlFile::read_quickly_from(XmlHandler &handler, const Split &split)
+{
+    // The lines before the split, so that lines are counted from the file's start.
+    qint64 lines = 1;
+    std::string bytes(64 * 1024, '\0');
+    for (qint64 offset = 0; offset < split.offset;) {
+        const auto wanted = std::size_t(std::min<qint64>(qint64(bytes.size()), split.offset - offset));
+        const ssize_t n = ::pread(fd_, bytes.data(), wanted, offset);
+        if (n <= 0)
+            return false;
+        lines += std::count(bytes.data(), bytes.data() + n, '\n');
+        offset += n;
+    }
+    const std::string prefix = "<" + split.root + ">";
+    start_quickly(handler, split.offset, prefix, lines);
+    const auto done = qScopeGuard([this] { quick_.reset(); });
+    return scan_quickly(std::numeric_limits<qint64>::max()) == QuickEnd::Done;
 }
 
 void XmlFile::read(XmlHandler &handler)

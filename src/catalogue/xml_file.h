@@ -2,7 +2,9 @@
 
 #include <QString>
 
+#include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 
 struct XML_ParserStruct;
@@ -47,8 +49,9 @@ class QuickXmlScanner;
 class XmlFile {
 public:
     XmlFile(const QString &data_dir, const char *file_name);
+    // The same file again, for reading its second half on another thread.
+    explicit XmlFile(const XmlFile &whole);
     ~XmlFile();
-    XmlFile(const XmlFile &) = delete;
     XmlFile &operator=(const XmlFile &) = delete;
 
     // Walks the file with the quick scanner. False when the document is not
@@ -58,11 +61,32 @@ public:
     // Walks the whole file with expat.
     void read(XmlHandler &handler);
 
+    // Reading in halves (see XmlFileInHalves). Where a second half may
+    // start: just before a tag that opens a line near the middle.
+    struct Split {
+        qint64 offset = 0;
+        std::string root; // the root element's name, to open the second half with
+    };
+    [[nodiscard]] std::optional<Split> find_split() const;
+    enum class HeadEnd { AtSplit, NotAtSplit, Declined };
+    // Walks the file quickly up to split.offset: AtSplit when it stops there
+    // between two children of the root, so that a second half read from
+    // there follows on.
+    [[nodiscard]] HeadEnd read_quickly_to(XmlHandler &handler, const Split &split);
+    // After NotAtSplit: walks on to the end, as read_quickly() would have.
+    [[nodiscard]] bool read_quickly_on();
+    // Walks the file quickly from split.offset, as inside the root element.
+    // False when that part is not of the plain form.
+    [[nodiscard]] bool read_quickly_from(XmlHandler &handler, const Split &split);
+    // Throws the first fault in the content, if a reader found one.
+    void throw_fault() const;
+
     // Character data reaches the handler only while this is on; text of an
     // element that is not used is never gathered.
     void gather_text(bool on);
     // Remembers the first fault in the content.
     void fault(const QString &what);
+    [[nodiscard]] bool has_fault() const { return fault_.has_value(); }
     // The line of the tag being handled.
     [[nodiscard]] qint64 line() const;
     [[nodiscard]] const QString &file_name() const { return file_name_; }
@@ -70,12 +94,17 @@ public:
     [[nodiscard]] qint64 size() const { return size_; }
 
 private:
+    struct QuickRead;
+    enum class QuickEnd { Done, Declined, Stopped };
+    void start_quickly(XmlHandler &handler, qint64 offset, std::string_view prefix, qint64 first_line);
+    QuickEnd scan_quickly(qint64 to);
+
     QString file_name_;
     QString path_;
     int fd_ = -1;
     qint64 size_ = 0;
     XML_ParserStruct *parser_ = nullptr;
-    const QuickXmlScanner *scanner_ = nullptr; // while read_quickly runs
+    std::unique_ptr<QuickRead> quick_; // while the quick scanner reads
     XmlHandler *handler_ = nullptr;
     bool gathering_ = false;
     int depth_ = 0;
@@ -97,6 +126,74 @@ template <typename Reader> auto read_xml_file(const QString &data_dir, const cha
     file.read(reader);
     return reader.take();
 }
+
+// Reads a large data file as two halves on two threads, each into a Reader
+// of its own: read_head() and read_tail() may run at the same time, take()
+// after both. The second half starts near the middle, where a line opens a
+// tag; the first checks that it stops there between two children of the
+// root, and otherwise reads on to the end itself. A Reader has
+// append(Reader &&later), which adds what the later half read. A document
+// the quick scanner declines is read by expat, as read_xml_file does.
+template <typename Reader> class XmlFileInHalves {
+public:
+    XmlFileInHalves(const QString &data_dir, const char *file_name)
+        : head_file_(data_dir, file_name), head_(head_file_), split_(head_file_.find_split())
+    {
+        if (split_) {
+            tail_file_.emplace(head_file_);
+            tail_.emplace(*tail_file_);
+        }
+    }
+
+    void read_head()
+    {
+        if (!split_) {
+            quick_ = head_file_.read_quickly(head_);
+            return;
+        }
+        switch (head_file_.read_quickly_to(head_, *split_)) {
+        case XmlFile::HeadEnd::AtSplit:
+            at_split_ = true;
+            break;
+        case XmlFile::HeadEnd::NotAtSplit:
+            quick_ = head_file_.read_quickly_on();
+            break;
+        case XmlFile::HeadEnd::Declined:
+            break;
+        }
+    }
+
+    void read_tail()
+    {
+        if (split_)
+            tail_quick_ = tail_file_->read_quickly_from(*tail_, *split_);
+    }
+
+    auto take()
+    {
+        if (at_split_ && tail_quick_) {
+            head_file_.throw_fault();
+            tail_file_->throw_fault();
+            head_.append(std::move(*tail_));
+            return head_.take();
+        }
+        if (quick_)
+            return head_.take();
+        Reader reader(head_file_);
+        head_file_.read(reader);
+        return reader.take();
+    }
+
+private:
+    XmlFile head_file_;
+    Reader head_;
+    std::optional<XmlFile::Split> split_;
+    std::optional<XmlFile> tail_file_;
+    std::optional<Reader> tail_;
+    bool quick_ = false; // the head read the whole file quickly
+    bool at_split_ = false;
+    bool tail_quick_ = false;
+};
 
 // A name from the parser's UTF-8, or nothing when it is longer than
 // LONGEST_NAME.
