@@ -290,7 +290,8 @@ void XmlFile::start_quickly(XmlHandler &handler, qint64 offset, std::string_view
     quick_ = std::make_unique<QuickRead>(*this, first_line);
     quick_->offset = offset;
     quick_->make_room(prefix.size() + quick_->piece);
-    std::memcpy(quick_->buffer.get(), prefix.data(), prefix.size());
+    if (!prefix.empty())
+        std::memcpy(quick_->buffer.get(), prefix.data(), prefix.size());
     quick_->filled = prefix.size();
 }
 
