@@ -75,12 +75,13 @@ int open_data_file(const QString &file_name, const QString &path)
 // The largest piece read at once, and the largest decoded file.
 constexpr qint64 largest_read = qint64(1) << 30;
 
-// Reads up to `size` bytes; fewer only at the end of the file. -1 on error.
-qint64 read_fully(int fd, char *buffer, qint64 size)
+// Reads up to `size` bytes from `offset` on; fewer only at the end of the
+// file. -1 on error.
+qint64 read_fully(int fd, char *buffer, qint64 size, qint64 offset)
 {
     qint64 done = 0;
     while (done < size) {
-        const ssize_t n = ::read(fd, buffer + done, static_cast<std::size_t>(size - done));
+        const ssize_t n = ::pread(fd, buffer + done, static_cast<std::size_t>(size - done), offset + done);
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0)
@@ -250,7 +251,7 @@ XmlFile::XmlFile(const XmlFile &whole)
     : file_name_(whole.file_name_), path_(whole.path_), fd_(::fcntl(whole.fd_, F_DUPFD_CLOEXEC, 0)), size_(whole.size_)
 {
     if (fd_ < 0)
-        throw DataFileError(file_name_, u"Cannot read "_s + path_ + u": "_s + system_reason(errno));
+        throw read_error();
 }
 
 XmlFile::~XmlFile()
@@ -271,6 +272,11 @@ void XmlFile::fault(const QString &what)
 {
     if (!fault_)
         fault_ = what;
+}
+
+DataFileError XmlFile::read_error() const
+{
+    return DataFileError(file_name_, u"Cannot read "_s + path_ + u": "_s + system_reason(errno));
 }
 
 void XmlFile::throw_fault() const
@@ -303,18 +309,9 @@ XmlFile::QuickEnd XmlFile::scan_quickly(qint64 to)
             return QuickEnd::Declined; // expat gives the error for a token this long
         quick.make_room(quick.filled + quick.piece);
         const qint64 wanted = std::min(qint64(quick.piece), to - quick.offset);
-        qint64 size = 0;
-        while (size < wanted) {
-            const ssize_t n = ::pread(
-                fd_, quick.buffer.get() + quick.filled + size, std::size_t(wanted - size), quick.offset + size);
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n < 0)
-                throw DataFileError(file_name_, u"Cannot read "_s + path_ + u": "_s + system_reason(errno));
-            if (n == 0)
-                break;
-            size += n;
-        }
+        const qint64 size = read_fully(fd_, quick.buffer.get() + quick.filled, wanted, quick.offset);
+        if (size < 0)
+            throw read_error();
         quick.offset += size;
         quick.filled += std::size_t(size);
         const bool last = size < wanted || wanted == 0; // the end of the file
@@ -338,7 +335,7 @@ bool XmlFile::read_quickly(XmlHandler &handler)
     QByteArray start(1024, Qt::Uninitialized);
     const ssize_t start_size = ::pread(fd_, start.data(), static_cast<std::size_t>(start.size()), 0);
     if (start_size < 0)
-        throw DataFileError(file_name_, u"Cannot read "_s + path_ + u": "_s + system_reason(errno));
+        throw read_error();
     start.truncate(start_size);
     if (foreign_encoding(start))
         return false;
@@ -440,7 +437,7 @@ bool XmlFile::read_quickly_from(XmlHandler &handler, const Split &split)
     std::string bytes(64 * 1024, '\0');
     for (qint64 offset = 0; offset < split.offset;) {
         const auto wanted = std::size_t(std::min<qint64>(qint64(bytes.size()), split.offset - offset));
-        const ssize_t n = ::pread(fd_, bytes.data(), wanted, offset);
+        const qint64 n = read_fully(fd_, bytes.data(), qint64(wanted), offset);
         if (n <= 0)
             return false;
         lines += std::count(bytes.data(), bytes.data() + n, '\n');
@@ -459,11 +456,6 @@ void XmlFile::read(XmlHandler &handler)
     events_ = 0;
     fault_.reset();
     gathering_ = false;
-    auto read_error
-        = [&] { return DataFileError(file_name_, u"Cannot read "_s + path_ + u": "_s + system_reason(errno)); };
-    if (::lseek(fd_, 0, SEEK_SET) < 0)
-        throw read_error();
-
     struct stat info { };
     if (::fstat(fd_, &info) != 0)
         throw read_error();
@@ -498,7 +490,7 @@ void XmlFile::read(XmlHandler &handler)
     if (decoder) {
         // Decoded by Qt, handed over as UTF-8 (which overrides the declaration).
         QByteArray bytes(info.st_size, Qt::Uninitialized);
-        const qint64 size = read_fully(fd_, bytes.data(), bytes.size());
+        const qint64 size = read_fully(fd_, bytes.data(), bytes.size(), 0);
         if (size < 0)
             throw read_error();
         bytes.truncate(size);
@@ -522,13 +514,14 @@ void XmlFile::read(XmlHandler &handler)
         // (a 100 MB attribute) makes the next piece twice as large, so that
         // the token is scanned a few times, not once per piece.
         qint64 chunk = std::min<qint64>(first_read, 1024 * 1024);
-        for (;;) {
+        for (qint64 offset = 0;;) {
             void *buffer = XML_GetBuffer(parser_, static_cast<int>(chunk));
             if (!buffer)
                 throw std::bad_alloc();
-            const qint64 size = read_fully(fd_, static_cast<char *>(buffer), chunk);
+            const qint64 size = read_fully(fd_, static_cast<char *>(buffer), chunk, offset);
             if (size < 0)
                 throw read_error();
+            offset += size;
             const quint64 events_before = events_;
             check(XML_ParseBuffer(parser_, static_cast<int>(size), size == 0));
             if (size == 0)

@@ -11,6 +11,8 @@ struct XML_ParserStruct;
 
 namespace corvalen {
 
+struct DataFileError;
+
 // The attributes of a start tag as the parser gives them: UTF-8 names and
 // values, read in place.
 class XmlAttributes {
@@ -86,7 +88,6 @@ public:
     void gather_text(bool on);
     // Remembers the first fault in the content.
     void fault(const QString &what);
-    [[nodiscard]] bool has_fault() const { return fault_.has_value(); }
     // The line of the tag being handled.
     [[nodiscard]] qint64 line() const;
     [[nodiscard]] const QString &file_name() const { return file_name_; }
@@ -95,6 +96,8 @@ public:
 
 private:
     struct QuickRead;
+    // The failure for a read that failed, with the system's reason.
+    [[nodiscard]] DataFileError read_error() const;
     enum class QuickEnd { Done, Declined, Stopped };
     void start_quickly(XmlHandler &handler, qint64 offset, std::string_view prefix, qint64 first_line);
     QuickEnd scan_quickly(qint64 to);
