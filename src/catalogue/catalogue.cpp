@@ -59,7 +59,13 @@ Catalogue build_catalogue(const QString &data_dir)
         },
         {read_ingredients});
     const std::size_t place_entries = work.add(
-        [&] { conversion_places = first_places(conversion_keys, dutch_keys); }, {read_conversions, key_dutch_names});
+        [&] {
+            conversion_places = first_places(conversion_keys, dutch_keys);
+            // Their memory serves the tables.
+            conversion_keys = {};
+            dutch_keys = {};
+        },
+        {read_conversions, key_dutch_names});
     for (std::size_t l = 0; l < tables.size(); ++l) {
         work.add(
             [&, l] {

@@ -2,6 +2,8 @@
 
 #include "catalogue/item_reader.h"
 
+#include <numeric>
+
 namespace corvalen {
 
 using namespace Qt::StringLiterals;
@@ -86,9 +88,13 @@ std::vector<ConversionEntry> read_conversion_entries(const QString &data_dir)
     return read_xml_file<ConversionReader>(data_dir, CONVERSION_FILE);
 }
 
+// A normalised name is seldom longer than the name, so the text is sized
+// once instead of growing through copies of itself.
 NormalisedNames::NormalisedNames(const NameList &names)
 {
     offsets_.reserve(std::size_t(names.size()) + 1);
+    text_.reserve(std::accumulate(names.begin(), names.end(), qsizetype(0),
+        [](qsizetype sum, const QString &name) { return sum + name.size(); }));
     for (const QString &name : names)
         append(name);
 }
@@ -96,6 +102,8 @@ NormalisedNames::NormalisedNames(const NameList &names)
 NormalisedNames::NormalisedNames(const std::vector<ConversionEntry> &entries)
 {
     offsets_.reserve(entries.size() + 1);
+    text_.reserve(std::accumulate(entries.begin(), entries.end(), qsizetype(0),
+        [](qsizetype sum, const ConversionEntry &entry) { return sum + entry.name.size(); }));
     for (const ConversionEntry &entry : entries)
         append(entry.name);
 }

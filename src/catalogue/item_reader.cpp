@@ -45,11 +45,12 @@ void TranslationReader::start(int depth, const char *name, const XmlAttributes &
         return;
     }
     if (depth == 4 && in_translations_ && std::strcmp(name, "translation") == 0) {
-        const char *language = attributes.value("lang");
-        if (!language)
+        const char *value = attributes.value("lang");
+        if (!value)
             return;
+        const std::string_view language(value);
         for (std::size_t i = 0; i < lists_.size(); ++i) {
-            if (std::strcmp(language, codes_[i].c_str()) == 0) {
+            if (language == codes_[i]) {
                 gathering_for_ = lists_[i];
                 text_.clear();
                 file_.gather_text(true);

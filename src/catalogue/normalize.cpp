@@ -32,12 +32,12 @@ bool is_latin1(const QString &text)
 
 // ICU's lower-casing in the root locale, which applies Unicode's context
 // rules (a capital sigma that ends a word becomes a final sigma).
-QString to_lower(const QString &text)
+QString to_lower(QString text)
 {
     // Latin-1 letters lower-case one to one and without context, so Qt's
     // tables give ICU's result without its set-up per call.
     if (is_latin1(text))
-        return text.toLower();
+        return std::move(text).toLower(); // in place
     const auto *source = reinterpret_cast<const UChar *>(text.utf16());
     const auto length = static_cast<int32_t>(text.size());
     // Lower-casing may lengthen a text (U+0130 gives two code units).
@@ -62,22 +62,24 @@ QString to_lower(const QString &text)
 
 QString normalize_ingredient_name(const QString &name)
 {
-    QString result;
-    result.reserve(name.size());
+    // Written in place: the result is never longer than the name.
+    QString result(name.size(), Qt::Uninitialized);
+    QChar *out = result.data();
+    qsizetype written = 0;
     qsizetype i = 0;
     while (i < name.size()) {
         if (const qsizetype length = marker_at(name, i)) {
-            while (!result.isEmpty() && result.back().isSpace())
-                result.chop(1);
+            while (written > 0 && out[written - 1].isSpace())
+                --written;
             i += length;
             while (i < name.size() && name[i].isSpace())
                 ++i;
             continue;
         }
-        result.append(name[i]);
-        ++i;
+        out[written++] = name[i++];
     }
-    return to_lower(result);
+    result.truncate(written);
+    return to_lower(std::move(result));
 }
 
 } // namespace corvalen

@@ -492,6 +492,7 @@ QuickXmlScanner::Step QuickXmlScanner::start_tag(const char *&p, const char *end
     };
     if (const Step step = name(); step != Step::Done)
         return step;
+    const std::size_t element_name_size = tag_.size(); // with its '\0'
     bool empty = false;
     for (;;) {
         const bool blank = skip_blanks(q, end, line_);
@@ -515,11 +516,12 @@ QuickXmlScanner::Step QuickXmlScanner::start_tag(const char *&p, const char *end
         const std::size_t name_at = tag_.size();
         if (const Step step = name(); step != Step::Done)
             return step;
-        const std::string_view attribute(tag_.data() + name_at);
+        const std::string_view attribute(tag_.data() + name_at, tag_.size() - name_at - 1);
         if (attribute == "xmlns")
             return Step::Declined; // declares a namespace
         for (std::size_t i = 0; i < attribute_offsets_.size(); i += 2) {
-            if (attribute == std::string_view(tag_.data() + attribute_offsets_[i]))
+            const std::size_t earlier = attribute_offsets_[i];
+            if (attribute == std::string_view(tag_.data() + earlier, attribute_offsets_[i + 1] - earlier - 1))
                 return Step::Declined; // a repeated attribute is not well-formed
         }
         char quote = 0;
@@ -547,7 +549,7 @@ QuickXmlScanner::Step QuickXmlScanner::start_tag(const char *&p, const char *end
             stage_ = Stage::Epilog;
     } else {
         open_starts_.push_back(open_names_.size());
-        open_names_.append(tag_.data(), std::strlen(tag_.data()) + 1);
+        open_names_.append(tag_.data(), element_name_size);
     }
     return Step::Done;
 }

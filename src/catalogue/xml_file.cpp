@@ -17,6 +17,7 @@
 #include <expat.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstring>
 #include <limits>
@@ -213,22 +214,30 @@ private:
 // Where a quick read stands between calls: its scanner, and the bytes read
 // from the file but not yet scanned.
 struct XmlFile::QuickRead {
-    QuickRead(XmlFile &file, qint64 first_line) : events(file, file.gathering_), scanner(events, first_line) { }
+    // Pieces of 64 KB stay in the caches; a piece that ends inside one long
+    // token makes the next twice as large, as in read().
+    static constexpr std::size_t first_piece = 64 * 1024;
+    // Room for a piece after what is left of the one before, so that the
+    // buffer is allocated once. Never cleared first: only what is read is
+    // touched, and fresh pages are dear.
+    static std::unique_ptr<char[]> new_buffer() { return std::make_unique_for_overwrite<char[]>(2 * first_piece); }
+
+    QuickRead(XmlFile &file, qint64 first_line, std::unique_ptr<char[]> bytes)
+        : events(file, file.gathering_), scanner(events, first_line), buffer(std::move(bytes))
+    {
+    }
     QuickEvents events;
     QuickXmlScanner scanner;
     std::unique_ptr<char[]> buffer;
-    std::size_t capacity = 0;
+    std::size_t capacity = 2 * first_piece;
     std::size_t filled = 0;
     qint64 offset = 0; // of the next byte to read
-    // Pieces of 64 KB stay in the caches; a piece that ends inside one long
-    // token makes the next twice as large, as in read().
-    std::size_t piece = 64 * 1024;
+    std::size_t piece = first_piece;
 
     void make_room(std::size_t needed)
     {
         if (capacity >= needed)
             return;
-        // Never cleared first: only what is read is touched.
         auto larger = std::make_unique_for_overwrite<char[]>(needed);
         if (filled > 0)
             std::memcpy(larger.get(), buffer.get(), filled);
@@ -290,10 +299,11 @@ qint64 XmlFile::line() const
     return quick_ ? quick_->scanner.line() : static_cast<qint64>(XML_GetCurrentLineNumber(parser_));
 }
 
-void XmlFile::start_quickly(XmlHandler &handler, qint64 offset, std::string_view prefix, qint64 first_line)
+void XmlFile::start_quickly(
+    XmlHandler &handler, qint64 offset, std::string_view prefix, qint64 first_line, std::unique_ptr<char[]> buffer)
 {
     handler_ = &handler;
-    quick_ = std::make_unique<QuickRead>(*this, first_line);
+    quick_ = std::make_unique<QuickRead>(*this, first_line, buffer ? std::move(buffer) : QuickRead::new_buffer());
     quick_->offset = offset;
     quick_->make_room(prefix.size() + quick_->piece);
     if (!prefix.empty())
@@ -374,10 +384,11 @@ std::optional<XmlFile::Split> XmlFile::find_split() const
 {
     // Halves smaller than this are not worth a thread.
     constexpr qint64 smallest_half = 256 * 1024;
-    constexpr std::size_t looked_at = 64 * 1024;
     if (size_ < 2 * smallest_half)
         return std::nullopt;
-    std::string bytes(looked_at, '\0');
+    // The root's start tag and a line that opens a tag both come within a
+    // few KB in a data file; where they do not, the file is read whole.
+    std::array<char, 16 * 1024> bytes;
     auto read_at = [&](qint64 offset) {
         const ssize_t n = ::pread(fd_, bytes.data(), bytes.size(), offset);
         return std::string_view(bytes.data(), n > 0 ? std::size_t(n) : 0);
@@ -432,19 +443,20 @@ XmlFile::HeadEnd XmlFile::read_quickly_to(XmlHandler &handler, const Split &spli
 
 bool XmlFile::read_quickly_from(XmlHandler &handler, const Split &split)
 {
-    // The lines before the split, so that lines are counted from the file's start.
+    // The lines before the split, so that lines are counted from the file's
+    // start; counted in the buffer that the scan then reads into.
+    std::unique_ptr<char[]> buffer = QuickRead::new_buffer();
     qint64 lines = 1;
-    std::string bytes(64 * 1024, '\0');
     for (qint64 offset = 0; offset < split.offset;) {
-        const auto wanted = std::size_t(std::min<qint64>(qint64(bytes.size()), split.offset - offset));
-        const qint64 n = read_fully(fd_, bytes.data(), qint64(wanted), offset);
+        const qint64 wanted = std::min(qint64(QuickRead::first_piece), split.offset - offset);
+        const qint64 n = read_fully(fd_, buffer.get(), wanted, offset);
         if (n <= 0)
             return false;
-        lines += std::count(bytes.data(), bytes.data() + n, '\n');
+        lines += std::count(buffer.get(), buffer.get() + n, '\n');
         offset += n;
     }
     const std::string prefix = "<" + split.root + ">";
-    start_quickly(handler, split.offset, prefix, lines);
+    start_quickly(handler, split.offset, prefix, lines, std::move(buffer));
     const auto done = qScopeGuard([this] { quick_.reset(); });
     return scan_quickly(std::numeric_limits<qint64>::max()) == QuickEnd::Done;
 }

@@ -99,7 +99,10 @@ private:
     // The failure for a read that failed, with the system's reason.
     [[nodiscard]] DataFileError read_error() const;
     enum class QuickEnd { Done, Declined, Stopped };
-    void start_quickly(XmlHandler &handler, qint64 offset, std::string_view prefix, qint64 first_line);
+    // Starts a quick read at offset, of prefix and then the file from there;
+    // with the buffer given, if any.
+    void start_quickly(XmlHandler &handler, qint64 offset, std::string_view prefix, qint64 first_line,
+        std::unique_ptr<char[]> buffer = nullptr);
     QuickEnd scan_quickly(qint64 to);
 
     QString file_name_;
