@@ -925,6 +925,36 @@ private Q_SLOTS:
         QCOMPARE(lines(recipes_in_halves).at(7), u"r7: Bloem (g)=5000"_s);
     }
 
+    void large_catalogue_builds_as_its_files_read()
+    {
+        // Files large enough to be read in halves, on a heap mapped ahead.
+        QByteArray ingredients = "<ingredients>\n" + many_ingredients(12000, "a") + "</ingredients>\n";
+        QByteArray recipes = "<recipes>\n";
+        QByteArray conversions = "<conversions>\n";
+        for (int i = 0; i < 12000; i += 7) {
+            const QByteArray n = QByteArray::number(i);
+            recipes += "  <recipe name=\"r" + n + "\"><ingredients><ingredient name=\"a" + n + " (g)\" amount=\"" + n
+                + "\"/></ingredients></recipe>\n";
+            conversions += "  <ingredient name=\"A" + n + "\"><conversion factor=\"1." + n + "\"/></ingredient>\n";
+        }
+        recipes += "</recipes>\n";
+        conversions += "</conversions>\n";
+        QTemporaryDir dir;
+        QVERIFY(write_data_files(
+            dir, {.ingredients = xml(ingredients), .recipes = xml(recipes), .conversions = xml(conversions)}));
+
+        const Catalogue catalogue = build_catalogue(dir.path());
+        const IngredientFile ingredient_file = read_ingredient_file(dir.path());
+        const auto [recipe_tables, recipe_names] = load_recipes(dir.path());
+        const NameMaps maps = build_name_maps(ingredient_file.lists);
+        QCOMPARE(per_language(catalogue.INGREDIENTS), per_language(ingredient_file.lists));
+        QVERIFY(catalogue.COMPOSITIONS == ingredient_file.compositions);
+        QCOMPARE(per_language(catalogue.CONVERSIONS), per_language(load_conversions(dir.path(), maps)));
+        QCOMPARE(lines(catalogue.RECIPES), lines(recipe_tables));
+        QCOMPARE(per_language(catalogue.RECIPE_NAMES), per_language(recipe_names));
+        QCOMPARE(catalogue.CONVERSIONS.value(u"FR"_s).value(u"fa14"_s), 1.14);
+    }
+
     void ingredient_file_gives_compositions_data()
     {
         QTest::addColumn<QByteArray>("composition"); // the element under the one ingredient

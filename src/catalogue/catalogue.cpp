@@ -1,12 +1,36 @@
 #include "catalogue/catalogue.h"
 
 #include "catalogue/task_graph.h"
+#include "catalogue/warm_heap.h"
+
+#include <QDir>
+#include <QFileInfo>
 
 #include <optional>
 
 namespace corvalen {
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+// How much of its heap each thread of the build has mapped ahead. A cold
+// build of large files spends most of its time in page faults; some 0.8
+// bytes a byte of the files is most of what the build takes from the heap
+// (its large lists come from mappings of their own). Small files are not
+// worth it, and the bound keeps a file padded with blanks from costing much
+// memory for nothing.
+std::size_t warm_bytes(const QString &data_dir)
+{
+    constexpr qint64 smallest = 2 << 20;
+    constexpr qint64 largest = 16 << 20;
+    qint64 file_bytes = 0;
+    for (const char *file : {INGREDIENT_FILE, RECIPE_FILE, CONVERSION_FILE})
+        file_bytes += QFileInfo(QDir(data_dir), QString::fromLatin1(file)).size();
+    return file_bytes < smallest ? 0 : std::size_t(std::min(file_bytes / 10 * 8, largest));
+}
+
+} // namespace
 
 Catalogue build_catalogue(const QString &data_dir)
 {
@@ -74,7 +98,7 @@ Catalogue build_catalogue(const QString &data_dir)
             },
             {place_entries, map_ingredients});
     }
-    work.run();
+    work.run([bytes = warm_bytes(data_dir)] { return WarmHeap(bytes); });
     // The failure reported is that of the first file in load order; any
     // other piece fails only when a file did, or for want of memory.
     for (const std::size_t file : {read_ingredients, read_conversions, read_recipes})

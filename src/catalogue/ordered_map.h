@@ -40,6 +40,15 @@ public:
         items_.emplace_back(key, std::move(value));
     }
 
+    // Puts in every item of `later`, in its order, as insert_or_assign
+    // would, moving the values; `later` is left empty.
+    void merge(OrderedMap &&later)
+    {
+        for (auto &[key, value] : later.items_)
+            insert_or_assign(key, std::move(value));
+        later.clear();
+    }
+
     [[nodiscard]] bool contains(const K &key) const { return position(hash_of(key), key) != PositionTable::none; }
 
     [[nodiscard]] const V *find(const K &key) const

@@ -55,8 +55,7 @@ public:
     // again replaces the earlier one's table, as within one part.
     void append(RecipeReader &&later)
     {
-        for (const auto &[name, table] : later.recipes_)
-            recipes_.insert_or_assign(name, table);
+        recipes_.merge(std::move(later.recipes_));
         for (const QString &language : LANGUAGES)
             names_.find(language)->append(std::move(*later.names_.find(language)));
     }

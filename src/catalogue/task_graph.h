@@ -25,8 +25,19 @@ public:
 
     void run()
     {
+        run([] { return 0; });
+    }
+
+    // As run(), where each thread first makes set_up()'s result, which lives
+    // while the thread works.
+    template <typename SetUp> void run(SetUp set_up)
+    {
         // The default launch policy works on this thread if no other can start.
-        std::future<void> helper = std::async([this] { work(); });
+        std::future<void> helper = std::async([this, &set_up] {
+            [[maybe_unused]] const auto context = set_up();
+            work();
+        });
+        [[maybe_unused]] const auto context = set_up();
         work();
         helper.get();
     }

@@ -410,7 +410,9 @@ std::optional<XmlFile::Split> XmlFile::find_split() const
         std::size_t at = i + 1;
         while (at < around.size() && (around[at] == ' ' || around[at] == '\t'))
             ++at;
-        const char next = at + 1 < around.size() ? around[at + 1] : '\0';
+        if (at + 1 >= around.size())
+            break; // the tag's start may lie beyond what was read
+        const char next = around[at + 1];
         if (around[at] == '<' && ((next >= 'a' && next <= 'z') || (next >= 'A' && next <= 'Z')))
             return Split{middle + qint64(at), *root.name};
     }
