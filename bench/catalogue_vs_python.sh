@@ -21,7 +21,9 @@ printf '%-12s %14s %14s %9s %16s %16s\n' ingredients "Python build" "Corvalen bu
 for n in 1000 10000 100000; do
   dir=$work/$n
   python3 "$here/gen_catalogue.py" "$n" 1000 "$dir"
-  # Warm the page cache, so neither side pays for the first read.
+  # Write the files out and warm the page cache, so that neither side pays
+  # for the first read or shares the machine with the write-back.
+  sync
   cat "$dir"/*.xml >/dev/null
   py=$(python3 "$here/py_catalogue.py" "$dir" "$repeat")
   # Time over several builds; peak RSS from a process that builds once.
