@@ -3,6 +3,8 @@
 # server, and reads its peak RSS at that moment, for each data directory
 # given (the shipped files when none is).
 # Usage: bench/start_to_notice.sh CORVALEN_EXECUTABLE [DATA_DIR...]
+# With build/default/bench/bare_window as the executable (and data/ as the
+# directory), it times a bare Qt window, the yardstick for the start-up.
 set -euo pipefail
 executable=$(realpath "$1")
 shift
