@@ -23,13 +23,8 @@ public:
         return tasks_.size() - 1;
     }
 
-    void run()
-    {
-        run([] { return 0; });
-    }
-
-    // As run(), where each thread first makes set_up()'s result, which lives
-    // while the thread works.
+    // Runs every piece. Each thread first makes set_up()'s result, which
+    // lives while the thread works.
     template <typename SetUp> void run(SetUp set_up)
     {
         // The default launch policy works on this thread if no other can start.
