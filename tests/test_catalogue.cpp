@@ -1067,6 +1067,14 @@ private Q_SLOTS:
                           "<ingredient name=\"Zout\" amount=\"10\"/><ingredient name=\"Bloem\" amount=\"600\"/>"
                           "</ingredients></recipe></rs>")
             << QStringList{u"Brood: Bloem=600; Zout=10"_s} << QList<QStringList>{{u"Brood"_s}, {}, {}, {}, {}, {}};
+        QTest::newRow("ingredient in several recipes: each keeps its own amount, names kept apart by case and space")
+            << QByteArray("<rs><recipe name=\"Brood\"><ingredients><ingredient name=\"Bloem\" amount=\"500\"/>"
+                          "<ingredient name=\"Zout &amp; zo\" amount=\"10\"/></ingredients></recipe>"
+                          "<recipe name=\"Pizza\"><ingredients><ingredient name=\"Zout &amp; zo\" amount=\"5\"/>"
+                          "<ingredient name=\"bloem\" amount=\"300\"/><ingredient name=\"Bloem \" amount=\"1\"/>"
+                          "<ingredient name=\"Bloem\" amount=\"200\"/></ingredients></recipe></rs>")
+            << QStringList{u"Brood: Bloem=500; Zout & zo=10"_s, u"Pizza: Zout & zo=5; bloem=300; Bloem =1; Bloem=200"_s}
+            << QList<QStringList>{{u"Brood"_s, u"Pizza"_s}, {}, {}, {}, {}, {}};
         QTest::newRow("several ingredients blocks, extra keys, any amount")
             << QByteArray("<rs><recipe name=\"Brood\"><ingredients><ingredient name=\"extra 1\" amount=\" 12.5 \"/>"
                           "</ingredients><ingredients><ingredient name=\"bloem (G)\" amount=\"-3\"/>"

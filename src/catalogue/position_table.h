@@ -2,6 +2,7 @@
 
 #include <QHashFunctions>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <stdexcept>
@@ -65,9 +66,11 @@ public:
             grow(size, hash_at);
     }
 
+    // Keeps the slots, as a vector keeps its capacity, so that a table
+    // filled again does not grow again.
     void clear()
     {
-        slots_.clear();
+        std::fill(slots_.begin(), slots_.end(), 0);
         count_ = 0;
     }
 

@@ -1,10 +1,58 @@
 #include "catalogue/recipe_file.h"
 
 #include "catalogue/item_reader.h"
+#include "catalogue/position_table.h"
 
 namespace corvalen {
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+// One QString per distinct ingredient name: recipes list the same few
+// ingredients again and again, and each repeat then shares the first one's
+// text instead of converting and storing its own.
+class SharedNames {
+public:
+    // The name for these UTF-8 bytes, or nothing when it is too long (as
+    // name_from_utf8).
+    std::optional<QString> name(std::string_view utf8)
+    {
+        const std::size_t hash = hash_of(utf8);
+        const std::size_t found = index_.find(hash, [&](std::size_t p) { return bytes_of(p) == utf8; });
+        if (found != PositionTable::none)
+            return names_[found].name;
+        std::optional<QString> name = name_from_utf8(utf8);
+        if (!name)
+            return name;
+        index_.insert(hash, names_.size(), [this](std::size_t p) { return hash_of(bytes_of(p)); });
+        names_.push_back({bytes_.size(), utf8.size(), *name});
+        bytes_.append(utf8);
+        return name;
+    }
+
+private:
+    struct Entry {
+        std::size_t offset;
+        std::size_t length;
+        QString name;
+    };
+
+    static std::size_t hash_of(std::string_view utf8)
+    {
+        return qHash(QByteArrayView(utf8.data(), qsizetype(utf8.size())), PositionTable::seed());
+    }
+    [[nodiscard]] std::string_view bytes_of(std::size_t p) const
+    {
+        return std::string_view(bytes_).substr(names_[p].offset, names_[p].length);
+    }
+
+    std::string bytes_; // every distinct name's UTF-8, one after another
+    std::vector<Entry> names_;
+    PositionTable index_;
+};
+
+} // namespace
 
 // Named outside this file only by RecipeFileInHalves.
 class RecipeReader final : public XmlHandler {
@@ -12,6 +60,7 @@ public:
     explicit RecipeReader(XmlFile &file) : file_(file), names_(empty_language_lists()), translations_(file_, names_)
     {
         dutch_ = names_.find(u"NL"_s);
+        table_.reserve(16); // room for the rows of most recipes
         // A recipe with its translations and rows takes most of a kilobyte.
         const auto expected = std::size_t(file.size() / 512);
         recipes_.reserve(expected);
@@ -41,8 +90,10 @@ public:
             if (depth == 3)
                 in_ingredients_ = false;
         } else if (depth == 2 && in_recipe_) {
-            // A later recipe of the same name replaces the earlier one's table.
-            recipes_.insert_or_assign(recipe_name_, std::move(table_));
+            // A later recipe of the same name replaces the earlier one's
+            // table. The copy takes only the room its rows need; this table
+            // is kept for the next recipe's rows.
+            recipes_.insert_or_assign(recipe_name_, table_);
             in_recipe_ = false;
         }
     }
@@ -73,8 +124,7 @@ private:
             recipe_name_.clear();
         }
         dutch_->append(recipe_name_);
-        table_ = RecipeTable();
-        table_.reserve(16); // room for the rows of most recipes
+        table_.clear();
         return true;
     }
 
@@ -90,7 +140,7 @@ private:
                 u"an <ingredient> of recipe \"%1\" at line %2 has no name"_s.arg(recipe(), QString::number(line)));
             return;
         }
-        const std::optional<QString> name = name_from_utf8(name_text);
+        const std::optional<QString> name = row_names_.name(name_text);
         if (!name) {
             file_.fault(too_long_name(line));
             return;
@@ -120,6 +170,7 @@ private:
     bool in_ingredients_ = false;
     QString recipe_name_;
     RecipeTable table_;
+    SharedNames row_names_;
 };
 
 RecipeFileInHalves::RecipeFileInHalves(const QString &data_dir)
