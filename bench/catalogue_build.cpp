@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 #include <sys/resource.h>
 
@@ -21,11 +22,17 @@ int main(int argc, char *argv[])
     try {
         std::size_t ingredients = 0;
         std::size_t recipes = 0;
+        // Each build but the first frees the one before it, and the last
+        // catalogue is freed after the clock stops: the frees the Python
+        // loop times too, where `catalogue = build()` drops the previous one.
+        // Freeing before building keeps one catalogue in memory at a time.
+        std::optional<corvalen::Catalogue> catalogue;
         const auto start = std::chrono::steady_clock::now();
         for (int i = 0; i < repeat; ++i) {
-            const corvalen::Catalogue catalogue = corvalen::build_catalogue(dir);
-            ingredients = std::size_t(catalogue.INGREDIENTS.value(QStringLiteral("NL")).size());
-            recipes = catalogue.RECIPES.size();
+            catalogue.reset();
+            catalogue = corvalen::build_catalogue(dir);
+            ingredients = std::size_t(catalogue->INGREDIENTS.value(QStringLiteral("NL")).size());
+            recipes = catalogue->RECIPES.size();
         }
         const std::chrono::duration<double, std::milli> elapsed = std::chrono::steady_clock::now() - start;
         rusage usage{};

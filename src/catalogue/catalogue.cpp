@@ -17,12 +17,12 @@ namespace {
 // How much of its heap each thread of the build has mapped ahead. A cold
 // build of large files spends most of its time in page faults; some 0.8
 // bytes a byte of the files is most of what the build takes from the heap
-// (its large lists come from mappings of their own). Small files are not
-// worth it, and the bound keeps a file padded with blanks from costing much
-// memory for nothing.
+// (its large lists come from mappings of their own). Files of a few hundred
+// KB touch too few pages to be worth it, and the bound keeps a file padded
+// with blanks from costing much memory for nothing.
 std::size_t warm_bytes(const QString &data_dir)
 {
-    constexpr qint64 smallest = 2 << 20;
+    constexpr qint64 smallest = 256 << 10;
     constexpr qint64 largest = 16 << 20;
     qint64 file_bytes = 0;
     for (const char *file : {INGREDIENT_FILE, RECIPE_FILE, CONVERSION_FILE})

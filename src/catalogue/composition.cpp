@@ -3,8 +3,6 @@
 #include "catalogue/item_reader.h"
 #include "catalogue/xml_file.h"
 
-#include <cstring>
-
 namespace corvalen {
 
 std::optional<Composition> read_composition(const XmlAttributes &attributes)
@@ -32,9 +30,9 @@ std::optional<Composition> read_composition(const XmlAttributes &attributes)
     if (sum > 1.0 + 1e-9)
         return std::nullopt;
     if (const char *yeast = attributes.value("yeast")) {
-        if (std::strcmp(yeast, "fresh") == 0)
+        if (is_named(yeast, "fresh"))
             composition.yeast = Composition::Yeast::Fresh;
-        else if (std::strcmp(yeast, "dry") == 0)
+        else if (is_named(yeast, "dry"))
             composition.yeast = Composition::Yeast::Dry;
         else
             return std::nullopt;

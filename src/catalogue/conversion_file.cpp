@@ -21,8 +21,8 @@ public:
     void start_element(int depth, const char *name, const XmlAttributes &attributes) override
     {
         if (depth == 2) {
-            in_entry_ = std::strcmp(name, "ingredient") == 0 && start_entry(attributes);
-        } else if (depth == 3 && in_entry_ && !seen_conversion_ && std::strcmp(name, "conversion") == 0) {
+            in_entry_ = is_named(name, "ingredient") && start_entry(attributes);
+        } else if (depth == 3 && in_entry_ && !seen_conversion_ && is_named(name, "conversion")) {
             seen_conversion_ = true;
             read_factor(attributes);
         }

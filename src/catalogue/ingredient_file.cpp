@@ -21,10 +21,10 @@ public:
     void start_element(int depth, const char *name, const XmlAttributes &attributes) override
     {
         if (depth == 2) {
-            in_ingredient_ = std::strcmp(name, "ingredient") == 0 && read_ingredient(attributes);
-            in_cream_ = std::strcmp(name, "extra") == 0 && is_cream(attributes.value("key"));
+            in_ingredient_ = is_named(name, "ingredient") && read_ingredient(attributes);
+            in_cream_ = is_named(name, "extra") && is_cream(attributes.value("key"));
             composition_seen_ = false;
-        } else if (depth == 3 && (in_ingredient_ || in_cream_) && std::strcmp(name, "composition") == 0) {
+        } else if (depth == 3 && (in_ingredient_ || in_cream_) && is_named(name, "composition")) {
             // Only the first counts; one that does not read leaves none.
             if (!composition_seen_ && in_ingredient_) {
                 compositions_.back() = read_composition(attributes);
@@ -69,7 +69,7 @@ private:
     {
         const char *name = attributes.value("name");
         const char *language = attributes.value("lang");
-        if (!name || !*name || (language && *language && std::strcmp(language, "NL") != 0))
+        if (!name || !*name || (language && *language && !is_named(language, "NL")))
             return false;
         compositions_.emplace_back();
         if (std::optional<QString> dutch = name_from_utf8(name)) {
@@ -81,7 +81,7 @@ private:
         return true;
     }
 
-    static bool is_cream(const char *key) { return key && std::strcmp(key, "extra 1") == 0; }
+    static bool is_cream(const char *key) { return key && is_named(key, "extra 1"); }
 
     XmlFile &file_;
     LanguageLists lists_;

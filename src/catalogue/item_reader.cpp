@@ -41,10 +41,10 @@ TranslationReader::TranslationReader(XmlFile &file, LanguageLists &lists) : file
 void TranslationReader::start(int depth, const char *name, const XmlAttributes &attributes)
 {
     if (depth == 3) {
-        in_translations_ = std::strcmp(name, "translations") == 0;
+        in_translations_ = is_named(name, "translations");
         return;
     }
-    if (depth == 4 && in_translations_ && std::strcmp(name, "translation") == 0) {
+    if (depth == 4 && in_translations_ && is_named(name, "translation")) {
         const char *value = attributes.value("lang");
         if (!value)
             return;

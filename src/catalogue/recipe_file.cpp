@@ -71,15 +71,15 @@ public:
     void start_element(int depth, const char *name, const XmlAttributes &attributes) override
     {
         if (depth == 2) {
-            in_recipe_ = std::strcmp(name, "recipe") == 0 && start_recipe(attributes);
+            in_recipe_ = is_named(name, "recipe") && start_recipe(attributes);
             return;
         }
         if (depth < 3 || !in_recipe_)
             return;
         translations_.start(depth, name, attributes);
         if (depth == 3)
-            in_ingredients_ = std::strcmp(name, "ingredients") == 0;
-        else if (depth == 4 && in_ingredients_ && std::strcmp(name, "ingredient") == 0)
+            in_ingredients_ = is_named(name, "ingredients");
+        else if (depth == 4 && in_ingredients_ && is_named(name, "ingredient"))
             read_ingredient(attributes);
     }
 

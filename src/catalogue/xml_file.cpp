@@ -148,15 +148,6 @@ std::optional<QStringDecoder> foreign_encoding(const QByteArray &start)
 
 } // namespace
 
-const char *XmlAttributes::value(const char *name) const
-{
-    for (const char **pair = pairs_; *pair; pair += 2) {
-        if (std::strcmp(pair[0], name) == 0)
-            return pair[1];
-    }
-    return nullptr;
-}
-
 std::optional<QString> name_from_utf8(std::string_view utf8)
 {
     // UTF-8 takes at most three bytes per UTF-16 code unit.

@@ -13,6 +13,18 @@ namespace corvalen {
 
 struct DataFileError;
 
+// Whether the parser's NUL-terminated text is exactly this name. Compared in
+// place, without a call: readers ask this of every element and attribute.
+inline bool is_named(const char *text, std::string_view name)
+{
+    // A shorter text differs at its NUL, so no byte past it is read.
+    for (const char c : name) {
+        if (*text++ != c)
+            return false;
+    }
+    return *text == '\0';
+}
+
 // The attributes of a start tag as the parser gives them: UTF-8 names and
 // values, read in place.
 class XmlAttributes {
@@ -20,7 +32,14 @@ public:
     explicit XmlAttributes(const char **pairs) : pairs_(pairs) { }
     // The value of the attribute with exactly this name and no namespace, or
     // nullptr when the tag has none.
-    [[nodiscard]] const char *value(const char *name) const;
+    [[nodiscard]] const char *value(std::string_view name) const
+    {
+        for (const char **pair = pairs_; *pair; pair += 2) {
+            if (is_named(pair[0], name))
+                return pair[1];
+        }
+        return nullptr;
+    }
     // Every name and value in turn, in document order, then nullptr.
     [[nodiscard]] const char *const *pairs() const { return pairs_; }
 
