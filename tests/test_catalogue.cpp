@@ -876,8 +876,12 @@ private Q_SLOTS:
         QTest::newRow("plain") << head + tail;
         QTest::newRow("a comment across the middle")
             << head.left(head.size() - 40000) + "<!--\n" + many_ingredients(1000, "c") + "-->\n" + tail;
-        QTest::newRow("a fault in the second half") << head + many_ingredients(10, "d") + long_name + tail;
-        QTest::newRow("a fault in each half") << head.left(200) + long_name + head.mid(200) + long_name + tail;
+        // Far enough past the middle to lie beyond the split.
+        const QByteArray past_middle = many_ingredients(200, "d");
+        const qsizetype second_line = head.indexOf('\n', head.indexOf("<ingredient ")) + 1;
+        QTest::newRow("a fault in the second half") << head + past_middle + long_name + tail;
+        QTest::newRow("a fault in each half")
+            << head.left(second_line) + long_name + head.mid(second_line) + past_middle + long_name + tail;
         QTest::newRow("cream in the second half") << head + tail.left(tail.size() - 15)
                 + "<extra key=\"extra 1\"><composition water=\"0.25\"/></extra>\n</ingredients>\n";
         QTest::newRow("CDATA in the second half") << head + "<x><![CDATA[<]]></x>\n" + tail;

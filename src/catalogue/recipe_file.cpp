@@ -132,30 +132,28 @@ private:
     {
         const char *name_text = attributes.value("name");
         const char *amount_text = attributes.value("amount");
-        const qint64 line = file_.line();
-        // Only a fault needs the recipe's name quoted.
+        // Only a fault needs the line and the recipe's name quoted.
+        auto line = [this] { return QString::number(file_.line()); };
         auto recipe = [this] { return quoted_content(recipe_name_); };
         if (!name_text || !*name_text) {
-            file_.fault(
-                u"an <ingredient> of recipe \"%1\" at line %2 has no name"_s.arg(recipe(), QString::number(line)));
+            file_.fault(u"an <ingredient> of recipe \"%1\" at line %2 has no name"_s.arg(recipe(), line()));
             return;
         }
         const std::optional<QString> name = row_names_.name(name_text);
         if (!name) {
-            file_.fault(too_long_name(line));
+            file_.fault(too_long_name(file_.line()));
             return;
         }
         if (!amount_text) {
             file_.fault(u"the <ingredient> \"%1\" of recipe \"%2\" at line %3 has no amount"_s.arg(
-                quoted_content(*name), recipe(), QString::number(line)));
+                quoted_content(*name), recipe(), line()));
             return;
         }
         const std::optional<double> amount = number_from_utf8(amount_text);
         if (!amount) {
             file_.fault(
                 u"the <ingredient> \"%1\" of recipe \"%2\" at line %3 has an amount that is not a number: \"%4\""_s.arg(
-                    quoted_content(*name), recipe(), QString::number(line),
-                    quoted_content(QString::fromUtf8(amount_text))));
+                    quoted_content(*name), recipe(), line(), quoted_content(QString::fromUtf8(amount_text))));
             return;
         }
         table_.insert_or_assign(*name, *amount);

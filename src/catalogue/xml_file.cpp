@@ -287,13 +287,37 @@ void XmlFile::throw_fault() const
 
 qint64 XmlFile::line() const
 {
-    return quick_ ? quick_->scanner.line() : static_cast<qint64>(XML_GetCurrentLineNumber(parser_));
+    if (!quick_)
+        return static_cast<qint64>(XML_GetCurrentLineNumber(parser_));
+    if (uncounted_to_ > 0) {
+        lines_before_ = line_ends_before(uncounted_to_);
+        uncounted_to_ = 0;
+    }
+    return lines_before_ + quick_->scanner.line();
+}
+
+qint64 XmlFile::line_ends_before(qint64 to) const
+{
+    const auto piece = std::make_unique_for_overwrite<char[]>(QuickRead::first_piece);
+    qint64 count = 0;
+    for (qint64 offset = 0; offset < to;) {
+        const qint64 n = read_fully(fd_, piece.get(), std::min(qint64(QuickRead::first_piece), to - offset), offset);
+        if (n < 0)
+            throw read_error();
+        if (n == 0)
+            break;
+        count += std::count(piece.get(), piece.get() + n, '\n');
+        offset += n;
+    }
+    return count;
 }
 
 void XmlFile::start_quickly(
     XmlHandler &handler, qint64 offset, std::string_view prefix, qint64 first_line, std::unique_ptr<char[]> buffer)
 {
     handler_ = &handler;
+    lines_before_ = 0;
+    uncounted_to_ = 0;
     quick_ = std::make_unique<QuickRead>(*this, first_line, buffer ? std::move(buffer) : QuickRead::new_buffer());
     quick_->offset = offset;
     quick_->make_room(prefix.size() + quick_->piece);
@@ -436,20 +460,11 @@ XmlFile::HeadEnd XmlFile::read_quickly_to(XmlHandler &handler, const Split &spli
 
 bool XmlFile::read_quickly_from(XmlHandler &handler, const Split &split)
 {
-    // The lines before the split, so that lines are counted from the file's
-    // start; counted in the buffer that the scan then reads into.
-    std::unique_ptr<char[]> buffer = QuickRead::new_buffer();
-    qint64 lines = 1;
-    for (qint64 offset = 0; offset < split.offset;) {
-        const qint64 wanted = std::min(qint64(QuickRead::first_piece), split.offset - offset);
-        const qint64 n = read_fully(fd_, buffer.get(), wanted, offset);
-        if (n <= 0)
-            return false;
-        lines += std::count(buffer.get(), buffer.get() + n, '\n');
-        offset += n;
-    }
     const std::string prefix = "<" + split.root + ">";
-    start_quickly(handler, split.offset, prefix, lines, std::move(buffer));
+    start_quickly(handler, split.offset, prefix, 1);
+    // Lines are numbered from the file's start, but only a fault asks for
+    // one: the lines before the split are counted then, not read twice.
+    uncounted_to_ = split.offset;
     const auto done = qScopeGuard([this] { quick_.reset(); });
     return scan_quickly(std::numeric_limits<qint64>::max()) == QuickEnd::Done;
 }

@@ -123,6 +123,8 @@ private:
     void start_quickly(XmlHandler &handler, qint64 offset, std::string_view prefix, qint64 first_line,
         std::unique_ptr<char[]> buffer = nullptr);
     QuickEnd scan_quickly(qint64 to);
+    // How many line ends the file has before offset `to`.
+    [[nodiscard]] qint64 line_ends_before(qint64 to) const;
 
     QString file_name_;
     QString path_;
@@ -130,6 +132,10 @@ private:
     qint64 size_ = 0;
     XML_ParserStruct *parser_ = nullptr;
     std::unique_ptr<QuickRead> quick_; // while the quick scanner reads
+    // A quick read from a split numbers its lines from there; the lines
+    // before the split are counted when a line is first asked for.
+    mutable qint64 lines_before_ = 0;
+    mutable qint64 uncounted_to_ = 0;
     XmlHandler *handler_ = nullptr;
     bool gathering_ = false;
     int depth_ = 0;
