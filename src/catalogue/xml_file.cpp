@@ -205,12 +205,14 @@ private:
 // Where a quick read stands between calls: its scanner, and the bytes read
 // from the file but not yet scanned.
 struct XmlFile::QuickRead {
-    // Pieces of 64 KB stay in the caches; a piece that ends inside one long
+    // Pieces of 60 KB stay in the caches; a piece that ends inside one long
     // token makes the next twice as large, as in read().
-    static constexpr std::size_t first_piece = 64 * 1024;
+    static constexpr std::size_t first_piece = 60 * 1024;
     // Room for a piece after what is left of the one before, so that the
     // buffer is allocated once. Never cleared first: only what is read is
-    // touched, and fresh pages are dear.
+    // touched, and fresh pages are dear. Two pieces stay below the 128 KB
+    // from which malloc maps fresh memory of its own, so the buffer comes
+    // from the heap, which a large build has mapped ahead.
     static std::unique_ptr<char[]> new_buffer() { return std::make_unique_for_overwrite<char[]>(2 * first_piece); }
 
     QuickRead(XmlFile &file, qint64 first_line, std::unique_ptr<char[]> bytes)
