@@ -88,30 +88,27 @@ std::vector<ConversionEntry> read_conversion_entries(const QString &data_dir)
     return read_xml_file<ConversionReader>(data_dir, CONVERSION_FILE);
 }
 
-// A normalised name is seldom longer than the name, so the text is sized
-// once instead of growing through copies of itself.
+template <typename Items, typename NameOf> void NormalisedNames::append_all(const Items &items, NameOf name_of)
+{
+    // A normalised name is seldom longer than the name, so the text is
+    // sized once instead of growing through copies of itself.
+    offsets_.reserve(offsets_.size() + std::size_t(items.size()));
+    text_.reserve(std::accumulate(items.begin(), items.end(), text_.size(),
+        [&](qsizetype sum, const auto &item) { return sum + name_of(item).size(); }));
+    for (const auto &item : items) {
+        text_ += normalize_ingredient_name(name_of(item));
+        offsets_.push_back(text_.size());
+    }
+}
+
 NormalisedNames::NormalisedNames(const NameList &names)
 {
-    offsets_.reserve(std::size_t(names.size()) + 1);
-    text_.reserve(std::accumulate(names.begin(), names.end(), qsizetype(0),
-        [](qsizetype sum, const QString &name) { return sum + name.size(); }));
-    for (const QString &name : names)
-        append(name);
+    append_all(names, [](const QString &name) -> const QString & { return name; });
 }
 
 NormalisedNames::NormalisedNames(const std::vector<ConversionEntry> &entries)
 {
-    offsets_.reserve(entries.size() + 1);
-    text_.reserve(std::accumulate(entries.begin(), entries.end(), qsizetype(0),
-        [](qsizetype sum, const ConversionEntry &entry) { return sum + entry.name.size(); }));
-    for (const ConversionEntry &entry : entries)
-        append(entry.name);
-}
-
-void NormalisedNames::append(const QString &name)
-{
-    text_ += normalize_ingredient_name(name);
-    offsets_.push_back(text_.size());
+    append_all(entries, [](const ConversionEntry &entry) -> const QString & { return entry.name; });
 }
 
 void NormalisedNames::index_first_positions()

@@ -26,7 +26,8 @@ public:
     [[nodiscard]] qsizetype first_position(QStringView name) const;
 
 private:
-    void append(const QString &name);
+    // Appends the normalised name of every item, in order.
+    template <typename Items, typename NameOf> void append_all(const Items &items, NameOf name_of);
 
     QString text_;
     std::vector<qsizetype> offsets_{0}; // name i is text_ from offsets_[i] to offsets_[i + 1]

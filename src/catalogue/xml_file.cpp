@@ -213,15 +213,10 @@ struct XmlFile::QuickRead {
     // touched, and fresh pages are dear. Two pieces stay below the 128 KB
     // from which malloc maps fresh memory of its own, so the buffer comes
     // from the heap, which a large build has mapped ahead.
-    static std::unique_ptr<char[]> new_buffer() { return std::make_unique_for_overwrite<char[]>(2 * first_piece); }
-
-    QuickRead(XmlFile &file, qint64 first_line, std::unique_ptr<char[]> bytes)
-        : events(file, file.gathering_), scanner(events, first_line), buffer(std::move(bytes))
-    {
-    }
+    explicit QuickRead(XmlFile &file) : events(file, file.gathering_), scanner(events) { }
     QuickEvents events;
     QuickXmlScanner scanner;
-    std::unique_ptr<char[]> buffer;
+    std::unique_ptr<char[]> buffer = std::make_unique_for_overwrite<char[]>(2 * first_piece);
     std::size_t capacity = 2 * first_piece;
     std::size_t filled = 0;
     qint64 offset = 0; // of the next byte to read
@@ -314,13 +309,12 @@ qint64 XmlFile::line_ends_before(qint64 to) const
     return count;
 }
 
-void XmlFile::start_quickly(
-    XmlHandler &handler, qint64 offset, std::string_view prefix, qint64 first_line, std::unique_ptr<char[]> buffer)
+void XmlFile::start_quickly(XmlHandler &handler, qint64 offset, std::string_view prefix)
 {
     handler_ = &handler;
     lines_before_ = 0;
     uncounted_to_ = 0;
-    quick_ = std::make_unique<QuickRead>(*this, first_line, buffer ? std::move(buffer) : QuickRead::new_buffer());
+    quick_ = std::make_unique<QuickRead>(*this);
     quick_->offset = offset;
     quick_->make_room(prefix.size() + quick_->piece);
     if (!prefix.empty())
@@ -366,7 +360,7 @@ bool XmlFile::read_quickly(XmlHandler &handler)
     start.truncate(start_size);
     if (foreign_encoding(start))
         return false;
-    start_quickly(handler, 0, {}, 1);
+    start_quickly(handler, 0, {});
     return read_quickly_on();
 }
 
@@ -438,7 +432,7 @@ std::optional<XmlFile::Split> XmlFile::find_split() const
 
 XmlFile::HeadEnd XmlFile::read_quickly_to(XmlHandler &handler, const Split &split)
 {
-    start_quickly(handler, 0, {}, 1);
+    start_quickly(handler, 0, {});
     switch (scan_quickly(split.offset)) {
     case QuickEnd::Declined:
         quick_.reset();
@@ -463,7 +457,7 @@ XmlFile::HeadEnd XmlFile::read_quickly_to(XmlHandler &handler, const Split &spli
 bool XmlFile::read_quickly_from(XmlHandler &handler, const Split &split)
 {
     const std::string prefix = "<" + split.root + ">";
-    start_quickly(handler, split.offset, prefix, 1);
+    start_quickly(handler, split.offset, prefix);
     // Lines are numbered from the file's start, but only a fault asks for
     // one: the lines before the split are counted then, not read twice.
     uncounted_to_ = split.offset;

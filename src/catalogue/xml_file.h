@@ -118,10 +118,8 @@ private:
     // The failure for a read that failed, with the system's reason.
     [[nodiscard]] DataFileError read_error() const;
     enum class QuickEnd { Done, Declined, Stopped };
-    // Starts a quick read at offset, of prefix and then the file from there;
-    // with the buffer given, if any.
-    void start_quickly(XmlHandler &handler, qint64 offset, std::string_view prefix, qint64 first_line,
-        std::unique_ptr<char[]> buffer = nullptr);
+    // Starts a quick read at offset, of prefix and then the file from there.
+    void start_quickly(XmlHandler &handler, qint64 offset, std::string_view prefix);
     QuickEnd scan_quickly(qint64 to);
     // How many line ends the file has before offset `to`.
     [[nodiscard]] qint64 line_ends_before(qint64 to) const;
