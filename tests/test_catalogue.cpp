@@ -3,6 +3,7 @@
 // directory, so each row shows the XML it is about.
 
 #include "catalogue/catalogue.h"
+#include "catalogue/name_pool.h"
 #include "catalogue/xml_file.h"
 #include "support/fixture_catalogue.h"
 
@@ -1116,6 +1117,80 @@ private Q_SLOTS:
         QCOMPARE(lines(read_recipes), recipes);
         QVERIFY(keyed_by_languages(read_names));
         QCOMPARE(per_language(read_names), names);
+    }
+
+    // Names are made many to a shared block; each must still read, end and
+    // change as a string of its own.
+    void pooled_name_reads_as_utf8_data()
+    {
+        QTest::addColumn<QByteArray>("utf8");
+        QTest::addColumn<bool>("read");
+        const QByteArray e_acute = "\xc3\xa9";
+        const QByteArray three_byte_letter = "\xe0\xa4\xb9"; // one UTF-16 unit
+        QTest::newRow("ASCII") << QByteArray("Tarwebloem") << true;
+        QTest::newRow("accented") << QByteArray("Cr\xc3\xa8"
+                                                "me fra\xc3\xae"
+                                                "che")
+                                  << true;
+        QTest::newRow("outside the Basic Multilingual Plane") << QByteArray("Brood \xf0\x9f\x8d\x9e") << true;
+        // QString::fromUtf8 drops a byte-order mark, and only at the start.
+        QTest::newRow("a leading U+FEFF") << QByteArray("\xef\xbb\xbf"
+                                                        "Bloem")
+                                          << true;
+        QTest::newRow("a U+FEFF within") << QByteArray("Bloem\xef\xbb\xbf") << true;
+        QTest::newRow("empty") << QByteArray() << true;
+        QTest::newRow("too long to share a block") << e_acute.repeated(600) << true;
+        QTest::newRow("longest name") << QByteArray(LONGEST_NAME, 'a') << true;
+        QTest::newRow("longest name in three-byte letters") << three_byte_letter.repeated(LONGEST_NAME) << true;
+        QTest::newRow("one past the longest name") << QByteArray(LONGEST_NAME + 1, 'a') << false;
+        QTest::newRow("one two-byte letter past the longest name") << e_acute.repeated(LONGEST_NAME + 1) << false;
+    }
+
+    void pooled_name_reads_as_utf8()
+    {
+        QFETCH(QByteArray, utf8);
+        QFETCH(bool, read);
+        NamePool pool;
+        // Names before and after it in the same block stay as they are.
+        const std::optional<QString> before = pool.name("voor");
+        const std::optional<QString> name = pool.name(std::string_view(utf8.constData(), std::size_t(utf8.size())));
+        const std::optional<QString> after = pool.name("na");
+        QCOMPARE(name.has_value(), read);
+        if (read) {
+            QCOMPARE(*name, QString::fromUtf8(utf8));
+            QCOMPARE(name->utf16()[name->size()], u'\0');
+        }
+        QCOMPARE(*before, u"voor"_s);
+        QCOMPARE(*after, u"na"_s);
+    }
+
+    void pooled_names_change_and_outlive_their_pool()
+    {
+        QStringList names;
+        {
+            NamePool pool;
+            // Enough names to fill several blocks.
+            for (int i = 0; i < 2000; ++i)
+                names.append(*pool.name(QByteArray::number(i).toStdString()));
+        }
+        QStringList expected;
+        for (int i = 0; i < 2000; ++i)
+            expected.append(QString::number(i));
+        names[10].append(u"-appended"_s);
+        expected[10].append(u"-appended"_s);
+        names[11][0] = u'x';
+        expected[11][0] = u'x';
+        names[12].replace(u"12"_s, u"twelve"_s);
+        expected[12] = u"twelve"_s;
+        names[13].prepend(u"pre-"_s);
+        expected[13].prepend(u"pre-"_s);
+        names[14].clear();
+        expected[14].clear();
+        QCOMPARE(names, expected);
+        // The last name left of its block may grow in place: nothing else reads it.
+        names.resize(1);
+        names[0].append(u" and more after it"_s);
+        QCOMPARE(names[0], u"0 and more after it"_s);
     }
 
     void normalize_ingredient_name_data()

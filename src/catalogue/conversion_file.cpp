@@ -46,7 +46,7 @@ private:
         const char *name = attributes.value("name");
         if (!name || !*name)
             return false;
-        std::optional<QString> dutch = name_from_utf8(name);
+        std::optional<QString> dutch = name_pool_.name(name);
         if (!dutch) {
             file_.fault(too_long_name(file_.line()));
             dutch.emplace();
@@ -75,6 +75,7 @@ private:
     }
 
     XmlFile &file_;
+    NamePool name_pool_;
     std::vector<ConversionEntry> entries_;
     ConversionEntry entry_;
     bool in_entry_ = false;

@@ -7,7 +7,8 @@ namespace corvalen {
 // Named outside this file only by IngredientFileInHalves.
 class IngredientReader final : public XmlHandler {
 public:
-    explicit IngredientReader(XmlFile &file) : file_(file), lists_(empty_language_lists()), translations_(file_, lists_)
+    explicit IngredientReader(XmlFile &file)
+        : file_(file), lists_(empty_language_lists()), translations_(file_, lists_, name_pool_)
     {
         dutch_ = lists_.find(QStringLiteral("NL"));
         // An ingredient with its translations takes a few hundred bytes, so
@@ -72,7 +73,7 @@ private:
         if (!name || !*name || (language && *language && !is_named(language, "NL")))
             return false;
         compositions_.emplace_back();
-        if (std::optional<QString> dutch = name_from_utf8(name)) {
+        if (std::optional<QString> dutch = name_pool_.name(name)) {
             dutch_->append(std::move(*dutch));
         } else {
             file_.fault(too_long_name(file_.line()));
@@ -84,6 +85,7 @@ private:
     static bool is_cream(const char *key) { return key && is_named(key, "extra 1"); }
 
     XmlFile &file_;
+    NamePool name_pool_;
     LanguageLists lists_;
     NameList *dutch_ = nullptr;
     std::vector<std::optional<Composition>> compositions_;

@@ -30,7 +30,8 @@ QString too_long_name(qint64 line)
     return u"the name at line %1 is longer than %2 characters"_s.arg(line).arg(LONGEST_NAME);
 }
 
-TranslationReader::TranslationReader(XmlFile &file, LanguageLists &lists) : file_(file)
+TranslationReader::TranslationReader(XmlFile &file, LanguageLists &lists, NamePool &name_pool)
+    : file_(file), name_pool_(name_pool)
 {
     for (std::size_t i = 0; i < lists_.size(); ++i) {
         lists_[i] = lists.find(LANGUAGES[qsizetype(i)]);
@@ -70,7 +71,7 @@ void TranslationReader::end(int depth)
         in_translations_ = false;
     } else if (depth == 4 && gathering_for_) {
         file_.gather_text(false);
-        if (std::optional<QString> name = name_from_utf8(text_)) {
+        if (std::optional<QString> name = name_pool_.name(text_)) {
             gathering_for_->append(std::move(*name));
         } else {
             file_.fault(too_long_name(file_.line()));

@@ -5,6 +5,7 @@
 
 #include "catalogue/data_files.h"
 #include "catalogue/languages.h"
+#include "catalogue/name_pool.h"
 #include "catalogue/numbers.h"
 #include "catalogue/xml_file.h"
 
@@ -31,7 +32,7 @@ QString too_long_name(qint64 line);
 // text of a translation whose lang is a language code is gathered.
 class TranslationReader {
 public:
-    TranslationReader(XmlFile &file, LanguageLists &lists);
+    TranslationReader(XmlFile &file, LanguageLists &lists, NamePool &name_pool);
 
     // Elements below a read item, depth 3 and deeper.
     void start(int depth, const char *name, const XmlAttributes &attributes);
@@ -40,6 +41,7 @@ public:
 
 private:
     XmlFile &file_;
+    NamePool &name_pool_;
     std::array<NameList *, 6> lists_{};
     std::array<std::string, 6> codes_; // the languages' codes, to compare with lang in place
     bool in_translations_ = false;

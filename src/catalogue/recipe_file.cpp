@@ -14,15 +14,17 @@ namespace {
 // text instead of converting and storing its own.
 class SharedNames {
 public:
+    explicit SharedNames(NamePool &name_pool) : name_pool_(name_pool) { }
+
     // The name for these UTF-8 bytes, or nothing when it is too long (as
-    // name_from_utf8).
+    // NamePool::name).
     std::optional<QString> name(std::string_view utf8)
     {
         const std::size_t hash = hash_of(utf8);
         const std::size_t found = index_.find(hash, [&](std::size_t p) { return bytes_of(p) == utf8; });
         if (found != PositionTable::none)
             return names_[found].name;
-        std::optional<QString> name = name_from_utf8(utf8);
+        std::optional<QString> name = name_pool_.name(utf8);
         if (!name)
             return name;
         index_.insert(hash, names_.size(), [this](std::size_t p) { return hash_of(bytes_of(p)); });
@@ -47,6 +49,7 @@ private:
         return std::string_view(bytes_).substr(names_[p].offset, names_[p].length);
     }
 
+    NamePool &name_pool_;
     std::string bytes_; // every distinct name's UTF-8, one after another
     std::vector<Entry> names_;
     PositionTable index_;
@@ -57,7 +60,8 @@ private:
 // Named outside this file only by RecipeFileInHalves.
 class RecipeReader final : public XmlHandler {
 public:
-    explicit RecipeReader(XmlFile &file) : file_(file), names_(empty_language_lists()), translations_(file_, names_)
+    explicit RecipeReader(XmlFile &file)
+        : file_(file), names_(empty_language_lists()), translations_(file_, names_, name_pool_)
     {
         dutch_ = names_.find(u"NL"_s);
         table_.reserve(16); // room for the rows of most recipes
@@ -117,7 +121,7 @@ private:
         const char *name = attributes.value("name");
         if (!name || !*name)
             return false;
-        if (std::optional<QString> dutch = name_from_utf8(name)) {
+        if (std::optional<QString> dutch = name_pool_.name(name)) {
             recipe_name_ = std::move(*dutch);
         } else {
             file_.fault(too_long_name(file_.line()));
@@ -160,6 +164,7 @@ private:
     }
 
     XmlFile &file_;
+    NamePool name_pool_;
     Recipes recipes_;
     LanguageLists names_;
     NameList *dutch_ = nullptr;
@@ -168,7 +173,7 @@ private:
     bool in_ingredients_ = false;
     QString recipe_name_;
     RecipeTable table_;
-    SharedNames row_names_;
+    SharedNames row_names_{name_pool_};
 };
 
 RecipeFileInHalves::RecipeFileInHalves(const QString &data_dir)

@@ -148,17 +148,6 @@ std::optional<QStringDecoder> foreign_encoding(const QByteArray &start)
 
 } // namespace
 
-std::optional<QString> name_from_utf8(std::string_view utf8)
-{
-    // UTF-8 takes at most three bytes per UTF-16 code unit.
-    if (static_cast<qsizetype>(utf8.size()) > 3 * LONGEST_NAME)
-        return std::nullopt;
-    QString name = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-    if (name.size() > LONGEST_NAME)
-        return std::nullopt;
-    return name;
-}
-
 struct XmlCallbacks {
     static void start(void *data, const XML_Char *name, const XML_Char **attributes)
     {

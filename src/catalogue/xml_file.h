@@ -224,8 +224,4 @@ private:
     bool tail_quick_ = false;
 };
 
-// A name from the parser's UTF-8, or nothing when it is longer than
-// LONGEST_NAME.
-std::optional<QString> name_from_utf8(std::string_view utf8);
-
 } // namespace corvalen
