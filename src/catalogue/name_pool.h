@@ -23,6 +23,9 @@ namespace corvalen {
 class NamePool {
 public:
     NamePool();
+    // Two pools filling one block would write over each other's names.
+    NamePool(const NamePool &) = delete;
+    NamePool &operator=(const NamePool &) = delete;
 
     // The name these UTF-8 bytes spell, or nothing when it is longer than
     // LONGEST_NAME characters.
