@@ -15,6 +15,7 @@
 #include <QUrl>
 
 #include <functional>
+#include <memory>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -1164,33 +1165,61 @@ private Q_SLOTS:
         QCOMPARE(*after, u"na"_s);
     }
 
-    void pooled_names_change_and_outlive_their_pool()
+    // A name is changed with its block still filling, still shared, or left
+    // to it alone; Qt may then work in place, even move the text within the
+    // block. No other name may change, and the pool's next names must not
+    // write over the changed one.
+    void pooled_name_changes_alone_data()
     {
-        QStringList names;
-        {
-            NamePool pool;
-            // Enough names to fill several blocks.
-            for (int i = 0; i < 2000; ++i)
-                names.append(*pool.name(QByteArray::number(i).toStdString()));
+        QTest::addColumn<int>("position");
+        QTest::addColumn<bool>("pool_alive");
+        QTest::addColumn<bool>("others_alive");
+        for (const auto &[where, position] :
+            {std::pair{"first", 0}, {"middle", 40}, {"later block", 150}, {"last", 299}}) {
+            QTest::addRow("%s, pool filling, others kept", where) << position << true << true;
+            QTest::addRow("%s, pool gone, others kept", where) << position << false << true;
+            QTest::addRow("%s, left alone in its block", where) << position << false << false;
         }
-        QStringList expected;
-        for (int i = 0; i < 2000; ++i)
-            expected.append(QString::number(i));
-        names[10].append(u"-appended"_s);
-        expected[10].append(u"-appended"_s);
-        names[11][0] = u'x';
-        expected[11][0] = u'x';
-        names[12].replace(u"12"_s, u"twelve"_s);
-        expected[12] = u"twelve"_s;
-        names[13].prepend(u"pre-"_s);
-        expected[13].prepend(u"pre-"_s);
-        names[14].clear();
-        expected[14].clear();
-        QCOMPARE(names, expected);
-        // The last name left of its block may grow in place: nothing else reads it.
-        names.resize(1);
-        names[0].append(u" and more after it"_s);
-        QCOMPARE(names[0], u"0 and more after it"_s);
+    }
+
+    void pooled_name_changes_alone()
+    {
+        QFETCH(int, position);
+        QFETCH(bool, pool_alive);
+        QFETCH(bool, others_alive);
+        auto pool = std::make_unique<NamePool>();
+        QStringList names;
+        for (int i = 0; i < 300; ++i)
+            names.append(*pool->name("naam " + std::to_string(i)));
+        QString name = names[position];
+        QString expected = QString::fromUtf8("naam " + std::to_string(position));
+        if (!pool_alive)
+            pool.reset();
+        if (!others_alive)
+            names.clear();
+
+        const auto change = [](QString &s) {
+            s.append(QString(600, u'a'));
+            s.prepend(u"voor "_s);
+            s.insert(2, u"in"_s);
+            s.remove(0, 3);
+            s.resize(2000, u'z');
+            s.truncate(700);
+            s.squeeze();
+            s[1] = u'x';
+        };
+        change(name);
+        change(expected);
+        QCOMPARE(name, expected);
+        QCOMPARE(name.utf16()[name.size()], u'\0');
+
+        if (pool) {
+            for (int i = 0; i < 300; ++i)
+                QCOMPARE(*pool->name("later " + std::to_string(i)), u"later %1"_s.arg(i));
+            QCOMPARE(name, expected);
+        }
+        for (qsizetype i = 0; i < names.size(); ++i)
+            QCOMPARE(names[i], u"naam %1"_s.arg(i));
     }
 
     void normalize_ingredient_name_data()

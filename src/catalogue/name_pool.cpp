@@ -8,11 +8,12 @@ namespace corvalen {
 
 namespace {
 
-// A block takes 4 KB with its header, room for a hundred or so names.
-constexpr qsizetype block_bytes = 4096;
+// A block takes 1 KB with its header, room for twenty or so names.
+constexpr qsizetype block_bytes = 1024;
 constexpr qsizetype block_units = (block_bytes - qsizetype(sizeof(QArrayData))) / qsizetype(sizeof(char16_t));
 // A longer name gets its own string, so that no block is left mostly empty.
-constexpr qsizetype longest_pooled = block_units / 8;
+constexpr qsizetype longest_pooled = block_units / 4;
+static_assert(longest_pooled <= LONGEST_NAME, "a pooled name is never too long");
 
 } // namespace
 

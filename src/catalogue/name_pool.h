@@ -10,16 +10,21 @@ namespace corvalen {
 
 // Makes the names a reader keeps, many to a block of memory instead of one
 // allocation each: a large catalogue holds hundreds of thousands of names,
-// and allocating them one at a time was a sixth of its build and a fifth of
-// its memory.
+// and allocating them one at a time was a sixth of its build and of its
+// memory.
 //
 // Each name is an ordinary QString that shares its block's data, the way a
 // copy of a string shares it: a block lives while any of its names does, and
-// a name that is changed while its block is shared is copied first. Such a
-// copy may take as much room as the block in front of the name (Qt keeps a
-// shared string's offset when it grows one), hence small blocks. The names
-// are made through QString's data pointer, which Qt's headers expose for
-// strings built outside QString.
+// a name that is changed while its block is shared is copied first.
+//
+// The one cost: a string grown from a name, `name + suffix` included, keeps
+// the name's place in its block, and so takes room for the names before it
+// (for a prepend, for those after it). Hence small blocks; and text kept
+// long, such as a label's, is built to its size instead (row_label_text).
+//
+// The names are made through QString's data pointer (QString(DataPointer &&),
+// QArrayData::ref), which Qt's headers define inline, fixed for Qt 6 but not
+// documented; the tests of this class show how Qt treats them.
 class NamePool {
 public:
     NamePool();

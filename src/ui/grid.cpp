@@ -67,7 +67,7 @@ void IngredientApp::create_input_fields()
         auto *label = make_plain_label(block, {});
         auto *amount = make_text_field(block, amount_object_name(name), 10, u"0"_s);
         label->setBuddy(amount);
-        set_plain_text(label, name + u" :"_s);
+        set_plain_text(label, row_label_text(name));
         grid->addWidget(label, at, 0, Qt::AlignLeft);
         grid->addWidget(amount, at, 1, Qt::AlignHCenter);
         labels.append(label);

@@ -40,7 +40,7 @@ void IngredientApp::set_language(const QString &code)
     }
 
     for (qsizetype i = 0; i < new_list.size() && i < labels.size(); ++i)
-        set_plain_text(labels[i], new_list[i] + u" :"_s);
+        set_plain_text(labels[i], row_label_text(new_list[i]));
     align_grid_columns();
 
     // Re-key every row at once, so a name that moves from one row to another
