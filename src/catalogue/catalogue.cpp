@@ -1,5 +1,6 @@
 #include "catalogue/catalogue.h"
 
+#include "catalogue/languages.h"
 #include "catalogue/task_graph.h"
 #include "catalogue/warm_heap.h"
 
@@ -78,7 +79,7 @@ Catalogue build_catalogue(const QString &data_dir)
         = work.add([&] { ingredient_maps = build_name_maps(ingredients.lists); }, {read_ingredients});
     const std::size_t key_dutch_names = work.add(
         [&] {
-            dutch_keys = NormalisedNames(ingredients.lists.value(u"NL"_s));
+            dutch_keys = NormalisedNames(ingredients.lists.value(KEY_LANGUAGE));
             dutch_keys.index_first_positions();
         },
         {read_ingredients});
@@ -131,7 +132,7 @@ QString names(qsizetype count)
 void check_catalogue_for_grid(const Catalogue &catalogue)
 {
     const QString file = QString::fromLatin1(INGREDIENT_FILE);
-    const NameList dutch = catalogue.INGREDIENTS.value(u"NL"_s);
+    const NameList dutch = catalogue.INGREDIENTS.value(KEY_LANGUAGE);
     for (const auto &[language, list] : catalogue.INGREDIENTS) {
         if (list.size() != dutch.size()) {
             throw DataFileError(file,

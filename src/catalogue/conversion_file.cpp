@@ -1,6 +1,7 @@
 #include "catalogue/conversion_file.h"
 
 #include "catalogue/item_reader.h"
+#include "catalogue/languages.h"
 
 #include <numeric>
 
@@ -171,9 +172,8 @@ std::vector<qsizetype> first_places(const NormalisedNames &entry_keys, const Nor
 ConversionTable build_conversion_table(const QString &language, const std::vector<ConversionEntry> &entries,
     const std::vector<qsizetype> &first_places, const NameMaps &ingredient_maps)
 {
-    const QString dutch_code = u"NL"_s;
     const NameList &dutch = dutch_names(ingredient_maps);
-    const NameMap *map = language == dutch_code ? nullptr : ingredient_maps.find({dutch_code, language});
+    const NameMap *map = language == KEY_LANGUAGE ? nullptr : ingredient_maps.find({KEY_LANGUAGE, language});
     ConversionTable table(ingredient_maps.index_of(language));
     table.reserve(entries.size());
     for (std::size_t e = 0; e < entries.size(); ++e) {

@@ -7,6 +7,7 @@ namespace corvalen {
 using namespace Qt::StringLiterals;
 
 const QStringList LANGUAGES{u"NL"_s, u"FR"_s, u"EN"_s, u"DE"_s, u"ES"_s, u"IT"_s};
+const QString KEY_LANGUAGE{u"NL"_s};
 
 namespace {
 

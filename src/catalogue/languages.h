@@ -10,6 +10,9 @@ namespace corvalen {
 // The six language codes, in the order every per-language loop runs.
 extern const QStringList LANGUAGES;
 
+// The language whose names key the catalogue's rows and recipes.
+extern const QString KEY_LANGUAGE;
+
 // Language code -> text key -> interface text.
 using TextTable = OrderedMap<QString, OrderedMap<QString, QString>>;
 extern const TextTable TEXTS;

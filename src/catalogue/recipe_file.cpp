@@ -1,6 +1,7 @@
 #include "catalogue/recipe_file.h"
 
 #include "catalogue/item_reader.h"
+#include "catalogue/languages.h"
 #include "catalogue/position_table.h"
 
 namespace corvalen {
@@ -63,7 +64,7 @@ public:
     explicit RecipeReader(XmlFile &file)
         : file_(file), names_(empty_language_lists()), translations_(file_, names_, name_pool_)
     {
-        dutch_ = names_.find(u"NL"_s);
+        dutch_ = names_.find(KEY_LANGUAGE);
         table_.reserve(16); // room for the rows of most recipes
         // A recipe with its translations and rows takes most of a kilobyte.
         const auto expected = std::size_t(file.size() / 512);

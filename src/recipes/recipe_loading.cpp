@@ -1,5 +1,6 @@
 #include "recipes/recipe_loading.h"
 
+#include "catalogue/languages.h"
 #include "catalogue/numbers.h"
 
 namespace corvalen {
@@ -9,14 +10,14 @@ using namespace Qt::StringLiterals;
 std::vector<RecipeWrite> recipe_writes(
     const Catalogue &catalogue, const QString &language, const QString &selected_recipe)
 {
-    const QString key = translate_name(name_map(catalogue.RECIPE_MAPS, language, u"NL"_s), selected_recipe);
+    const QString key = translate_name(name_map(catalogue.RECIPE_MAPS, language, KEY_LANGUAGE), selected_recipe);
 
     std::vector<RecipeWrite> writes;
     const RecipeTable *recipe = catalogue.RECIPES.find(key);
     if (!recipe)
         return writes;
 
-    const NameMap *ingredient_map = name_map(catalogue.INGREDIENT_MAPS, u"NL"_s, language);
+    const NameMap *ingredient_map = name_map(catalogue.INGREDIENT_MAPS, KEY_LANGUAGE, language);
     for (const auto &[name, amount] : *recipe) {
         RecipeWrite write;
         if (EXTRA_INGREDIENTS.contains(name)) {
