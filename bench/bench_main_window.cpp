@@ -4,8 +4,8 @@
 
 #include "catalogue/catalogue.h"
 #include "catalogue/data_files.h"
-#include "ui/desktop.h"
 #include "ui/ingredient_app.h"
+#include "widgets/desktop.h"
 
 #include <QApplication>
 #include <QFile>

@@ -2,11 +2,11 @@
 // status 1, or still gives the right catalogue, and neither hangs nor eats
 // memory without bound. Time and peak memory are printed, never asserted.
 
+#include "app/startup.h"
 #include "catalogue/catalogue.h"
 #include "catalogue/numbers.h"
 #include "support/scripted_desktop.h"
 #include "ui/ingredient_app.h"
-#include "ui/startup.h"
 
 #include <QApplication>
 #include <QDir>

@@ -3,9 +3,9 @@
 #include "support/app_fixture.h"
 #include "support/fixture_catalogue.h"
 #include "support/scripted_desktop.h"
-#include "ui/auto_close_message_box.h"
 #include "ui/ingredient_app.h"
 #include "weights/multiplication_window.h"
+#include "widgets/auto_close_message_box.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -65,7 +65,7 @@ class TestRecipes : public QObject, protected AppFixture {
         QTest::mouseClick(button(u"choose_btn"_s), Qt::LeftButton);
         if (!app_->recipe_window)
             qFatal("the recipe window did not open");
-        return app_->recipe_window;
+        return qobject_cast<RecipeWindow *>(app_->recipe_window.data());
     }
 
     QListWidget *list_of(QWidget *window) const { return find<QListWidget>(window, u"recipe_list"_s); }

@@ -1,15 +1,15 @@
 // The recipe listing, the PDF sheet (read back with poppler and qpdf), the
 // PDF, PRINT and Mail commands, and the hand-over to the desktop's opener.
 
+#include "app/startup.h"
 #include "catalogue/languages.h"
 #include "sharing/mail_link.h"
 #include "sharing/recipe_listing.h"
 #include "sharing/recipe_sheet.h"
 #include "support/fixture_catalogue.h"
 #include "support/scripted_desktop.h"
-#include "ui/desktop.h"
 #include "ui/ingredient_app.h"
-#include "ui/startup.h"
+#include "widgets/desktop.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,8 +1,8 @@
 // Start-up with broken data files: one English error box, exit status 1 and
 // no window.
 
+#include "app/startup.h"
 #include "support/scripted_desktop.h"
-#include "ui/startup.h"
 
 #include <QApplication>
 #include <QTest>

@@ -64,7 +64,7 @@ class TestWeights : public QObject, protected AppFixture {
         QTest::mouseClick(button(u"rescale_btn"_s), Qt::LeftButton);
         if (!app_->mult_window)
             qFatal("the multiplication window did not open");
-        return app_->mult_window;
+        return qobject_cast<MultiplicationWindow *>(app_->mult_window.data());
     }
 
     // Fills the window's fields from "objectName=text" pairs.

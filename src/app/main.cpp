@@ -1,5 +1,5 @@
-#include "ui/desktop.h"
-#include "ui/startup.h"
+#include "app/startup.h"
+#include "widgets/desktop.h"
 
 #include <QApplication>
 
@@ -7,5 +7,6 @@ int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
     corvalen::QtDesktop desktop;
-    return corvalen::run_corvalen(desktop, QCoreApplication::applicationDirPath());
+    return corvalen::run_corvalen(desktop, QCoreApplication::applicationDirPath(),
+        corvalen::AppOptions{.required_libraries = corvalen::required_libraries()});
 }

@@ -4,8 +4,8 @@
 #include "catalogue/numbers.h"
 #include "formula/bakers_formula.h"
 #include "formula/formula_window.h"
-#include "ui/desktop.h"
 #include "ui/ingredient_app.h"
+#include "widgets/desktop.h"
 
 #include <QKeySequence>
 #include <QLineEdit>
@@ -65,6 +65,10 @@ void IngredientApp::install_formula_access()
     };
     add_menu_item(total_entry);
     update_formula_hint();
+    connect(this, &IngredientApp::language_changed, this, [this] {
+        update_formula_hint();
+        schedule_formula_refresh(); // its names and texts follow the language
+    });
     for (const auto &[key, field] : entries) {
         add_menu_item(field);
         connect(field, &QLineEdit::textChanged, this, &IngredientApp::schedule_formula_refresh);
@@ -90,6 +94,8 @@ void IngredientApp::open_formula_window()
     // Closed by the window manager, it goes; the next F2 builds it anew.
     formula_window_->setAttribute(Qt::WA_DeleteOnClose);
     formula_window_->set_scaling_enabled(!sub_window_open());
+    connect(this, &IngredientApp::locked_changed, formula_window_,
+        [window = formula_window_.data()](bool locked) { window->set_scaling_enabled(!locked); });
     refresh_formula();
     place_beside(formula_window_, root);
     formula_window_->show();

@@ -1,9 +1,9 @@
 #include "formula/formula_window.h"
 
 #include "catalogue/numbers.h"
-#include "ui/labels.h"
-#include "ui/widget_size.h"
 #include "weights/weights.h"
+#include "widgets/labels.h"
+#include "widgets/widget_size.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

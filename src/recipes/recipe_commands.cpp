@@ -10,7 +10,7 @@ namespace corvalen {
 
 void IngredientApp::open_recipe_window()
 {
-    RecipeWindow *window = open_sub_window(recipe_window, language, get_recipe_names());
+    RecipeWindow *window = open_sub_window<RecipeWindow>(recipe_window, language, get_recipe_names());
     if (!window)
         return;
     connect(window, &RecipeWindow::recipe_picked, this, [this](const QString &selected_recipe) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/sub_window.h"
+#include "widgets/sub_window.h"
 
 #include <QStringList>
 

@@ -5,8 +5,8 @@
 #include "sharing/recipe_listing.h"
 #include "sharing/recipe_sheet.h"
 #include "sharing/sheet_files.h"
-#include "ui/desktop.h"
 #include "ui/ingredient_app.h"
+#include "widgets/desktop.h"
 
 #include <QDir>
 #include <QTemporaryFile>

@@ -1,13 +1,10 @@
 // The ingredient grid: its rows, the write rule, reset and the locked state.
 
-#include "formula/formula_window.h"
 #include "grid/field_names.h"
-#include "recipes/recipe_window.h"
-#include "ui/desktop.h"
 #include "ui/ingredient_app.h"
-#include "ui/labels.h"
-#include "ui/widget_size.h"
-#include "weights/multiplication_window.h"
+#include "widgets/desktop.h"
+#include "widgets/labels.h"
+#include "widgets/widget_size.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -189,6 +186,15 @@ void IngredientApp::reset_values()
     newtotal_var.set(u"0"_s);
 }
 
+void IngredientApp::close_sub_window(QPointer<SubWindow> &handle)
+{
+    if (!handle)
+        return;
+    handle->destroy_window();
+    handle = nullptr;
+    enable_ui_elements();
+}
+
 void IngredientApp::disable_ui_elements()
 {
     set_locked(true);
@@ -218,8 +224,7 @@ void IngredientApp::set_locked(bool locked)
         field->setEnabled(!locked);
     if (!locked && focus_before_lock_ && focus_before_lock_->isEnabled() && root->focusWidget() == root)
         focus_before_lock_->setFocus(Qt::OtherFocusReason);
-    if (formula_window_)
-        formula_window_->set_scaling_enabled(!locked);
+    Q_EMIT locked_changed(locked);
 }
 
 } // namespace corvalen

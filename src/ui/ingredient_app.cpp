@@ -1,10 +1,10 @@
 #include "ui/ingredient_app.h"
 
-#include "ui/auto_close_message_box.h"
-#include "ui/labels.h"
-#include "ui/language_menu.h"
-#include "ui/qt_translations.h"
-#include "ui/widget_size.h"
+#include "widgets/auto_close_message_box.h"
+#include "widgets/labels.h"
+#include "widgets/language_menu.h"
+#include "widgets/qt_translations.h"
+#include "widgets/widget_size.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -164,7 +164,7 @@ const NameList &IngredientApp::get_recipe_names() const
 
 void IngredientApp::check_and_install_libraries(QWidget *window)
 {
-    for (const QString &library : REQUIRED_LIBRARIES) {
+    for (const QString &library : options_.required_libraries) {
         AutoCloseMessageBox notice(
             window, u"Info"_s, u"Corvalen - %1 found"_s.arg(library), options_.notice_duration_ms);
         QCoreApplication::processEvents();

@@ -3,6 +3,7 @@
 #include "catalogue/catalogue.h"
 #include "grid/grid_snapshot.h"
 #include "ui/app_options.h"
+#include "widgets/sub_window.h"
 
 #include <QList>
 #include <QObject>
@@ -24,7 +25,6 @@ class Desktop;
 class FormulaWindow;
 class MultiplicationWindow;
 class QtTranslations;
-class RecipeWindow;
 
 // A text shown by a read-only display: setting it updates the display at once.
 class BoundText {
@@ -97,6 +97,14 @@ public:
     void print_document();
     void send_email();
 
+Q_SIGNALS:
+    // The main window was locked or unlocked: a feature window that writes
+    // into the grid waits while it is locked.
+    void locked_changed(bool locked);
+    // The language was switched; the controller's texts already follow it.
+    void language_changed(const QString &language);
+
+public:
     // ---- State, in the order the constructor sets it
     QWidget *root = nullptr;
     QString language;
@@ -105,8 +113,8 @@ public:
     QList<QLabel *> labels;
     BoundText total_var{QStringLiteral("0 g")};
     BoundText newtotal_var{QStringLiteral("0")};
-    QPointer<RecipeWindow> recipe_window;
-    QPointer<MultiplicationWindow> mult_window;
+    QPointer<SubWindow> recipe_window; // held by the base: the controller knows no feature window
+    QPointer<SubWindow> mult_window;
     QList<QPushButton *> buttons;
     QComboBox *language_menu = nullptr;
 
@@ -148,7 +156,8 @@ private:
     // ---- Sub-windows: the main window is locked exactly while one is open,
     // and its handle is set exactly that long.
     // A fresh window, or nothing when one is open already (it is raised).
-    template <typename Window, typename... Args> Window *open_sub_window(QPointer<Window> &handle, const Args &...args)
+    template <typename Window, typename... Args>
+    Window *open_sub_window(QPointer<SubWindow> &handle, const Args &...args)
     {
         if (handle) {
             handle->raise_above_others();
@@ -160,14 +169,7 @@ private:
         return window;
     }
     // Destroys the open window, clears its handle, then unlocks.
-    template <typename Window> void close_sub_window(QPointer<Window> &handle)
-    {
-        if (!handle)
-            return;
-        handle->destroy_window();
-        handle = nullptr;
-        enable_ui_elements();
-    }
+    void close_sub_window(QPointer<SubWindow> &handle);
 
     // ---- Sharing (sharing/)
     [[nodiscard]] QStringList recipe_listing() const;

@@ -2,8 +2,8 @@
 
 #include "grid/field_names.h"
 #include "ui/ingredient_app.h"
-#include "ui/labels.h"
-#include "ui/qt_translations.h"
+#include "widgets/labels.h"
+#include "widgets/qt_translations.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -71,8 +71,7 @@ void IngredientApp::set_language(const QString &code)
     fit_grid_width();
     // The window takes what the new texts need, smaller as well as larger.
     settle_layout();
-    update_formula_hint();
-    schedule_formula_refresh(); // its names and texts follow the language
+    Q_EMIT language_changed(language);
 }
 
 } // namespace corvalen

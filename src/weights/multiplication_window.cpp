@@ -1,8 +1,8 @@
 #include "weights/multiplication_window.h"
 
 #include "catalogue/languages.h"
-#include "ui/labels.h"
-#include "ui/widget_size.h"
+#include "widgets/labels.h"
+#include "widgets/widget_size.h"
 
 #include <QFrame>
 #include <QGridLayout>

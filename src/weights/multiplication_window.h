@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ui/sub_window.h"
 #include "weights/weights.h"
+#include "widgets/sub_window.h"
 
 #include <QList>
 

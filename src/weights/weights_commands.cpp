@@ -77,7 +77,7 @@ void IngredientApp::rescale_values(double new_total)
 
 void IngredientApp::open_multiplication_window()
 {
-    MultiplicationWindow *window = open_sub_window(mult_window, language);
+    MultiplicationWindow *window = open_sub_window<MultiplicationWindow>(mult_window, language);
     if (!window)
         return;
     connect(window, &MultiplicationWindow::enter_requested, this, [this, window] { process_multiplication(window); });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/startup.h"
 #include "grid/field_names.h"
 #include "support/fixture_catalogue.h"
 #include "support/scripted_desktop.h"
@@ -31,7 +32,8 @@ protected:
         catalogue_ = catalogue;
         root_ = new QWidget;
         root_->setAttribute(Qt::WA_DeleteOnClose);
-        app_ = new IngredientApp(root_, catalogue_, desktop_, AppOptions{.notice_duration_ms = 1});
+        app_ = new IngredientApp(root_, catalogue_, desktop_,
+            AppOptions{.notice_duration_ms = 1, .required_libraries = required_libraries()});
     }
 
     // Deletes the window and forgets what the desktop was told and scripted.

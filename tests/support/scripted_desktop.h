@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/desktop.h"
+#include "widgets/desktop.h"
 
 #include <QList>
 #include <QWidget>

@@ -1,4 +1,4 @@
-#include "ui/widget_size.h"
+#include "widgets/widget_size.h"
 
 #include <QLineEdit>
 #include <QStyle>

@@ -1,4 +1,4 @@
-#include "ui/labels.h"
+#include "widgets/labels.h"
 
 #include <QLabel>
 #include <QTextLayout>

@@ -1,4 +1,4 @@
-#include "ui/desktop.h"
+#include "widgets/desktop.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>

@@ -1,4 +1,4 @@
-#include "ui/language_menu.h"
+#include "widgets/language_menu.h"
 
 #include <QKeyEvent>
 #include <QWheelEvent>

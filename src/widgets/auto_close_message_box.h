@@ -7,9 +7,6 @@
 
 namespace corvalen {
 
-// The components the start-up check names, as users know them.
-extern const QStringList REQUIRED_LIBRARIES;
-
 // A notice that closes itself after a duration. While it is open it keeps
 // input away from the program's other windows.
 class AutoCloseMessageBox {

@@ -1,4 +1,4 @@
-#include "ui/sub_window.h"
+#include "widgets/sub_window.h"
 
 #include <QCloseEvent>
 #include <QFrame>

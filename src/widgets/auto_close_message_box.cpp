@@ -1,8 +1,7 @@
-#include "ui/auto_close_message_box.h"
+#include "widgets/auto_close_message_box.h"
 
-#include "sharing/recipe_sheet.h"
-#include "ui/labels.h"
-#include "ui/sub_window.h"
+#include "widgets/labels.h"
+#include "widgets/sub_window.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -11,11 +10,6 @@
 #include <QVBoxLayout>
 
 namespace corvalen {
-
-const QStringList REQUIRED_LIBRARIES{
-    QStringLiteral("Qt ") + QString::fromLatin1(qVersion()),
-    QStringLiteral("libharu ") + pdf_library_version(),
-};
 
 AutoCloseMessageBox::AutoCloseMessageBox(
     QWidget *main_window, const QString &title, const QString &message, int duration_ms)
