@@ -80,6 +80,9 @@ IngredientApp::IngredientApp(
     auto *main_layout = new QVBoxLayout(root);
     main_layout->setContentsMargins(0, 0, 0, 0);
     main_layout->setSpacing(0);
+    // The window takes its size only once the grid fits the screen: a window
+    // manager moves a window that grows past the screen up, off its top.
+    main_layout->setSizeConstraint(QLayout::SetNoConstraint);
 
     input_frame = make_frame(root, u"input_frame"_s);
     button_frame = make_frame(root, u"button_frame"_s);
@@ -331,15 +334,22 @@ void IngredientApp::set_tab_order()
 void IngredientApp::fit_grid_to_screen()
 {
     const QScreen *screen = root->screen();
-    if (!screen)
+    if (!screen) {
+        root->layout()->setSizeConstraint(QLayout::SetDefaultConstraint);
+        settle_layout();
         return;
-    settle_layout();
+    }
+    deliver_layout_requests();
+    root->layout()->activate();
     const int available = screen->availableGeometry().height();
     // Room for the window manager's title bar and frame.
     constexpr int decoration = 40;
     const int excess = root->sizeHint().height() + decoration - available;
-    if (excess <= 0)
+    if (excess <= 0) {
+        root->layout()->setSizeConstraint(QLayout::SetDefaultConstraint);
+        settle_layout();
         return;
+    }
 
     // Too tall for this screen: the grid scrolls instead of the window
     // running off the bottom.
@@ -361,6 +371,7 @@ void IngredientApp::fit_grid_to_screen()
     // left out of the measurement below.
     scroll->show();
     fit_grid_width();
+    root->layout()->setSizeConstraint(QLayout::SetDefaultConstraint);
     settle_layout();
 }
 

@@ -151,6 +151,44 @@ case_formula_window() {
   [[ "$status" == 0 ]] || fail "exit status $status after the close request, expected 0" || return 1
 }
 
+# (f) A catalogue of 700 ingredients: the main window, title bar and frame
+# included, stands on the 1366x768 screen; its grid scrolls instead.
+case_tall_catalogue_on_screen() {
+  local dir main y height extents top bottom
+  dir=$work/tall
+  python3 "$here/../../bench/gen_catalogue.py" 700 3 "$dir" >/dev/null || fail "no catalogue generated" || return 1
+  cp "$executable" "$dir/"
+  start_program "$dir/corvalen"
+  main=$(wait_for_window "Calculateur d'ingrédients" 60) || fail "no main window" || return 1
+  sleep 1
+  y=$(xwininfo -id "$main" | sed -n 's/.*Absolute upper-left Y: *//p')
+  height=$(xwininfo -id "$main" | sed -n 's/.*Height: *//p')
+  extents=$(xprop -id "$main" _NET_FRAME_EXTENTS | sed 's/.*= //')
+  top=$(cut -d, -f3 <<<"$extents" | tr -d ' ')
+  bottom=$(cut -d, -f4 <<<"$extents" | tr -d ' ')
+  ((y - top >= 0)) || fail "the title bar starts at y = $((y - top))" || return 1
+  ((y + height + bottom <= 768)) || fail "the window ends at y = $((y + height + bottom))" || return 1
+  wmctrl -i -c "$main"
+  wait_for_exit
+  [[ "$status" == 0 ]] || fail "exit status $status after the close request, expected 0" || return 1
+}
+
+# (g) The window manager closes the main window while the context menu of
+# the total is open: the program ends with status 0, not a crash.
+case_close_request_with_field_menu_open() {
+  local program main position
+  program=$(install_copy full "${all_files[@]}")
+  start_program "$program"
+  main=$(wait_for_window "Calculateur d'ingrédients" 30) || fail "no main window" || return 1
+  position=$("$here/find_button.py" "Poids total :" ROLE_TEXT) || fail "no total field" || return 1
+  # shellcheck disable=SC2086
+  xdotool mousemove --sync $position click 3
+  sleep 1
+  wmctrl -i -c "$main"
+  wait_for_exit
+  [[ "$status" == 0 ]] || fail "exit status $status after the close request, expected 0" || return 1
+}
+
 # Clicks into the field named $1 (by its label), replaces its text with $2.
 type_into_field() {
   local position
@@ -172,6 +210,8 @@ main() {
   run_case case_close_button
   run_case case_close_request_with_sub_window_open
   run_case case_formula_window
+  run_case case_tall_catalogue_on_screen
+  run_case case_close_request_with_field_menu_open
 
   echo "$passed passed, $failed failed"
   ((failed == 0))
