@@ -1,8 +1,9 @@
 // Checks the data files that ship with the program: the mistakes a hand edit
 // makes (a missing translation, a misspelt name, a wrong amount) load without
 // any error and only show up as wrong rows or wrong totals in the window.
-// The formula checks (salt per kind of dough, free rows, the README's
-// figures) are plain functions, so they are also shown refusing a bad fixture.
+// The formula checks (salt per kind of dough, names that promise a formula,
+// free rows, the README's figures) are plain functions, so they are also
+// shown refusing a bad fixture.
 
 #include "catalogue/catalogue.h"
 #include "catalogue/numbers.h"
@@ -15,6 +16,7 @@
 #include <QTest>
 #include <QXmlStreamReader>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace corvalen;
@@ -98,12 +100,14 @@ struct Composition {
     double sugar = 0.0;
     double salt = 0.0;
     QString yeast; // "fresh", "dry" or empty
+    QString role; // one of ROLES, or empty for an ingredient counted by its shares alone
 };
 
 // NL ingredient name, or "extra 1" for the cream a recipe loads there.
 using Compositions = QHash<QString, Composition>;
 
 const QStringList SHARES{u"flour"_s, u"water"_s, u"fat"_s, u"sugar"_s, u"salt"_s};
+const QStringList ROLES{u"flour"_s, u"liquid"_s, u"fat"_s, u"sweetener"_s, u"roll-in"_s, u"starter"_s, u"inclusion"_s};
 
 double Composition::*share_member(const QString &name)
 {
@@ -133,8 +137,9 @@ struct DoughKind {
 const QList<DoughKind> DOUGH_KINDS{
     {u"bread"_s, 1.7, 2.5, true},
     {u"enriched"_s, 1.2, 2.2, true},
-    {u"pastry"_s, 0.2, 1.2, true},
-    {u"puff pastry"_s, 0.2, 2.0, true},
+    {u"savoury pastry"_s, 1.5, 2.2, true},
+    {u"sweet pastry"_s, 0.2, 1.0, true},
+    {u"puff pastry"_s, 1.5, 2.2, true},
     // Choux is salted on its small share of flour: classic formulas give 2 to 3.5 %.
     {u"choux"_s, 1.0, 3.5, false},
     {u"waffle"_s, 0.2, 1.2, true},
@@ -175,6 +180,13 @@ Composition read_composition(const QXmlStreamAttributes &attributes, const QStri
                 faults.append(u"%1: yeast \"%2\" is neither fresh nor dry"_s.arg(owner, value));
             else
                 composition.yeast = value;
+            continue;
+        }
+        if (name == u"role") {
+            if (!ROLES.contains(value))
+                faults.append(u"%1: role \"%2\" is none of %3"_s.arg(owner, value, ROLES.join(u", "_s)));
+            else
+                composition.role = value;
             continue;
         }
         double Composition::*const member = share_member(name);
@@ -270,13 +282,24 @@ FormulaData read_formula_data(const QString &dir)
     return data;
 }
 
+// The egg row, which the crêpe and cramique names are held to.
+const QString EGGS = u"Eieren (st.)"_s;
+
 // A recipe's totals in grams, each row weighed as the total display weighs
-// it (NL conversions) and split by its composition.
+// it (NL conversions) and split by its composition and role.
 struct Formula {
     double total = 0.0;
-    double flour = 0.0;
-    double water = 0.0;
+    double flour = 0.0; // flour rows and the starter's flour
+    double water = 0.0; // of the base dough: the roll-in butter's stays out
     double salt = 0.0;
+    double sugar_added = 0.0; // the sugar of sweeteners, not milk's lactose
+    double fat = 0.0; // fat rows as weighed
+    double roll_in = 0.0;
+    double fresh_yeast = 0.0; // dry yeast counts three times its weight
+    double pourable = 0.0; // liquids as weighed and the starter's water
+    double eggs = 0.0;
+
+    double percent(double grams) const { return grams * 100.0 / flour; }
 };
 
 Formula formula_of(const FormulaData &data, const RecipeTable &recipe)
@@ -286,10 +309,28 @@ Formula formula_of(const FormulaData &data, const RecipeTable &recipe)
     for (const auto &[name, amount] : recipe) {
         const double grams = amount * conversions.value(name, 1.0);
         const Composition composition = data.compositions.value(name);
+        const QString &role = composition.role;
         formula.total += grams;
         formula.flour += grams * composition.flour;
-        formula.water += grams * composition.water;
+        if (role != u"roll-in")
+            formula.water += grams * composition.water;
         formula.salt += grams * composition.salt;
+        if (role == u"sweetener")
+            formula.sugar_added += grams * composition.sugar;
+        else if (role == u"fat")
+            formula.fat += grams;
+        else if (role == u"roll-in")
+            formula.roll_in += grams;
+        else if (role == u"liquid")
+            formula.pourable += grams;
+        else if (role == u"starter")
+            formula.pourable += grams * composition.water;
+        if (composition.yeast == u"fresh")
+            formula.fresh_yeast += grams;
+        else if (composition.yeast == u"dry")
+            formula.fresh_yeast += 3.0 * grams;
+        if (name == EGGS)
+            formula.eggs += grams;
     }
     return formula;
 }
@@ -317,6 +358,66 @@ QStringList salt_faults(const FormulaData &data)
                               .arg(kind->salt_min)
                               .arg(kind->salt_max)
                               .arg(kind->name));
+        }
+    }
+    return faults;
+}
+
+// What a name promises a baker who reads it, in % of the flour: a crêpe
+// batter is mostly eggs with some butter and sugar, a cramique a loaf rich in
+// butter and eggs. A recipe whose name holds one of the words, in any
+// language, must have these figures, or the name sells another formula.
+struct FigureRange {
+    QString figure; // "eggs", "butter" (fat as weighed) or "sugar" (added)
+    double min;
+    double max;
+};
+
+struct NamePromise {
+    QStringList words; // matched in any letter case
+    QList<FigureRange> ranges;
+};
+
+const QList<NamePromise> NAME_PROMISES{
+    {{u"crêpe"_s, u"crepe"_s, u"crespell"_s}, {{u"eggs"_s, 60, 80}, {u"butter"_s, 10, 20}, {u"sugar"_s, 5, 10}}},
+    {{u"cramique"_s}, {{u"butter"_s, 15, 25}, {u"eggs"_s, 15, 20}}},
+};
+
+double figure_of(const Formula &formula, const QString &figure)
+{
+    if (figure == u"eggs")
+        return formula.percent(formula.eggs);
+    if (figure == u"butter")
+        return formula.percent(formula.fat);
+    return formula.percent(formula.sugar_added);
+}
+
+QStringList name_faults(const FormulaData &data)
+{
+    QStringList faults;
+    const NameList dutch = data.catalogue.RECIPE_NAMES.value(u"NL"_s);
+    for (qsizetype i = 0; i < dutch.size(); ++i) {
+        const Formula formula = formula_of(data, data.catalogue.RECIPES.value(dutch[i]));
+        if (formula.flour <= 0.0)
+            continue; // the salt check reports it
+        for (const QString &language : LANGUAGES) {
+            const QString name = data.catalogue.RECIPE_NAMES.value(language).value(i);
+            for (const NamePromise &promise : NAME_PROMISES) {
+                const bool promised = std::any_of(promise.words.cbegin(), promise.words.cend(),
+                    [&name](const QString &word) { return name.contains(word, Qt::CaseInsensitive); });
+                if (!promised)
+                    continue;
+                for (const FigureRange &range : promise.ranges) {
+                    const double value = figure_of(formula, range.figure);
+                    if (value >= range.min - 1e-9 && value <= range.max + 1e-9)
+                        continue;
+                    faults.append(u"%1: %2 \"%3\" promises %4 %5 to %6 % of the flour, has %7"_s
+                                      .arg(dutch[i], language, name, range.figure)
+                                      .arg(range.min)
+                                      .arg(range.max)
+                                      .arg(QString::number(value, 'f', 1)));
+                }
+            }
         }
     }
     return faults;
@@ -372,6 +473,17 @@ QString composition_text(const Composition &composition)
     return parts.isEmpty() ? u"—"_s : parts.join(u", "_s);
 }
 
+QString role_text(const Composition &composition)
+{
+    return composition.role.isEmpty() ? u"—"_s : composition.role;
+}
+
+// One decimal, or two under 1 %, where a tenth is a large share.
+QString percent_text(double percent, bool finer_under_one = false)
+{
+    return QString::number(percent, 'f', finer_under_one && std::abs(percent) < 1.0 ? 2 : 1);
+}
+
 QString salt_range_text(const DoughKind &kind)
 {
     return QString::number(kind.salt_min, 'f', 1) + u'–' + QString::number(kind.salt_max, 'f', 1);
@@ -389,22 +501,23 @@ QStringList readme_faults(const FormulaData &data, const QString &readme)
           };
     const Catalogue &catalogue = data.catalogue;
 
-    // Ingredients: | NL | EN | Unit | Factor to grams | Composition (per gram) |, then the cream row.
+    // Ingredients: | NL | EN | Unit | Factor to grams | Composition (per gram) | Role |, then the cream row.
     QList<QStringList> expected_ingredients;
     const NameList dutch = catalogue.INGREDIENTS.value(u"NL"_s);
     const NameList english = catalogue.INGREDIENTS.value(u"EN"_s);
     const ConversionTable conversions = catalogue.CONVERSIONS.value(u"NL"_s);
     for (qsizetype i = 0; i < dutch.size(); ++i) {
         const double *factor = conversions.find(dutch[i]);
-        expected_ingredients.append({dutch[i], english.value(i), unit_of(dutch[i]),
-            factor ? shortest_form(*factor) : QString(), composition_text(data.compositions.value(dutch[i]))});
+        expected_ingredients.append(
+            {dutch[i], english.value(i), unit_of(dutch[i]), factor ? shortest_form(*factor) : QString(),
+                composition_text(data.compositions.value(dutch[i])), role_text(data.compositions.value(dutch[i]))});
     }
     const QString cream = EXTRA_INGREDIENTS.value(0);
     if (data.compositions.contains(cream))
-        expected_ingredients.append(
-            {cream, cream_name(u"EN"_s), u"g"_s, QString(), composition_text(data.compositions.value(cream))});
+        expected_ingredients.append({cream, cream_name(u"EN"_s), u"g"_s, QString(),
+            composition_text(data.compositions.value(cream)), role_text(data.compositions.value(cream))});
     const QList<QStringList> ingredients = table_rows(readme, u"| NL | EN |"_s);
-    const QStringList ingredient_columns{u"EN"_s, u"unit"_s, u"factor"_s, u"composition"_s};
+    const QStringList ingredient_columns{u"EN"_s, u"unit"_s, u"factor"_s, u"composition"_s, u"role"_s};
     for (qsizetype i = 0; i < std::max(ingredients.size(), expected_ingredients.size()); ++i) {
         const QStringList shown = ingredients.value(i);
         const QStringList computed = expected_ingredients.value(i);
@@ -415,7 +528,7 @@ QStringList readme_faults(const FormulaData &data, const QString &readme)
             compare(computed[0], ingredient_columns[c], shown.value(c + 1), computed.value(c + 1));
     }
 
-    // Kinds of dough: | Kind | Salt (% of total flour) | Hydration |
+    // Kinds of dough: | Kind | Salt (% of total flour) | Hydration and TA |
     const QList<QStringList> kinds = table_rows(readme, u"| Kind |"_s);
     for (qsizetype i = 0; i < std::max(kinds.size(), DOUGH_KINDS.size()); ++i) {
         const QStringList shown = kinds.value(i);
@@ -429,7 +542,8 @@ QStringList readme_faults(const FormulaData &data, const QString &readme)
         compare(kind.name, u"hydration"_s, shown.value(2), kind.has_hydration ? u"shown"_s : u"—"_s);
     }
 
-    // Base recipes: | EN | NL | Kind | Total (g) | Hydration (%) | Salt (% of flour) |
+    // Base recipes: | EN | NL | Kind | Total (g) | Hydration (%) | Salt | Sugar added | Fat | Roll-in
+    // | Yeast as fresh | TA |, each % column a share of the total flour.
     QHash<QString, QStringList> recipes;
     for (const QStringList &row : table_rows(readme, u"| EN | NL |"_s)) {
         if (recipes.contains(row.value(1)) || !catalogue.RECIPES.contains(row.value(1)))
@@ -454,7 +568,15 @@ QStringList readme_faults(const FormulaData &data, const QString &readme)
         compare(recipe, u"total"_s, shown.value(3), bare_number(total_text(formula.total)));
         compare(recipe, u"hydration"_s, shown.value(4),
             has_hydration ? QString::number(std::round(formula.water / flour * 100.0)) : u"—"_s);
-        compare(recipe, u"salt"_s, shown.value(5), QString::number(formula.salt / flour * 100.0, 'f', 1));
+        compare(recipe, u"salt"_s, shown.value(5), percent_text(formula.salt / flour * 100.0));
+        compare(recipe, u"sugar added"_s, shown.value(6), percent_text(formula.sugar_added / flour * 100.0));
+        compare(recipe, u"fat"_s, shown.value(7), percent_text(formula.fat / flour * 100.0));
+        compare(recipe, u"roll-in"_s, shown.value(8), percent_text(formula.roll_in / flour * 100.0));
+        compare(recipe, u"yeast"_s, shown.value(9), percent_text(formula.fresh_yeast / flour * 100.0, true));
+        compare(recipe, u"TA"_s, shown.value(10),
+            has_hydration ? QString::number(std::round((flour + formula.pourable) * 100.0 / flour)) : u"—"_s);
+        if (shown.size() != 11)
+            faults.append(u"README: %1: %2 columns, wants 11"_s.arg(recipe).arg(shown.size()));
     }
 
     // The counts in the text.
@@ -478,6 +600,8 @@ QStringList run_check(const QString &check, const FormulaData &data, const QStri
         return data.faults;
     if (check == u"salt")
         return salt_faults(data);
+    if (check == u"names")
+        return name_faults(data);
     if (check == u"free rows")
         return free_row_faults(data);
     return readme_faults(data, readme);
@@ -521,7 +645,7 @@ class TestData : public QObject {
     static void add_check_rows()
     {
         QTest::addColumn<QString>("check");
-        for (const char *check : {"compositions and kinds", "salt", "free rows", "README"})
+        for (const char *check : {"compositions and kinds", "salt", "names", "free rows", "README"})
             QTest::newRow(check) << QString::fromLatin1(check);
     }
 
@@ -728,10 +852,19 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("check");
         QTest::addColumn<QStringList>("faults");
-        QTest::newRow("composition written with a comma")
-            << u"compositions and kinds"_s << QStringList{u"Suiker (g): sugar \"0,5\" is not a share from 0 to 1"_s};
-        QTest::newRow("salt outside its kind's range")
-            << u"salt"_s << QStringList{u"Kruimeldeeg: salt 3 % of the flour, outside 0.2 to 1.2 % for pastry"_s};
+        QTest::newRow("composition written with a comma, and a role no reader knows")
+            << u"compositions and kinds"_s
+            << QStringList{u"Zout (g): role \"seasoning\" is none of flour, liquid, fat, sweetener, roll-in, starter, "
+                           "inclusion"_s,
+                   u"Suiker (g): sugar \"0,5\" is not a share from 0 to 1"_s};
+        QTest::newRow("savoury pastry salted like a sweet one")
+            << u"salt"_s
+            << QStringList{u"Kruimeldeeg: salt 1 % of the flour, outside 1.5 to 2.2 % for savoury pastry"_s};
+        QTest::newRow("lean loaf sold as a cramique")
+            << u"names"_s
+            << QStringList{u"Kaneelbrood: FR \"Cramique à la cannelle\" promises butter 15 to 25 % of the flour, "
+                           "has 0.0"_s,
+                   u"Kaneelbrood: FR \"Cramique à la cannelle\" promises eggs 15 to 20 % of the flour, has 0.0"_s};
         QTest::newRow("recipe using extra 2")
             << u"free rows"_s << QStringList{u"Kaneelbrood: uses extra 2, which the window cannot name"_s};
         QTest::newRow("README figure that no longer matches")
