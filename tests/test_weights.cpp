@@ -7,6 +7,7 @@
 #include "weights/multiplication_window.h"
 #include "weights/weights.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
@@ -211,6 +212,17 @@ private Q_SLOTS:
         QCOMPARE(find<QPushButton>(window, u"enter_btn"_s)->text(), captions[2]);
         QCOMPARE(find<QPushButton>(window, u"mult_cancel_btn"_s)->text(), captions[3]);
         verify_locked(true);
+
+        // A screen reader announces each of the 16 fields by its label.
+        auto spoken = [this, window](const QString &field) {
+            return QAccessible::queryAccessibleInterface(find<QLineEdit>(window, field))->text(QAccessible::Name);
+        };
+        for (int row = 0; row < 7; ++row) {
+            QCOMPARE(spoken(u"count:%1"_s.arg(row)), u" x "_s);
+            QCOMPARE(spoken(u"piece_weight:%1"_s.arg(row)), u" g "_s);
+        }
+        QCOMPARE(spoken(u"multiply_entry"_s), captions[0]);
+        QCOMPARE(spoken(u"divide_entry"_s), captions[1]);
     }
 
     void open_again_raises_the_open_window()

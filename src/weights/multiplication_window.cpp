@@ -19,13 +19,14 @@ namespace {
 
 constexpr int PIECE_ROWS = 7;
 
-// Padding around a control in its grid cell, as a wrapper with margins.
-QWidget *padded(QWidget *parent, QWidget *control, const QMargins &margins)
+// Padding around a control in its grid cell. A layout, not a wrapper
+// widget: a label names its buddy to a screen reader only while both have
+// the same parent.
+QLayout *padded(QWidget *control, const QMargins &margins)
 {
-    auto *cell = new QWidget(parent);
-    auto *layout = new QHBoxLayout(cell);
-    layout->setContentsMargins(margins);
-    layout->addWidget(control, 0, Qt::AlignCenter);
+    auto *cell = new QHBoxLayout;
+    cell->setContentsMargins(margins);
+    cell->addWidget(control, 0, Qt::AlignCenter);
     return cell;
 }
 
@@ -45,12 +46,15 @@ MultiplicationWindow::MultiplicationWindow(QWidget *main_window, const QString &
         auto *times = make_plain_label(frame, text(language, u"multiplication_label"_s));
         auto *weight = make_text_field(frame, u"piece_weight:%1"_s.arg(row), 10, u"0"_s);
         auto *grams = make_plain_label(frame, {});
+        // Each field is named by the label beside it: the count by " x ",
+        // the piece weight by " g ".
+        times->setBuddy(count);
         grams->setBuddy(weight);
         set_plain_text(grams, text(language, u"value_label"_s));
-        grid->addWidget(padded(frame, count, {0, 5, 0, 5}), row, 0, Qt::AlignCenter);
-        grid->addWidget(padded(frame, times, {5, 0, 5, 0}), row, 1, Qt::AlignCenter);
-        grid->addWidget(padded(frame, weight, {0, 5, 0, 5}), row, 2, Qt::AlignCenter);
-        grid->addWidget(padded(frame, grams, {5, 0, 5, 0}), row, 3, Qt::AlignCenter);
+        grid->addLayout(padded(count, {0, 5, 0, 5}), row, 0, Qt::AlignCenter);
+        grid->addLayout(padded(times, {5, 0, 5, 0}), row, 1, Qt::AlignCenter);
+        grid->addLayout(padded(weight, {0, 5, 0, 5}), row, 2, Qt::AlignCenter);
+        grid->addLayout(padded(grams, {5, 0, 5, 0}), row, 3, Qt::AlignCenter);
         left_entries.append(count);
         right_entries.append(weight);
     }
@@ -61,8 +65,8 @@ MultiplicationWindow::MultiplicationWindow(QWidget *main_window, const QString &
         auto *field = make_text_field(frame, name, 10, {});
         label->setBuddy(field);
         set_plain_text(label, text(language, label_key));
-        grid->addWidget(padded(frame, label, {0, 5, 0, 5}), row, 0, Qt::AlignCenter);
-        grid->addWidget(padded(frame, field, {0, 5, 0, 5}), row, 1, Qt::AlignCenter);
+        grid->addLayout(padded(label, {0, 5, 0, 5}), row, 0, Qt::AlignCenter);
+        grid->addLayout(padded(field, {0, 5, 0, 5}), row, 1, Qt::AlignCenter);
         return field;
     };
     multiply_entry = factor_row(u"multiply_entry"_s, u"multiply_by"_s, 7);
