@@ -3,8 +3,7 @@
 // directory, so each row shows the XML it is about.
 
 #include "catalogue/catalogue.h"
-#include "catalogue/name_pool.h"
-#include "catalogue/xml_file.h"
+#include "catalogue/normalize.h"
 #include "support/fixture_catalogue.h"
 
 #include <QDir>
@@ -240,29 +239,7 @@ QByteArray utf32_with_byte_order_mark(const QString &text)
     return bytes;
 }
 
-// Every event of a walk over a data file, with the line the file gives for
-// it, and all text.
-class EventLog final : public XmlHandler {
-public:
-    explicit EventLog(XmlFile &file) : file_(file) { }
-    void start_element(int depth, const char *name, const XmlAttributes &attributes) override
-    {
-        file_.gather_text(true);
-        log_ += u"<%1 %2 @%3"_s.arg(depth).arg(QString::fromUtf8(name)).arg(file_.line());
-        for (const char *const *pair = attributes.pairs(); *pair; pair += 2)
-            log_ += u" %1=[%2]"_s.arg(QString::fromUtf8(pair[0]), QString::fromUtf8(pair[1]));
-        log_ += u'\n';
-    }
-    void end_element(int depth) override { log_ += u">%1 @%2\n"_s.arg(depth).arg(file_.line()); }
-    void characters(std::string_view utf8) override { log_ += QString::fromUtf8(utf8.data(), qsizetype(utf8.size())); }
-    QString take() { return std::move(log_); }
-
-private:
-    XmlFile &file_;
-    QString log_;
-};
-
-// A line per ingredient, enough of them to be read in halves.
+// A line per ingredient, for files of some size.
 QByteArray many_ingredients(int count, const QByteArray &tag)
 {
     QByteArray text;
@@ -273,22 +250,6 @@ QByteArray many_ingredients(int count, const QByteArray &tag)
             + "<composition water=\"0.5\"/></ingredient>\n";
     }
     return text;
-}
-
-// What a read of the ingredient file gave, or the message it failed with.
-QString outcome(const std::function<IngredientFile()> &read)
-{
-    try {
-        const IngredientFile file = read();
-        QString shown;
-        for (const QStringList &names : per_language(file.lists))
-            shown += names.join(u'|') + u'\n';
-        for (const std::optional<Composition> &c : file.compositions)
-            shown += c ? QString::number(c->water) : u"-"_s;
-        return shown + (file.cream ? QString::number(file.cream->water) : u"no cream"_s);
-    } catch (const DataFileError &failure) {
-        return failure.message();
-    }
 }
 
 const QString TEST_DATA = QStringLiteral(CORVALEN_TEST_DATA_DIR);
@@ -705,61 +666,6 @@ private Q_SLOTS:
 
     // --- What the readers take from the files ---
 
-    void quick_scanner_reads_as_expat_does_data()
-    {
-        QTest::addColumn<QByteArray>("file");
-        QTest::addColumn<bool>("read_quickly");
-
-        QTest::newRow("the data files' own form")
-            << QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!-- Bron: - bakkerij > -->\n<ingredients>\n"
-                          "  <ingredient name=\"Cr\xc3\xa8me &amp; &lt;x&gt; (g)\"><translations>\n"
-                          "    <translation lang=\"FR\">Cr&#232;me &#x1F35E; &quot;&apos;</translation>\n"
-                          "  </translations></ingredient>\n</ingredients>\n<!-- einde -->\n")
-            << true;
-        QTest::newRow("byte-order mark, lower-case encoding, standalone")
-            << QByteArray("\xef\xbb\xbf<?xml version='1.0' encoding='utf-8' standalone='yes' ?><r/>") << true;
-        QTest::newRow("blanks in a value become spaces; lines count across tags")
-            << QByteArray("<r\n a=\"x\ty\nz\"\n b='\"'>\n<e/><f ></f\n>\n</r >") << true;
-        QTest::newRow("an empty element ends where its tag ends")
-            << QByteArray("<r>\n<e a=\"1\"\n\n/>\n<f\n></f\n>\n</r>") << true;
-        QTest::newRow("a value longer than the first piece read")
-            << QByteArray("<r>\n<e a=\"" + QByteArray(3 * 1024 * 1024 / 2, 'x') + "\"/>\n<e/></r>") << true;
-        QTest::newRow("DOCTYPE") << QByteArray("<!DOCTYPE r [<!ENTITY e \"x\">]><r>&e;</r>") << false;
-        QTest::newRow("CDATA section") << QByteArray("<r><![CDATA[<x>]]></r>") << false;
-        QTest::newRow("processing instruction") << QByteArray("<r><?pi x?></r>") << false;
-        QTest::newRow("carriage return") << QByteArray("<r>\r\n<e/></r>") << false;
-        QTest::newRow("namespace prefix") << QByteArray("<r xmlns:p=\"urn:p\"><p:e/></r>") << false;
-        QTest::newRow("default namespace") << QByteArray("<r xmlns=\"urn:p\"/>") << false;
-        QTest::newRow("ISO-8859-1 declared")
-            << QByteArray("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><r/>") << false;
-        QTest::newRow("element name beyond ASCII") << QByteArray("<r><cr\xc3\xa8me/></r>") << false;
-        QTest::newRow("seventeen attributes") << QByteArray(
-            "<r a=\"\" b=\"\" c=\"\" d=\"\" e=\"\" f=\"\" g=\"\" h=\"\" i=\"\" j=\"\" k=\"\" l=\"\" m=\"\" "
-            "n=\"\" o=\"\" p=\"\" q=\"\"/>") << false;
-        QTest::newRow("a repeated attribute") << QByteArray("<r a=\"1\" a=\"2\"/>") << false;
-        QTest::newRow("invalid UTF-8") << QByteArray("<r>\xc3\x28</r>") << false;
-        QTest::newRow("an unclosed element") << QByteArray("<r><e></r>") << false;
-        QTest::newRow("text after the root") << QByteArray("<r/>x") << false;
-        QTest::newRow("\"--\" in a comment") << QByteArray("<r><!-- a -- b --></r>") << false;
-    }
-
-    void quick_scanner_reads_as_expat_does()
-    {
-        QFETCH(QByteArray, file);
-        QFETCH(bool, read_quickly);
-        QTemporaryDir dir;
-        QVERIFY(write_data_files(dir, {.ingredients = xml(file)}));
-        XmlFile quick_file(dir.path(), INGREDIENT_FILE);
-        EventLog quick(quick_file);
-        QCOMPARE(quick_file.read_quickly(quick), read_quickly);
-        if (!read_quickly)
-            return;
-        XmlFile expat_file(dir.path(), INGREDIENT_FILE);
-        EventLog expat(expat_file);
-        expat_file.read(expat);
-        QCOMPARE(quick.take(), expat.take());
-    }
-
     void ingredient_file_gives_name_lists_data()
     {
         QTest::addColumn<QByteArray>("file");
@@ -866,74 +772,9 @@ private Q_SLOTS:
         QCOMPARE(per_language(lists), expected);
     }
 
-    void large_file_reads_in_halves_as_whole_data()
-    {
-        QTest::addColumn<QByteArray>("file");
-        const QByteArray head = "<?xml version=\"1.0\"?>\n<ingredients>\n" + many_ingredients(2500, "a");
-        const QByteArray tail = many_ingredients(2500, "b") + "</ingredients>\n";
-        const QByteArray too_long(LONGEST_NAME + 1, 'x');
-        const QByteArray long_name = "  <ingredient name=\"L\"><translations><translation lang=\"FR\">" + too_long
-            + "</translation>" + "</translations></ingredient>\n";
-
-        QTest::newRow("plain") << head + tail;
-        QTest::newRow("a comment across the middle")
-            << head.left(head.size() - 40000) + "<!--\n" + many_ingredients(1000, "c") + "-->\n" + tail;
-        // Far enough past the middle to lie beyond the split.
-        const QByteArray past_middle = many_ingredients(200, "d");
-        const qsizetype second_line = head.indexOf('\n', head.indexOf("<ingredient ")) + 1;
-        QTest::newRow("a fault in the second half") << head + past_middle + long_name + tail;
-        QTest::newRow("a fault in each half")
-            << head.left(second_line) + long_name + head.mid(second_line) + past_middle + long_name + tail;
-        QTest::newRow("cream in the second half") << head + tail.left(tail.size() - 15)
-                + "<extra key=\"extra 1\"><composition water=\"0.25\"/></extra>\n</ingredients>\n";
-        QTest::newRow("CDATA in the second half") << head + "<x><![CDATA[<]]></x>\n" + tail;
-        QTest::newRow("not well-formed in the second half") << head + "<ingredient name=\"a\"></in>\n" + tail;
-        QTest::newRow("the root closes in the first half")
-            << head.left(head.size() - 50000) + "</ingredients>\n<ingredients>\n" + head.right(50000) + tail;
-    }
-
-    void large_file_reads_in_halves_as_whole()
-    {
-        QFETCH(QByteArray, file);
-        QTemporaryDir dir;
-        QVERIFY(write_data_files(dir, {.ingredients = xml(file)}));
-        const QString whole = outcome([&] { return read_ingredient_file(dir.path()); });
-        const QString in_halves = outcome([&] {
-            IngredientFileInHalves halves(dir.path());
-            halves.read_head();
-            halves.read_tail();
-            return halves.take();
-        });
-        QCOMPARE(in_halves, whole);
-    }
-
-    void large_recipe_file_reads_in_halves_as_whole()
-    {
-        // A recipe read again in the second half replaces the first's table
-        // and keeps its place.
-        QByteArray file = "<recipes>\n";
-        for (int i = 0; i < 6000; ++i) {
-            const QByteArray name = i == 5000 ? "r7" : "r" + QByteArray::number(i);
-            file += "  <recipe name=\"" + name + "\"><translations><translation lang=\"FR\">f" + name
-                + "</translation></translations><ingredients><ingredient name=\"Bloem (g)\" amount=\""
-                + QByteArray::number(i) + "\"/></ingredients></recipe>\n";
-        }
-        file += "</recipes>\n";
-        QTemporaryDir dir;
-        QVERIFY(write_data_files(dir, {.recipes = xml(file)}));
-        const auto [recipes, names] = load_recipes(dir.path());
-        RecipeFileInHalves halves(dir.path());
-        halves.read_head();
-        halves.read_tail();
-        const auto [recipes_in_halves, names_in_halves] = halves.take();
-        QCOMPARE(lines(recipes_in_halves), lines(recipes));
-        QCOMPARE(per_language(names_in_halves), per_language(names));
-        QCOMPARE(lines(recipes_in_halves).at(7), u"r7: Bloem (g)=5000"_s);
-    }
-
     void large_catalogue_builds_as_its_files_read()
     {
-        // Files large enough to be read in halves, on a heap mapped ahead.
+        // Files of a few MB, built into one catalogue as each reads alone.
         QByteArray ingredients = "<ingredients>\n" + many_ingredients(12000, "a") + "</ingredients>\n";
         QByteArray recipes = "<recipes>\n";
         QByteArray conversions = "<conversions>\n";
@@ -951,7 +792,7 @@ private Q_SLOTS:
 
         const Catalogue catalogue = build_catalogue(dir.path());
         const IngredientFile ingredient_file = read_ingredient_file(dir.path());
-        const auto [recipe_tables, recipe_names] = load_recipes(dir.path());
+        const auto [recipe_tables, recipe_names, recipe_kinds] = load_recipes(dir.path());
         const NameMaps maps = build_name_maps(ingredient_file.lists);
         QCOMPARE(per_language(catalogue.INGREDIENTS), per_language(ingredient_file.lists));
         QVERIFY(catalogue.COMPOSITIONS == ingredient_file.compositions);
@@ -1114,7 +955,7 @@ private Q_SLOTS:
         QFETCH(QList<QStringList>, names);
         QTemporaryDir dir;
         QVERIFY(write_data_files(dir, {.recipes = xml(file)}));
-        const auto [read_recipes, read_names] = load_recipes(dir.path());
+        const auto [read_recipes, read_names, read_kinds] = load_recipes(dir.path());
         QCOMPARE(lines(read_recipes), recipes);
         QVERIFY(keyed_by_languages(read_names));
         QCOMPARE(per_language(read_names), names);
@@ -1122,106 +963,6 @@ private Q_SLOTS:
 
     // Names are made many to a shared block; each must still read, end and
     // change as a string of its own.
-    void pooled_name_reads_as_utf8_data()
-    {
-        QTest::addColumn<QByteArray>("utf8");
-        QTest::addColumn<bool>("read");
-        const QByteArray e_acute = "\xc3\xa9";
-        const QByteArray three_byte_letter = "\xe0\xa4\xb9"; // one UTF-16 unit
-        QTest::newRow("ASCII") << QByteArray("Tarwebloem") << true;
-        QTest::newRow("accented") << QByteArray("Cr\xc3\xa8"
-                                                "me fra\xc3\xae"
-                                                "che")
-                                  << true;
-        QTest::newRow("outside the Basic Multilingual Plane") << QByteArray("Brood \xf0\x9f\x8d\x9e") << true;
-        // QString::fromUtf8 drops a byte-order mark, and only at the start.
-        QTest::newRow("a leading U+FEFF") << QByteArray("\xef\xbb\xbf"
-                                                        "Bloem")
-                                          << true;
-        QTest::newRow("a U+FEFF within") << QByteArray("Bloem\xef\xbb\xbf") << true;
-        QTest::newRow("empty") << QByteArray() << true;
-        QTest::newRow("too long to share a block") << e_acute.repeated(600) << true;
-        QTest::newRow("longest name") << QByteArray(LONGEST_NAME, 'a') << true;
-        QTest::newRow("longest name in three-byte letters") << three_byte_letter.repeated(LONGEST_NAME) << true;
-        QTest::newRow("one past the longest name") << QByteArray(LONGEST_NAME + 1, 'a') << false;
-        QTest::newRow("one two-byte letter past the longest name") << e_acute.repeated(LONGEST_NAME + 1) << false;
-    }
-
-    void pooled_name_reads_as_utf8()
-    {
-        QFETCH(QByteArray, utf8);
-        QFETCH(bool, read);
-        NamePool pool;
-        // Names before and after it in the same block stay as they are.
-        const std::optional<QString> before = pool.name("voor");
-        const std::optional<QString> name = pool.name(std::string_view(utf8.constData(), std::size_t(utf8.size())));
-        const std::optional<QString> after = pool.name("na");
-        QCOMPARE(name.has_value(), read);
-        if (read) {
-            QCOMPARE(*name, QString::fromUtf8(utf8));
-            QCOMPARE(name->utf16()[name->size()], u'\0');
-        }
-        QCOMPARE(*before, u"voor"_s);
-        QCOMPARE(*after, u"na"_s);
-    }
-
-    // A name is changed with its block still filling, still shared, or left
-    // to it alone; Qt may then work in place, even move the text within the
-    // block. No other name may change, and the pool's next names must not
-    // write over the changed one.
-    void pooled_name_changes_alone_data()
-    {
-        QTest::addColumn<int>("position");
-        QTest::addColumn<bool>("pool_alive");
-        QTest::addColumn<bool>("others_alive");
-        for (const auto &[where, position] :
-            {std::pair{"first", 0}, {"middle", 40}, {"later block", 150}, {"last", 299}}) {
-            QTest::addRow("%s, pool filling, others kept", where) << position << true << true;
-            QTest::addRow("%s, pool gone, others kept", where) << position << false << true;
-            QTest::addRow("%s, left alone in its block", where) << position << false << false;
-        }
-    }
-
-    void pooled_name_changes_alone()
-    {
-        QFETCH(int, position);
-        QFETCH(bool, pool_alive);
-        QFETCH(bool, others_alive);
-        auto pool = std::make_unique<NamePool>();
-        QStringList names;
-        for (int i = 0; i < 300; ++i)
-            names.append(*pool->name("naam " + std::to_string(i)));
-        QString name = names[position];
-        QString expected = QString::fromUtf8("naam " + std::to_string(position));
-        if (!pool_alive)
-            pool.reset();
-        if (!others_alive)
-            names.clear();
-
-        const auto change = [](QString &s) {
-            s.append(QString(600, u'a'));
-            s.prepend(u"voor "_s);
-            s.insert(2, u"in"_s);
-            s.remove(0, 3);
-            s.resize(2000, u'z');
-            s.truncate(700);
-            s.squeeze();
-            s[1] = u'x';
-        };
-        change(name);
-        change(expected);
-        QCOMPARE(name, expected);
-        QCOMPARE(name.utf16()[name.size()], u'\0');
-
-        if (pool) {
-            for (int i = 0; i < 300; ++i)
-                QCOMPARE(*pool->name("later " + std::to_string(i)), u"later %1"_s.arg(i));
-            QCOMPARE(name, expected);
-        }
-        for (qsizetype i = 0; i < names.size(); ++i)
-            QCOMPARE(names[i], u"naam %1"_s.arg(i));
-    }
-
     void normalize_ingredient_name_data()
     {
         QTest::addColumn<QString>("name");

@@ -5,6 +5,7 @@
 // figures) are plain functions, so they are also shown refusing a bad fixture.
 
 #include "catalogue/catalogue.h"
+#include "catalogue/normalize.h"
 #include "catalogue/numbers.h"
 #include "weights/weights.h"
 
