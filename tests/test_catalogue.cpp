@@ -491,6 +491,29 @@ private Q_SLOTS:
         QTest::newRow("recipe name longer than the longest name")
             << DataFiles{.recipes = xml("<r><recipe name=\"" + long_name + "\"/></r>")} << u"Corvalen2.xml"_s
             << u"the name at line 1 is longer than 4096 characters"_s;
+        // A character beyond the BMP is one character, two UTF-16 code units.
+        const QByteArray bread = "\xf0\x9f\x8d\x9e";
+        QTest::newRow("a name of the longest length beyond the BMP is read") << DataFiles{
+            .ingredients = xml("<r><ingredient name=\"" + bread.repeated(LONGEST_NAME) + "\"/></r>"),
+            .conversions = missing()} << u"Corvalen3.xml"_s << u"File not found at {dir}/Corvalen3.xml"_s;
+        QTest::newRow("a translation one character too long beyond the BMP")
+            << DataFiles{.ingredients = xml("<r><ingredient name=\"a\"><translations><translation lang=\"FR\">"
+                             + bread.repeated(LONGEST_NAME + 1) + "</translation></translations></ingredient></r>")}
+            << u"Corvalen1.xml"_s << u"the name at line 1 is longer than 4096 characters"_s;
+        QTest::newRow("recipe kind longer than the longest name")
+            << DataFiles{.recipes = xml("<r>\n<recipe name=\"Brood\" kind=\"" + long_name + "\"/></r>")}
+            << u"Corvalen2.xml"_s << u"the name at line 2 is longer than 4096 characters"_s;
+        // Bytes that stand for no character in the declared encoding.
+        const QString bad_byte = u"Parse error: line 2, column 22: not well-formed (invalid token)"_s;
+        for (const auto &[encoding, byte] : std::initializer_list<std::pair<const char *, char>>{{"ISO-8859-7", '\xae'},
+                 {"ISO-8859-3", '\xa5'}, {"ISO-8859-6", '\xa1'}, {"ISO-8859-8", '\xbf'}, {"windows-1253", '\xd2'},
+                 {"windows-1255", '\xd9'}, {"windows-1257", '\xa1'}}) {
+            QTest::addRow(
+                "%s byte 0x%02x that stands for no character", encoding, int(static_cast<unsigned char>(byte)))
+                << DataFiles{.ingredients = xml("<?xml version=\"1.0\" encoding=\"" + QByteArray(encoding)
+                                 + "\"?>\n<r><ingredient name=\"a" + byte + "\"/></r>")}
+                << u"Corvalen1.xml"_s << bad_byte;
+        }
         QTest::newRow("a name of the longest length is read") << DataFiles{
             .ingredients = xml("<r><ingredient name=\"" + long_name.left(LONGEST_NAME) + "\"/></r>"),
             .conversions = missing()} << u"Corvalen3.xml"_s << u"File not found at {dir}/Corvalen3.xml"_s;
@@ -746,6 +769,21 @@ private Q_SLOTS:
             << QByteArray(
                    "<?xml version=\"1.0\" encoding=\"windows-1252\"?>\n<r><ingredient name=\"Cr\xe8me \x80\"/></r>")
             << QList<QStringList>{{u"Cr\u00e8me \u20ac"_s}, {}, {}, {}, {}, {}};
+        QTest::newRow("name and translations that begin with a byte-order mark keep it")
+            << QByteArray("<r><ingredient name=\"\xef\xbb\xbf"
+                          "Bloem\"><translations><translation lang=\"FR\">"
+                          "&#xFEFF;</translation><translation lang=\"EN\">\xef\xbb\xbf"
+                          "Flour</translation>"
+                          "<translation lang=\"DE\">&#xFEFF;&#xFEFF;</translation></translations></ingredient></r>")
+            << QList<QStringList>{{u"\uFEFFBloem"_s}, {u"\uFEFF"_s}, {u"\uFEFFFlour"_s}, {u"\uFEFF\uFEFF"_s}, {}, {}};
+        QTest::newRow("windows-1252 declaration that ends past its first kilobyte")
+            << QByteArray("<?xml version=\"1.0\"" + QByteArray(1100, ' ')
+                   + "encoding=\"windows-1252\"?>\n<r><ingredient name=\"Cr\xe8me \x80\"/></r>")
+            << QList<QStringList>{{u"Cr\u00e8me \u20ac"_s}, {}, {}, {}, {}, {}};
+        QTest::newRow("windows-1252 declaration with line breaks around its parts")
+            << QByteArray(
+                   "<?xml\n\tversion=\"1.0\"\n\tencoding =\n'windows-1252'\n?>\n<r><ingredient name=\"\x80\"/></r>")
+            << QList<QStringList>{{u"\u20ac"_s}, {}, {}, {}, {}, {}};
         QTest::newRow("UTF-32 document with a byte-order mark") << utf32_with_byte_order_mark(
             u"<r><ingredient name=\"Br\u00f6d\"/></r>"_s) << QList<QStringList>{{u"Br\u00f6d"_s}, {}, {}, {}, {}, {}};
         QTest::newRow("elements in a default namespace are not ingredients")
@@ -805,17 +843,17 @@ private Q_SLOTS:
     void ingredient_file_gives_compositions_data()
     {
         QTest::addColumn<QByteArray>("composition"); // the element under the one ingredient
-        QTest::addColumn<QString>("expected"); // flour/water/fat/sugar/salt/yeast, or "none"
+        QTest::addColumn<QString>("expected"); // flour/water/fat/sugar/salt/yeast/role, or "none"
         QTest::newRow("none stated") << QByteArray() << u"none"_s;
         QTest::newRow("milk") << QByteArray(R"(<composition water="0.87" fat="0.035" sugar="0.048"/>)")
-                              << u"0/0.87/0.035/0.048/0/none"_s;
+                              << u"0/0.87/0.035/0.048/0/none/other"_s;
         QTest::newRow("starter, shares that add up to 1")
-            << QByteArray(R"(<composition flour="0.5" water="0.5"/>)") << u"0.5/0.5/0/0/0/none"_s;
-        QTest::newRow("fresh yeast") << QByteArray(R"(<composition yeast="fresh"/>)") << u"0/0/0/0/0/fresh"_s;
+            << QByteArray(R"(<composition flour="0.5" water="0.5"/>)") << u"0.5/0.5/0/0/0/none/other"_s;
+        QTest::newRow("fresh yeast") << QByteArray(R"(<composition yeast="fresh"/>)") << u"0/0/0/0/0/fresh/other"_s;
         QTest::newRow("dry yeast, with water")
-            << QByteArray(R"(<composition water="0.05" yeast="dry"/>)") << u"0/0.05/0/0/0/dry"_s;
+            << QByteArray(R"(<composition water="0.05" yeast="dry"/>)") << u"0/0.05/0/0/0/dry/other"_s;
         QTest::newRow("only the first counts")
-            << QByteArray(R"(<composition salt="1"/><composition water="1"/>)") << u"0/0/0/0/1/none"_s;
+            << QByteArray(R"(<composition salt="1"/><composition water="1"/>)") << u"0/0/0/0/1/none/other"_s;
         QTest::newRow("a share above 1") << QByteArray(R"(<composition water="1.5"/>)") << u"none"_s;
         QTest::newRow("a negative share") << QByteArray(R"(<composition fat="-0.1"/>)") << u"none"_s;
         QTest::newRow("a decimal comma") << QByteArray(R"(<composition water="0,87"/>)") << u"none"_s;
@@ -823,6 +861,22 @@ private Q_SLOTS:
         QTest::newRow("an unknown yeast") << QByteArray(R"(<composition yeast="wild"/>)") << u"none"_s;
         QTest::newRow("deeper than a child of the ingredient")
             << QByteArray(R"(<x><composition water="1"/></x>)") << u"none"_s;
+        QTest::newRow("role flour") << QByteArray(R"(<composition flour="1" role="flour"/>)")
+                                    << u"1/0/0/0/0/none/flour"_s;
+        QTest::newRow("role roll-in") << QByteArray(R"(<composition fat="0.82" water="0.16" role="roll-in"/>)")
+                                      << u"0/0.16/0.82/0/0/none/roll-in"_s;
+        QTest::newRow("role inclusion with no shares")
+            << QByteArray(R"(<composition role="inclusion"/>)") << u"0/0/0/0/0/none/inclusion"_s;
+        QTest::newRow("role liquid") << QByteArray(R"(<composition water="1" role="liquid"/>)")
+                                     << u"0/1/0/0/0/none/liquid"_s;
+        QTest::newRow("role fat") << QByteArray(R"(<composition fat="1" role="fat"/>)") << u"0/0/1/0/0/none/fat"_s;
+        QTest::newRow("role sweetener") << QByteArray(R"(<composition sugar="0.8" water="0.17" role="sweetener"/>)")
+                                        << u"0/0.17/0/0.8/0/none/sweetener"_s;
+        QTest::newRow("role starter") << QByteArray(R"(<composition flour="0.5" water="0.5" role="starter"/>)")
+                                      << u"0.5/0.5/0/0/0/none/starter"_s;
+        QTest::newRow("an unknown role") << QByteArray(R"(<composition water="0.5" role="dough"/>)") << u"none"_s;
+        QTest::newRow("a role in capitals") << QByteArray(R"(<composition role="Flour"/>)") << u"none"_s;
+        QTest::newRow("an empty role") << QByteArray(R"(<composition role=""/>)") << u"none"_s;
     }
 
     void ingredient_file_gives_compositions()
@@ -845,8 +899,10 @@ private Q_SLOTS:
         QString shown = u"none"_s;
         if (const std::optional<Composition> &c = read.compositions.front()) {
             const char *yeast[] = {"none", "fresh", "dry"};
-            shown = u"%1/%2/%3/%4/%5/%6"_s.arg(c->flour).arg(c->water).arg(c->fat).arg(c->sugar).arg(c->salt).arg(
-                QLatin1StringView(yeast[static_cast<int>(c->yeast)]));
+            const char *role[] = {"other", "flour", "liquid", "fat", "sweetener", "roll-in", "starter", "inclusion"};
+            shown = u"%1/%2/%3/%4/%5/%6/%7"_s.arg(c->flour).arg(c->water).arg(c->fat).arg(c->sugar).arg(c->salt).arg(
+                QLatin1StringView(yeast[static_cast<int>(c->yeast)]),
+                QLatin1StringView(role[static_cast<int>(c->role)]));
         }
         QCOMPARE(shown, expected);
         QVERIFY(read.cream);
@@ -961,8 +1017,30 @@ private Q_SLOTS:
         QCOMPARE(per_language(read_names), names);
     }
 
-    // Names are made many to a shared block; each must still read, end and
-    // change as a string of its own.
+    void recipe_kinds_are_kept_under_the_dutch_name()
+    {
+        // A kind is any text; a recipe read again takes the later kind, or
+        // none when the later one gives none.
+        const QByteArray recipes = "<rs><recipe name=\"Brood\" kind=\"bread\"><translations><translation "
+                                   "lang=\"FR\">Pain</translation></translations></recipe>"
+                                   "<recipe name=\"Soesjes\" kind=\"choux\"/><recipe name=\"Wafels\"/>"
+                                   "<recipe name=\"Taart\" kind=\"sweet pastry\"/><recipe name=\"Soesjes\"/>"
+                                   "<recipe name=\"Koek\" kind=\"\"/><recipe name=\"Cake\" kind=\"batter\"/>"
+                                   "<recipe name=\"Cake\" kind=\"sponge\"/></rs>";
+        QTemporaryDir dir;
+        QVERIFY(write_data_files(dir, {.recipes = xml(recipes)}));
+        const Catalogue catalogue = build_catalogue(dir.path());
+        QCOMPARE(catalogue.RECIPE_KINDS.value(u"Brood"_s), u"bread"_s);
+        QCOMPARE(catalogue.RECIPE_KINDS.value(u"Taart"_s), u"sweet pastry"_s);
+        QCOMPARE(catalogue.RECIPE_KINDS.value(u"Cake"_s), u"sponge"_s);
+        QCOMPARE(catalogue.RECIPE_KINDS.value(u"Soesjes"_s), QString());
+        QVERIFY(!catalogue.RECIPE_KINDS.contains(u"Soesjes"_s));
+        QVERIFY(!catalogue.RECIPE_KINDS.contains(u"Wafels"_s));
+        QVERIFY(catalogue.RECIPE_KINDS.contains(u"Koek"_s));
+        QCOMPARE(catalogue.RECIPE_KINDS.value(u"Pain"_s), QString()); // keyed by NL names only
+        QCOMPARE(catalogue.RECIPE_KINDS.size(), 4);
+    }
+
     void normalize_ingredient_name_data()
     {
         QTest::addColumn<QString>("name");

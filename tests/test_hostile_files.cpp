@@ -57,6 +57,10 @@ enum class Hostile {
     FlatEntitiesInText,
     FlatEntitiesInAttribute,
     ManyAttributes,
+    InvalidGb18030,
+    Utf32BeyondUnicode,
+    Utf32Surrogate,
+    Big5CutInACharacter,
 };
 
 QByteArray shipped(const QString &name)
@@ -114,6 +118,24 @@ QByteArray entity_bomb()
         doc += "\">\n";
     }
     return doc + "]>\n<ingredients><ingredient name=\"&e9;\"/></ingredients>\n";
+}
+
+// An ingredient file in UTF-32LE whose first name holds this code point.
+QByteArray utf32_with_code_point(char32_t code_point)
+{
+    const QByteArray head = "<ingredients><ingredient name=\"";
+    const QByteArray tail = "\"/></ingredients>\n";
+    QByteArray bytes;
+    auto append = [&](char32_t c) {
+        for (int shift = 0; shift < 32; shift += 8)
+            bytes.append(char((c >> shift) & 0xff));
+    };
+    for (const char c : head)
+        append(char32_t(c));
+    append(code_point);
+    for (const char c : tail)
+        append(char32_t(c));
+    return bytes;
 }
 
 // Puts the hostile file (or thing) at `name` in `dir`, beside shipped copies
@@ -195,6 +217,24 @@ void prepare(const QString &dir, Hostile kind, const QString &name)
         write_pieces(path, {{head}, {"<ingredient"}, {attributes}, {tail.mid(qsizetype(std::strlen("<ingredient")))}});
         break;
     }
+    case Hostile::InvalidGb18030:
+        // 0x81 opens a two- or four-byte character; a blank cannot follow it.
+        write_pieces(path,
+            {{"<?xml version=\"1.0\" encoding=\"GB18030\"?>\n<ingredients><ingredient name=\"\x81 "
+              "\"/></ingredients>\n"}});
+        break;
+    case Hostile::Utf32BeyondUnicode:
+        write_pieces(path, {{utf32_with_code_point(0x110000)}});
+        break;
+    case Hostile::Utf32Surrogate:
+        write_pieces(path, {{utf32_with_code_point(0xd800)}});
+        break;
+    case Hostile::Big5CutInACharacter:
+        // 0xA4 opens a two-byte character, and the file ends there.
+        write_pieces(path,
+            {{"<?xml version=\"1.0\" encoding=\"Big5\"?>\n<ingredients>\n"
+              "<ingredient name=\"Bloem (g)\"/>\n</ingredients>\n<!-- einde \xa4"}});
+        break;
     case Hostile::ExternalEntity: {
         // The reader must not pull another file's content into a name.
         const auto [head, tail] = split_before(name, "</translation>");
@@ -303,6 +343,15 @@ private Q_SLOTS:
                                        << u"not well-formed (invalid token)"_s;
         QTest::newRow("NUL byte") << Hostile::NulByte << u"Corvalen3.xml"_s << parse_error
                                   << u"not well-formed (invalid token)"_s;
+        const QString bad_bytes = u"not well-formed (invalid token)"_s;
+        QTest::newRow("invalid GB18030") << Hostile::InvalidGb18030 << u"Corvalen1.xml"_s
+                                         << u"Parse error: line 2, column 31: "_s << bad_bytes;
+        QTest::newRow("UTF-32 code point 0x110000")
+            << Hostile::Utf32BeyondUnicode << u"Corvalen1.xml"_s << u"Parse error: line 1, column 31: "_s << bad_bytes;
+        QTest::newRow("UTF-32 surrogate 0xD800")
+            << Hostile::Utf32Surrogate << u"Corvalen1.xml"_s << u"Parse error: line 1, column 31: "_s << bad_bytes;
+        QTest::newRow("Big5 file that ends in a lone lead byte on line 5")
+            << Hostile::Big5CutInACharacter << u"Corvalen1.xml"_s << u"Parse error: line 5, column 11: "_s << bad_bytes;
         QTest::newRow("directory at the path")
             << Hostile::Directory << u"Corvalen1.xml"_s << u"{path} is a directory, not a file"_s << QString();
         QTest::newRow("FIFO at the path")

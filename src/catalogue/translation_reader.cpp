@@ -3,6 +3,7 @@
 #include "catalogue/languages.h"
 #include "catalogue/numbers.h"
 
+#include <QStringDecoder>
 #include <QVarLengthArray>
 
 #include <cstring>
@@ -39,8 +40,11 @@ std::optional<QString> name_from_utf8(std::string_view utf8)
     // A character takes at most four bytes.
     if (static_cast<qsizetype>(utf8.size()) > 4 * LONGEST_NAME)
         return std::nullopt;
-    // QString::fromUtf8 keeps a leading byte-order mark, unlike a decoder.
-    QString name = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+    // A byte-order mark that begins a name is part of it: Qt's decoding drops
+    // one unless told to convert it.
+    QStringDecoder decoder(
+        QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    QString name = decoder.decode(QByteArrayView(utf8.data(), static_cast<qsizetype>(utf8.size())));
     if (name.size() > LONGEST_NAME && QStringView(name).toUcs4().size() > LONGEST_NAME)
         return std::nullopt;
     return name;
