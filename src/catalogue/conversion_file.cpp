@@ -12,11 +12,7 @@ namespace {
 
 class ConversionReader final : public XmlHandler {
 public:
-    explicit ConversionReader(XmlFile &file) : file_(file)
-    {
-        // An entry takes some 60 bytes or more: enough room for most files.
-        entries_.reserve(std::size_t(file.size() / 64));
-    }
+    explicit ConversionReader(XmlFile &file) : file_(file) { }
 
     void start_element(int depth, const char *name, const XmlAttributes &attributes) override
     {

@@ -14,12 +14,6 @@ public:
     explicit IngredientReader(XmlFile &file) : file_(file), lists_(empty_language_lists()), translations_(file_, lists_)
     {
         dutch_ = lists_.find(KEY_LANGUAGE);
-        // An ingredient with its translations takes a few hundred bytes, so
-        // this spares the lists most of their growing on a large file.
-        const auto expected = qsizetype(file.size() / 256);
-        for (const QString &language : LANGUAGES)
-            lists_.find(language)->reserve(expected);
-        compositions_.reserve(std::size_t(expected));
     }
 
     void start_element(int depth, const char *name, const XmlAttributes &attributes) override

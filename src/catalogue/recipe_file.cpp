@@ -15,11 +15,6 @@ public:
     {
         dutch_ = names_.find(KEY_LANGUAGE);
         table_.reserve(16); // room for the rows of most recipes
-        // A recipe with its translations and rows takes most of a kilobyte.
-        const auto expected = std::size_t(file.size() / 512);
-        recipes_.reserve(expected);
-        for (const QString &language : LANGUAGES)
-            names_.find(language)->reserve(qsizetype(expected));
     }
 
     void start_element(int depth, const char *name, const XmlAttributes &attributes) override

@@ -36,8 +36,6 @@ public:
     // The line of the tag being handled.
     [[nodiscard]] qint64 line() const;
     [[nodiscard]] const QString &file_name() const { return file_name_; }
-    // The file's size when it was opened, for readers to size their lists.
-    [[nodiscard]] qint64 size() const { return size_; }
 
 private:
     // The failure for a read that failed, with the system's reason.
