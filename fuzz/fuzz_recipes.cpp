@@ -12,7 +12,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 {
     const QString dir = fuzzing::write_data_file(RECIPE_FILE, data, size);
     try {
-        const auto [recipes, names] = load_recipes(dir);
+        const auto [recipes, names, kinds] = load_recipes(dir);
         fuzzing::check(names.keys() == std::vector<QString>(LANGUAGES.begin(), LANGUAGES.end()),
             "every language has a list, in order");
         for (const auto &[recipe, table] : recipes) {
@@ -22,6 +22,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
                 fuzzing::check(std::isfinite(amount), "an amount is finite");
             }
         }
+        for (const auto &[recipe, kind] : kinds.asKeyValueRange())
+            fuzzing::check(recipes.contains(recipe), "a kind belongs to a recipe");
         build_name_maps(names);
     } catch (const DataFileError &failure) {
         fuzzing::check_failure(failure, RECIPE_FILE);

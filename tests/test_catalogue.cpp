@@ -3,8 +3,7 @@
 // directory, so each row shows the XML it is about.
 
 #include "catalogue/catalogue.h"
-#include "catalogue/name_pool.h"
-#include "catalogue/xml_file.h"
+#include "catalogue/normalize.h"
 #include "support/fixture_catalogue.h"
 
 #include <QDir>
@@ -240,29 +239,7 @@ QByteArray utf32_with_byte_order_mark(const QString &text)
     return bytes;
 }
 
-// Every event of a walk over a data file, with the line the file gives for
-// it, and all text.
-class EventLog final : public XmlHandler {
-public:
-    explicit EventLog(XmlFile &file) : file_(file) { }
-    void start_element(int depth, const char *name, const XmlAttributes &attributes) override
-    {
-        file_.gather_text(true);
-        log_ += u"<%1 %2 @%3"_s.arg(depth).arg(QString::fromUtf8(name)).arg(file_.line());
-        for (const char *const *pair = attributes.pairs(); *pair; pair += 2)
-            log_ += u" %1=[%2]"_s.arg(QString::fromUtf8(pair[0]), QString::fromUtf8(pair[1]));
-        log_ += u'\n';
-    }
-    void end_element(int depth) override { log_ += u">%1 @%2\n"_s.arg(depth).arg(file_.line()); }
-    void characters(std::string_view utf8) override { log_ += QString::fromUtf8(utf8.data(), qsizetype(utf8.size())); }
-    QString take() { return std::move(log_); }
-
-private:
-    XmlFile &file_;
-    QString log_;
-};
-
-// A line per ingredient, enough of them to be read in halves.
+// A line per ingredient, for files of some size.
 QByteArray many_ingredients(int count, const QByteArray &tag)
 {
     QByteArray text;
@@ -273,22 +250,6 @@ QByteArray many_ingredients(int count, const QByteArray &tag)
             + "<composition water=\"0.5\"/></ingredient>\n";
     }
     return text;
-}
-
-// What a read of the ingredient file gave, or the message it failed with.
-QString outcome(const std::function<IngredientFile()> &read)
-{
-    try {
-        const IngredientFile file = read();
-        QString shown;
-        for (const QStringList &names : per_language(file.lists))
-            shown += names.join(u'|') + u'\n';
-        for (const std::optional<Composition> &c : file.compositions)
-            shown += c ? QString::number(c->water) : u"-"_s;
-        return shown + (file.cream ? QString::number(file.cream->water) : u"no cream"_s);
-    } catch (const DataFileError &failure) {
-        return failure.message();
-    }
 }
 
 const QString TEST_DATA = QStringLiteral(CORVALEN_TEST_DATA_DIR);
@@ -530,6 +491,29 @@ private Q_SLOTS:
         QTest::newRow("recipe name longer than the longest name")
             << DataFiles{.recipes = xml("<r><recipe name=\"" + long_name + "\"/></r>")} << u"Corvalen2.xml"_s
             << u"the name at line 1 is longer than 4096 characters"_s;
+        // A character beyond the BMP is one character, two UTF-16 code units.
+        const QByteArray bread = "\xf0\x9f\x8d\x9e";
+        QTest::newRow("a name of the longest length beyond the BMP is read") << DataFiles{
+            .ingredients = xml("<r><ingredient name=\"" + bread.repeated(LONGEST_NAME) + "\"/></r>"),
+            .conversions = missing()} << u"Corvalen3.xml"_s << u"File not found at {dir}/Corvalen3.xml"_s;
+        QTest::newRow("a translation one character too long beyond the BMP")
+            << DataFiles{.ingredients = xml("<r><ingredient name=\"a\"><translations><translation lang=\"FR\">"
+                             + bread.repeated(LONGEST_NAME + 1) + "</translation></translations></ingredient></r>")}
+            << u"Corvalen1.xml"_s << u"the name at line 1 is longer than 4096 characters"_s;
+        QTest::newRow("recipe kind longer than the longest name")
+            << DataFiles{.recipes = xml("<r>\n<recipe name=\"Brood\" kind=\"" + long_name + "\"/></r>")}
+            << u"Corvalen2.xml"_s << u"the name at line 2 is longer than 4096 characters"_s;
+        // Bytes that stand for no character in the declared encoding.
+        const QString bad_byte = u"Parse error: line 2, column 22: not well-formed (invalid token)"_s;
+        for (const auto &[encoding, byte] : std::initializer_list<std::pair<const char *, char>>{{"ISO-8859-7", '\xae'},
+                 {"ISO-8859-3", '\xa5'}, {"ISO-8859-6", '\xa1'}, {"ISO-8859-8", '\xbf'}, {"windows-1253", '\xd2'},
+                 {"windows-1255", '\xd9'}, {"windows-1257", '\xa1'}}) {
+            QTest::addRow(
+                "%s byte 0x%02x that stands for no character", encoding, int(static_cast<unsigned char>(byte)))
+                << DataFiles{.ingredients = xml("<?xml version=\"1.0\" encoding=\"" + QByteArray(encoding)
+                                 + "\"?>\n<r><ingredient name=\"a" + byte + "\"/></r>")}
+                << u"Corvalen1.xml"_s << bad_byte;
+        }
         QTest::newRow("a name of the longest length is read") << DataFiles{
             .ingredients = xml("<r><ingredient name=\"" + long_name.left(LONGEST_NAME) + "\"/></r>"),
             .conversions = missing()} << u"Corvalen3.xml"_s << u"File not found at {dir}/Corvalen3.xml"_s;
@@ -705,61 +689,6 @@ private Q_SLOTS:
 
     // --- What the readers take from the files ---
 
-    void quick_scanner_reads_as_expat_does_data()
-    {
-        QTest::addColumn<QByteArray>("file");
-        QTest::addColumn<bool>("read_quickly");
-
-        QTest::newRow("the data files' own form")
-            << QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!-- Bron: - bakkerij > -->\n<ingredients>\n"
-                          "  <ingredient name=\"Cr\xc3\xa8me &amp; &lt;x&gt; (g)\"><translations>\n"
-                          "    <translation lang=\"FR\">Cr&#232;me &#x1F35E; &quot;&apos;</translation>\n"
-                          "  </translations></ingredient>\n</ingredients>\n<!-- einde -->\n")
-            << true;
-        QTest::newRow("byte-order mark, lower-case encoding, standalone")
-            << QByteArray("\xef\xbb\xbf<?xml version='1.0' encoding='utf-8' standalone='yes' ?><r/>") << true;
-        QTest::newRow("blanks in a value become spaces; lines count across tags")
-            << QByteArray("<r\n a=\"x\ty\nz\"\n b='\"'>\n<e/><f ></f\n>\n</r >") << true;
-        QTest::newRow("an empty element ends where its tag ends")
-            << QByteArray("<r>\n<e a=\"1\"\n\n/>\n<f\n></f\n>\n</r>") << true;
-        QTest::newRow("a value longer than the first piece read")
-            << QByteArray("<r>\n<e a=\"" + QByteArray(3 * 1024 * 1024 / 2, 'x') + "\"/>\n<e/></r>") << true;
-        QTest::newRow("DOCTYPE") << QByteArray("<!DOCTYPE r [<!ENTITY e \"x\">]><r>&e;</r>") << false;
-        QTest::newRow("CDATA section") << QByteArray("<r><![CDATA[<x>]]></r>") << false;
-        QTest::newRow("processing instruction") << QByteArray("<r><?pi x?></r>") << false;
-        QTest::newRow("carriage return") << QByteArray("<r>\r\n<e/></r>") << false;
-        QTest::newRow("namespace prefix") << QByteArray("<r xmlns:p=\"urn:p\"><p:e/></r>") << false;
-        QTest::newRow("default namespace") << QByteArray("<r xmlns=\"urn:p\"/>") << false;
-        QTest::newRow("ISO-8859-1 declared")
-            << QByteArray("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><r/>") << false;
-        QTest::newRow("element name beyond ASCII") << QByteArray("<r><cr\xc3\xa8me/></r>") << false;
-        QTest::newRow("seventeen attributes") << QByteArray(
-            "<r a=\"\" b=\"\" c=\"\" d=\"\" e=\"\" f=\"\" g=\"\" h=\"\" i=\"\" j=\"\" k=\"\" l=\"\" m=\"\" "
-            "n=\"\" o=\"\" p=\"\" q=\"\"/>") << false;
-        QTest::newRow("a repeated attribute") << QByteArray("<r a=\"1\" a=\"2\"/>") << false;
-        QTest::newRow("invalid UTF-8") << QByteArray("<r>\xc3\x28</r>") << false;
-        QTest::newRow("an unclosed element") << QByteArray("<r><e></r>") << false;
-        QTest::newRow("text after the root") << QByteArray("<r/>x") << false;
-        QTest::newRow("\"--\" in a comment") << QByteArray("<r><!-- a -- b --></r>") << false;
-    }
-
-    void quick_scanner_reads_as_expat_does()
-    {
-        QFETCH(QByteArray, file);
-        QFETCH(bool, read_quickly);
-        QTemporaryDir dir;
-        QVERIFY(write_data_files(dir, {.ingredients = xml(file)}));
-        XmlFile quick_file(dir.path(), INGREDIENT_FILE);
-        EventLog quick(quick_file);
-        QCOMPARE(quick_file.read_quickly(quick), read_quickly);
-        if (!read_quickly)
-            return;
-        XmlFile expat_file(dir.path(), INGREDIENT_FILE);
-        EventLog expat(expat_file);
-        expat_file.read(expat);
-        QCOMPARE(quick.take(), expat.take());
-    }
-
     void ingredient_file_gives_name_lists_data()
     {
         QTest::addColumn<QByteArray>("file");
@@ -840,6 +769,21 @@ private Q_SLOTS:
             << QByteArray(
                    "<?xml version=\"1.0\" encoding=\"windows-1252\"?>\n<r><ingredient name=\"Cr\xe8me \x80\"/></r>")
             << QList<QStringList>{{u"Cr\u00e8me \u20ac"_s}, {}, {}, {}, {}, {}};
+        QTest::newRow("name and translations that begin with a byte-order mark keep it")
+            << QByteArray("<r><ingredient name=\"\xef\xbb\xbf"
+                          "Bloem\"><translations><translation lang=\"FR\">"
+                          "&#xFEFF;</translation><translation lang=\"EN\">\xef\xbb\xbf"
+                          "Flour</translation>"
+                          "<translation lang=\"DE\">&#xFEFF;&#xFEFF;</translation></translations></ingredient></r>")
+            << QList<QStringList>{{u"\uFEFFBloem"_s}, {u"\uFEFF"_s}, {u"\uFEFFFlour"_s}, {u"\uFEFF\uFEFF"_s}, {}, {}};
+        QTest::newRow("windows-1252 declaration that ends past its first kilobyte")
+            << QByteArray("<?xml version=\"1.0\"" + QByteArray(1100, ' ')
+                   + "encoding=\"windows-1252\"?>\n<r><ingredient name=\"Cr\xe8me \x80\"/></r>")
+            << QList<QStringList>{{u"Cr\u00e8me \u20ac"_s}, {}, {}, {}, {}, {}};
+        QTest::newRow("windows-1252 declaration with line breaks around its parts")
+            << QByteArray(
+                   "<?xml\n\tversion=\"1.0\"\n\tencoding =\n'windows-1252'\n?>\n<r><ingredient name=\"\x80\"/></r>")
+            << QList<QStringList>{{u"\u20ac"_s}, {}, {}, {}, {}, {}};
         QTest::newRow("UTF-32 document with a byte-order mark") << utf32_with_byte_order_mark(
             u"<r><ingredient name=\"Br\u00f6d\"/></r>"_s) << QList<QStringList>{{u"Br\u00f6d"_s}, {}, {}, {}, {}, {}};
         QTest::newRow("elements in a default namespace are not ingredients")
@@ -866,74 +810,9 @@ private Q_SLOTS:
         QCOMPARE(per_language(lists), expected);
     }
 
-    void large_file_reads_in_halves_as_whole_data()
-    {
-        QTest::addColumn<QByteArray>("file");
-        const QByteArray head = "<?xml version=\"1.0\"?>\n<ingredients>\n" + many_ingredients(2500, "a");
-        const QByteArray tail = many_ingredients(2500, "b") + "</ingredients>\n";
-        const QByteArray too_long(LONGEST_NAME + 1, 'x');
-        const QByteArray long_name = "  <ingredient name=\"L\"><translations><translation lang=\"FR\">" + too_long
-            + "</translation>" + "</translations></ingredient>\n";
-
-        QTest::newRow("plain") << head + tail;
-        QTest::newRow("a comment across the middle")
-            << head.left(head.size() - 40000) + "<!--\n" + many_ingredients(1000, "c") + "-->\n" + tail;
-        // Far enough past the middle to lie beyond the split.
-        const QByteArray past_middle = many_ingredients(200, "d");
-        const qsizetype second_line = head.indexOf('\n', head.indexOf("<ingredient ")) + 1;
-        QTest::newRow("a fault in the second half") << head + past_middle + long_name + tail;
-        QTest::newRow("a fault in each half")
-            << head.left(second_line) + long_name + head.mid(second_line) + past_middle + long_name + tail;
-        QTest::newRow("cream in the second half") << head + tail.left(tail.size() - 15)
-                + "<extra key=\"extra 1\"><composition water=\"0.25\"/></extra>\n</ingredients>\n";
-        QTest::newRow("CDATA in the second half") << head + "<x><![CDATA[<]]></x>\n" + tail;
-        QTest::newRow("not well-formed in the second half") << head + "<ingredient name=\"a\"></in>\n" + tail;
-        QTest::newRow("the root closes in the first half")
-            << head.left(head.size() - 50000) + "</ingredients>\n<ingredients>\n" + head.right(50000) + tail;
-    }
-
-    void large_file_reads_in_halves_as_whole()
-    {
-        QFETCH(QByteArray, file);
-        QTemporaryDir dir;
-        QVERIFY(write_data_files(dir, {.ingredients = xml(file)}));
-        const QString whole = outcome([&] { return read_ingredient_file(dir.path()); });
-        const QString in_halves = outcome([&] {
-            IngredientFileInHalves halves(dir.path());
-            halves.read_head();
-            halves.read_tail();
-            return halves.take();
-        });
-        QCOMPARE(in_halves, whole);
-    }
-
-    void large_recipe_file_reads_in_halves_as_whole()
-    {
-        // A recipe read again in the second half replaces the first's table
-        // and keeps its place.
-        QByteArray file = "<recipes>\n";
-        for (int i = 0; i < 6000; ++i) {
-            const QByteArray name = i == 5000 ? "r7" : "r" + QByteArray::number(i);
-            file += "  <recipe name=\"" + name + "\"><translations><translation lang=\"FR\">f" + name
-                + "</translation></translations><ingredients><ingredient name=\"Bloem (g)\" amount=\""
-                + QByteArray::number(i) + "\"/></ingredients></recipe>\n";
-        }
-        file += "</recipes>\n";
-        QTemporaryDir dir;
-        QVERIFY(write_data_files(dir, {.recipes = xml(file)}));
-        const auto [recipes, names] = load_recipes(dir.path());
-        RecipeFileInHalves halves(dir.path());
-        halves.read_head();
-        halves.read_tail();
-        const auto [recipes_in_halves, names_in_halves] = halves.take();
-        QCOMPARE(lines(recipes_in_halves), lines(recipes));
-        QCOMPARE(per_language(names_in_halves), per_language(names));
-        QCOMPARE(lines(recipes_in_halves).at(7), u"r7: Bloem (g)=5000"_s);
-    }
-
     void large_catalogue_builds_as_its_files_read()
     {
-        // Files large enough to be read in halves, on a heap mapped ahead.
+        // Files of a few MB, built into one catalogue as each reads alone.
         QByteArray ingredients = "<ingredients>\n" + many_ingredients(12000, "a") + "</ingredients>\n";
         QByteArray recipes = "<recipes>\n";
         QByteArray conversions = "<conversions>\n";
@@ -951,7 +830,7 @@ private Q_SLOTS:
 
         const Catalogue catalogue = build_catalogue(dir.path());
         const IngredientFile ingredient_file = read_ingredient_file(dir.path());
-        const auto [recipe_tables, recipe_names] = load_recipes(dir.path());
+        const auto [recipe_tables, recipe_names, recipe_kinds] = load_recipes(dir.path());
         const NameMaps maps = build_name_maps(ingredient_file.lists);
         QCOMPARE(per_language(catalogue.INGREDIENTS), per_language(ingredient_file.lists));
         QVERIFY(catalogue.COMPOSITIONS == ingredient_file.compositions);
@@ -964,17 +843,17 @@ private Q_SLOTS:
     void ingredient_file_gives_compositions_data()
     {
         QTest::addColumn<QByteArray>("composition"); // the element under the one ingredient
-        QTest::addColumn<QString>("expected"); // flour/water/fat/sugar/salt/yeast, or "none"
+        QTest::addColumn<QString>("expected"); // flour/water/fat/sugar/salt/yeast/role, or "none"
         QTest::newRow("none stated") << QByteArray() << u"none"_s;
         QTest::newRow("milk") << QByteArray(R"(<composition water="0.87" fat="0.035" sugar="0.048"/>)")
-                              << u"0/0.87/0.035/0.048/0/none"_s;
+                              << u"0/0.87/0.035/0.048/0/none/other"_s;
         QTest::newRow("starter, shares that add up to 1")
-            << QByteArray(R"(<composition flour="0.5" water="0.5"/>)") << u"0.5/0.5/0/0/0/none"_s;
-        QTest::newRow("fresh yeast") << QByteArray(R"(<composition yeast="fresh"/>)") << u"0/0/0/0/0/fresh"_s;
+            << QByteArray(R"(<composition flour="0.5" water="0.5"/>)") << u"0.5/0.5/0/0/0/none/other"_s;
+        QTest::newRow("fresh yeast") << QByteArray(R"(<composition yeast="fresh"/>)") << u"0/0/0/0/0/fresh/other"_s;
         QTest::newRow("dry yeast, with water")
-            << QByteArray(R"(<composition water="0.05" yeast="dry"/>)") << u"0/0.05/0/0/0/dry"_s;
+            << QByteArray(R"(<composition water="0.05" yeast="dry"/>)") << u"0/0.05/0/0/0/dry/other"_s;
         QTest::newRow("only the first counts")
-            << QByteArray(R"(<composition salt="1"/><composition water="1"/>)") << u"0/0/0/0/1/none"_s;
+            << QByteArray(R"(<composition salt="1"/><composition water="1"/>)") << u"0/0/0/0/1/none/other"_s;
         QTest::newRow("a share above 1") << QByteArray(R"(<composition water="1.5"/>)") << u"none"_s;
         QTest::newRow("a negative share") << QByteArray(R"(<composition fat="-0.1"/>)") << u"none"_s;
         QTest::newRow("a decimal comma") << QByteArray(R"(<composition water="0,87"/>)") << u"none"_s;
@@ -982,6 +861,22 @@ private Q_SLOTS:
         QTest::newRow("an unknown yeast") << QByteArray(R"(<composition yeast="wild"/>)") << u"none"_s;
         QTest::newRow("deeper than a child of the ingredient")
             << QByteArray(R"(<x><composition water="1"/></x>)") << u"none"_s;
+        QTest::newRow("role flour") << QByteArray(R"(<composition flour="1" role="flour"/>)")
+                                    << u"1/0/0/0/0/none/flour"_s;
+        QTest::newRow("role roll-in") << QByteArray(R"(<composition fat="0.82" water="0.16" role="roll-in"/>)")
+                                      << u"0/0.16/0.82/0/0/none/roll-in"_s;
+        QTest::newRow("role inclusion with no shares")
+            << QByteArray(R"(<composition role="inclusion"/>)") << u"0/0/0/0/0/none/inclusion"_s;
+        QTest::newRow("role liquid") << QByteArray(R"(<composition water="1" role="liquid"/>)")
+                                     << u"0/1/0/0/0/none/liquid"_s;
+        QTest::newRow("role fat") << QByteArray(R"(<composition fat="1" role="fat"/>)") << u"0/0/1/0/0/none/fat"_s;
+        QTest::newRow("role sweetener") << QByteArray(R"(<composition sugar="0.8" water="0.17" role="sweetener"/>)")
+                                        << u"0/0.17/0/0.8/0/none/sweetener"_s;
+        QTest::newRow("role starter") << QByteArray(R"(<composition flour="0.5" water="0.5" role="starter"/>)")
+                                      << u"0.5/0.5/0/0/0/none/starter"_s;
+        QTest::newRow("an unknown role") << QByteArray(R"(<composition water="0.5" role="dough"/>)") << u"none"_s;
+        QTest::newRow("a role in capitals") << QByteArray(R"(<composition role="Flour"/>)") << u"none"_s;
+        QTest::newRow("an empty role") << QByteArray(R"(<composition role=""/>)") << u"none"_s;
     }
 
     void ingredient_file_gives_compositions()
@@ -1004,8 +899,10 @@ private Q_SLOTS:
         QString shown = u"none"_s;
         if (const std::optional<Composition> &c = read.compositions.front()) {
             const char *yeast[] = {"none", "fresh", "dry"};
-            shown = u"%1/%2/%3/%4/%5/%6"_s.arg(c->flour).arg(c->water).arg(c->fat).arg(c->sugar).arg(c->salt).arg(
-                QLatin1StringView(yeast[static_cast<int>(c->yeast)]));
+            const char *role[] = {"other", "flour", "liquid", "fat", "sweetener", "roll-in", "starter", "inclusion"};
+            shown = u"%1/%2/%3/%4/%5/%6/%7"_s.arg(c->flour).arg(c->water).arg(c->fat).arg(c->sugar).arg(c->salt).arg(
+                QLatin1StringView(yeast[static_cast<int>(c->yeast)]),
+                QLatin1StringView(role[static_cast<int>(c->role)]));
         }
         QCOMPARE(shown, expected);
         QVERIFY(read.cream);
@@ -1114,112 +1011,34 @@ private Q_SLOTS:
         QFETCH(QList<QStringList>, names);
         QTemporaryDir dir;
         QVERIFY(write_data_files(dir, {.recipes = xml(file)}));
-        const auto [read_recipes, read_names] = load_recipes(dir.path());
+        const auto [read_recipes, read_names, read_kinds] = load_recipes(dir.path());
         QCOMPARE(lines(read_recipes), recipes);
         QVERIFY(keyed_by_languages(read_names));
         QCOMPARE(per_language(read_names), names);
     }
 
-    // Names are made many to a shared block; each must still read, end and
-    // change as a string of its own.
-    void pooled_name_reads_as_utf8_data()
+    void recipe_kinds_are_kept_under_the_dutch_name()
     {
-        QTest::addColumn<QByteArray>("utf8");
-        QTest::addColumn<bool>("read");
-        const QByteArray e_acute = "\xc3\xa9";
-        const QByteArray three_byte_letter = "\xe0\xa4\xb9"; // one UTF-16 unit
-        QTest::newRow("ASCII") << QByteArray("Tarwebloem") << true;
-        QTest::newRow("accented") << QByteArray("Cr\xc3\xa8"
-                                                "me fra\xc3\xae"
-                                                "che")
-                                  << true;
-        QTest::newRow("outside the Basic Multilingual Plane") << QByteArray("Brood \xf0\x9f\x8d\x9e") << true;
-        // QString::fromUtf8 drops a byte-order mark, and only at the start.
-        QTest::newRow("a leading U+FEFF") << QByteArray("\xef\xbb\xbf"
-                                                        "Bloem")
-                                          << true;
-        QTest::newRow("a U+FEFF within") << QByteArray("Bloem\xef\xbb\xbf") << true;
-        QTest::newRow("empty") << QByteArray() << true;
-        QTest::newRow("too long to share a block") << e_acute.repeated(600) << true;
-        QTest::newRow("longest name") << QByteArray(LONGEST_NAME, 'a') << true;
-        QTest::newRow("longest name in three-byte letters") << three_byte_letter.repeated(LONGEST_NAME) << true;
-        QTest::newRow("one past the longest name") << QByteArray(LONGEST_NAME + 1, 'a') << false;
-        QTest::newRow("one two-byte letter past the longest name") << e_acute.repeated(LONGEST_NAME + 1) << false;
-    }
-
-    void pooled_name_reads_as_utf8()
-    {
-        QFETCH(QByteArray, utf8);
-        QFETCH(bool, read);
-        NamePool pool;
-        // Names before and after it in the same block stay as they are.
-        const std::optional<QString> before = pool.name("voor");
-        const std::optional<QString> name = pool.name(std::string_view(utf8.constData(), std::size_t(utf8.size())));
-        const std::optional<QString> after = pool.name("na");
-        QCOMPARE(name.has_value(), read);
-        if (read) {
-            QCOMPARE(*name, QString::fromUtf8(utf8));
-            QCOMPARE(name->utf16()[name->size()], u'\0');
-        }
-        QCOMPARE(*before, u"voor"_s);
-        QCOMPARE(*after, u"na"_s);
-    }
-
-    // A name is changed with its block still filling, still shared, or left
-    // to it alone; Qt may then work in place, even move the text within the
-    // block. No other name may change, and the pool's next names must not
-    // write over the changed one.
-    void pooled_name_changes_alone_data()
-    {
-        QTest::addColumn<int>("position");
-        QTest::addColumn<bool>("pool_alive");
-        QTest::addColumn<bool>("others_alive");
-        for (const auto &[where, position] :
-            {std::pair{"first", 0}, {"middle", 40}, {"later block", 150}, {"last", 299}}) {
-            QTest::addRow("%s, pool filling, others kept", where) << position << true << true;
-            QTest::addRow("%s, pool gone, others kept", where) << position << false << true;
-            QTest::addRow("%s, left alone in its block", where) << position << false << false;
-        }
-    }
-
-    void pooled_name_changes_alone()
-    {
-        QFETCH(int, position);
-        QFETCH(bool, pool_alive);
-        QFETCH(bool, others_alive);
-        auto pool = std::make_unique<NamePool>();
-        QStringList names;
-        for (int i = 0; i < 300; ++i)
-            names.append(*pool->name("naam " + std::to_string(i)));
-        QString name = names[position];
-        QString expected = QString::fromUtf8("naam " + std::to_string(position));
-        if (!pool_alive)
-            pool.reset();
-        if (!others_alive)
-            names.clear();
-
-        const auto change = [](QString &s) {
-            s.append(QString(600, u'a'));
-            s.prepend(u"voor "_s);
-            s.insert(2, u"in"_s);
-            s.remove(0, 3);
-            s.resize(2000, u'z');
-            s.truncate(700);
-            s.squeeze();
-            s[1] = u'x';
-        };
-        change(name);
-        change(expected);
-        QCOMPARE(name, expected);
-        QCOMPARE(name.utf16()[name.size()], u'\0');
-
-        if (pool) {
-            for (int i = 0; i < 300; ++i)
-                QCOMPARE(*pool->name("later " + std::to_string(i)), u"later %1"_s.arg(i));
-            QCOMPARE(name, expected);
-        }
-        for (qsizetype i = 0; i < names.size(); ++i)
-            QCOMPARE(names[i], u"naam %1"_s.arg(i));
+        // A kind is any text; a recipe read again takes the later kind, or
+        // none when the later one gives none.
+        const QByteArray recipes = "<rs><recipe name=\"Brood\" kind=\"bread\"><translations><translation "
+                                   "lang=\"FR\">Pain</translation></translations></recipe>"
+                                   "<recipe name=\"Soesjes\" kind=\"choux\"/><recipe name=\"Wafels\"/>"
+                                   "<recipe name=\"Taart\" kind=\"sweet pastry\"/><recipe name=\"Soesjes\"/>"
+                                   "<recipe name=\"Koek\" kind=\"\"/><recipe name=\"Cake\" kind=\"batter\"/>"
+                                   "<recipe name=\"Cake\" kind=\"sponge\"/></rs>";
+        QTemporaryDir dir;
+        QVERIFY(write_data_files(dir, {.recipes = xml(recipes)}));
+        const Catalogue catalogue = build_catalogue(dir.path());
+        QCOMPARE(catalogue.RECIPE_KINDS.value(u"Brood"_s), u"bread"_s);
+        QCOMPARE(catalogue.RECIPE_KINDS.value(u"Taart"_s), u"sweet pastry"_s);
+        QCOMPARE(catalogue.RECIPE_KINDS.value(u"Cake"_s), u"sponge"_s);
+        QCOMPARE(catalogue.RECIPE_KINDS.value(u"Soesjes"_s), QString());
+        QVERIFY(!catalogue.RECIPE_KINDS.contains(u"Soesjes"_s));
+        QVERIFY(!catalogue.RECIPE_KINDS.contains(u"Wafels"_s));
+        QVERIFY(catalogue.RECIPE_KINDS.contains(u"Koek"_s));
+        QCOMPARE(catalogue.RECIPE_KINDS.value(u"Pain"_s), QString()); // keyed by NL names only
+        QCOMPARE(catalogue.RECIPE_KINDS.size(), 4);
     }
 
     void normalize_ingredient_name_data()

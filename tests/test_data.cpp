@@ -6,6 +6,7 @@
 // shown refusing a bad fixture.
 
 #include "catalogue/catalogue.h"
+#include "catalogue/normalize.h"
 #include "catalogue/numbers.h"
 #include "weights/weights.h"
 

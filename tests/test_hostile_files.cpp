@@ -28,6 +28,7 @@
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace corvalen;
@@ -57,6 +58,10 @@ enum class Hostile {
     FlatEntitiesInText,
     FlatEntitiesInAttribute,
     ManyAttributes,
+    InvalidGb18030,
+    Utf32BeyondUnicode,
+    Utf32Surrogate,
+    Big5CutInACharacter,
 };
 
 QByteArray shipped(const QString &name)
@@ -114,6 +119,24 @@ QByteArray entity_bomb()
         doc += "\">\n";
     }
     return doc + "]>\n<ingredients><ingredient name=\"&e9;\"/></ingredients>\n";
+}
+
+// An ingredient file in UTF-32LE whose first name holds this code point.
+QByteArray utf32_with_code_point(char32_t code_point)
+{
+    const QByteArray head = "<ingredients><ingredient name=\"";
+    const QByteArray tail = "\"/></ingredients>\n";
+    QByteArray bytes;
+    auto append = [&](char32_t c) {
+        for (int shift = 0; shift < 32; shift += 8)
+            bytes.append(char((c >> shift) & 0xff));
+    };
+    for (const char c : head)
+        append(char32_t(c));
+    append(code_point);
+    for (const char c : tail)
+        append(char32_t(c));
+    return bytes;
 }
 
 // Puts the hostile file (or thing) at `name` in `dir`, beside shipped copies
@@ -195,6 +218,24 @@ void prepare(const QString &dir, Hostile kind, const QString &name)
         write_pieces(path, {{head}, {"<ingredient"}, {attributes}, {tail.mid(qsizetype(std::strlen("<ingredient")))}});
         break;
     }
+    case Hostile::InvalidGb18030:
+        // 0x81 opens a two- or four-byte character; a blank cannot follow it.
+        write_pieces(path,
+            {{"<?xml version=\"1.0\" encoding=\"GB18030\"?>\n<ingredients><ingredient name=\"\x81 "
+              "\"/></ingredients>\n"}});
+        break;
+    case Hostile::Utf32BeyondUnicode:
+        write_pieces(path, {{utf32_with_code_point(0x110000)}});
+        break;
+    case Hostile::Utf32Surrogate:
+        write_pieces(path, {{utf32_with_code_point(0xd800)}});
+        break;
+    case Hostile::Big5CutInACharacter:
+        // 0xA4 opens a two-byte character, and the file ends there.
+        write_pieces(path,
+            {{"<?xml version=\"1.0\" encoding=\"Big5\"?>\n<ingredients>\n"
+              "<ingredient name=\"Bloem (g)\"/>\n</ingredients>\n<!-- einde \xa4"}});
+        break;
     case Hostile::ExternalEntity: {
         // The reader must not pull another file's content into a name.
         const auto [head, tail] = split_before(name, "</translation>");
@@ -274,6 +315,51 @@ private:
     long rss_before_;
 };
 
+// How a catalogue build in a child process under an address-space limit
+// ended: "built", the DataFileError's text, or the signal that ended it.
+QString build_under_memory_limit(const QString &dir, qint64 extra_bytes)
+{
+    const pid_t child = ::fork();
+    if (child < 0)
+        return u"fork failed"_s;
+    if (child == 0) {
+        // The limit counts from what the process maps already.
+        rlimit limit{};
+        QFile status(u"/proc/self/statm"_s);
+        if (!status.open(QIODevice::ReadOnly))
+            ::_exit(3);
+        const qint64 pages = status.readAll().split(' ').value(0).toLongLong();
+        limit.rlim_cur = limit.rlim_max = rlim_t(pages * ::sysconf(_SC_PAGESIZE) + extra_bytes);
+        if (::setrlimit(RLIMIT_AS, &limit) != 0)
+            ::_exit(3);
+        int code = 0;
+        try {
+            build_catalogue(dir);
+        } catch (const DataFileError &failure) {
+            code = failure.error == u"not enough memory to read the file"_s ? 1 : 2;
+            if (failure.file != u"Corvalen1.xml"_s)
+                code = 4;
+        }
+        ::_exit(code);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    if (WIFSIGNALED(status))
+        return u"signal %1"_s.arg(WTERMSIG(status));
+    switch (WEXITSTATUS(status)) {
+    case 0:
+        return u"built"_s;
+    case 1:
+        return u"not enough memory to read the file"_s;
+    case 2:
+        return u"another error"_s;
+    case 4:
+        return u"an error of another file"_s;
+    default:
+        return u"the child could not set its limit"_s;
+    }
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Hostile)
@@ -303,6 +389,15 @@ private Q_SLOTS:
                                        << u"not well-formed (invalid token)"_s;
         QTest::newRow("NUL byte") << Hostile::NulByte << u"Corvalen3.xml"_s << parse_error
                                   << u"not well-formed (invalid token)"_s;
+        const QString bad_bytes = u"not well-formed (invalid token)"_s;
+        QTest::newRow("invalid GB18030") << Hostile::InvalidGb18030 << u"Corvalen1.xml"_s
+                                         << u"Parse error: line 2, column 31: "_s << bad_bytes;
+        QTest::newRow("UTF-32 code point 0x110000")
+            << Hostile::Utf32BeyondUnicode << u"Corvalen1.xml"_s << u"Parse error: line 1, column 31: "_s << bad_bytes;
+        QTest::newRow("UTF-32 surrogate 0xD800")
+            << Hostile::Utf32Surrogate << u"Corvalen1.xml"_s << u"Parse error: line 1, column 31: "_s << bad_bytes;
+        QTest::newRow("Big5 file that ends in a lone lead byte on line 5")
+            << Hostile::Big5CutInACharacter << u"Corvalen1.xml"_s << u"Parse error: line 5, column 11: "_s << bad_bytes;
         QTest::newRow("directory at the path")
             << Hostile::Directory << u"Corvalen1.xml"_s << u"{path} is a directory, not a file"_s << QString();
         QTest::newRow("FIFO at the path")
@@ -438,6 +533,48 @@ private Q_SLOTS:
             QCOMPARE(app->labels.first()->text(), name + u" :"_s);
         }
         delete root;
+    }
+
+    // A build that runs out of memory ends in the ingredient file's error,
+    // not in an abort; blanks between elements cost no memory.
+    void memory_shortage_ends_in_an_error_data()
+    {
+        QTest::addColumn<int>("ingredients");
+        QTest::addColumn<qint64>("blanks"); // before the first ingredient
+        QTest::addColumn<QString>("outcome");
+        QTest::newRow("300,000 ingredients in 16 MB")
+            << 300'000 << qint64(0) << u"not enough memory to read the file"_s;
+        QTest::newRow("64 MB of blanks between elements in 16 MB") << 0 << 64 * MEGABYTE << u"built"_s;
+    }
+
+    void memory_shortage_ends_in_an_error()
+    {
+#if defined(__SANITIZE_ADDRESS__)
+        QSKIP("the address sanitizer maps far more than any limit here");
+#endif
+        QFETCH(int, ingredients);
+        QFETCH(qint64, blanks);
+        QFETCH(QString, outcome);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const auto [head, tail] = split_before(u"Corvalen1.xml"_s, "<ingredient ");
+        std::vector<Piece> pieces{{head}, {"\n", blanks}};
+        for (int i = 0; i < ingredients; i += 1000) {
+            QByteArray block;
+            for (int k = i; k < i + 1000; ++k) {
+                const QByteArray n = QByteArray::number(k);
+                block += "<ingredient name=\"Meel " + n + "\"><translations><translation lang=\"FR\">Farine " + n
+                    + "</translation><translation lang=\"EN\">Flour " + n + "</translation></translations>"
+                    + "<composition flour=\"1\"/></ingredient>\n";
+            }
+            pieces.push_back({block});
+        }
+        pieces.push_back({tail});
+        write_pieces(dir.filePath(u"Corvalen1.xml"_s), pieces);
+        for (const QString &file : {u"Corvalen2.xml"_s, u"Corvalen3.xml"_s})
+            QFile::copy(SHIPPED_DATA + u'/' + file, dir.filePath(file));
+        const Cost cost;
+        QCOMPARE(build_under_memory_limit(dir.path(), 16 * MEGABYTE), outcome);
     }
 
     void many_ingredients_load_in_order()

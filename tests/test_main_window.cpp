@@ -1,4 +1,3 @@
-#include "catalogue/name_pool.h"
 #include "recipes/recipe_window.h"
 #include "support/app_fixture.h"
 #include "support/fixture_catalogue.h"
@@ -491,32 +490,6 @@ private Q_SLOTS:
         // The field is still announced by its label, "&" and all.
         const QAccessibleInterface *field = QAccessible::queryAccessibleInterface(amount(name));
         QCOMPARE(field->text(QAccessible::Name), shown);
-    }
-
-    // Names read from files share blocks of memory; a label text grown from
-    // one would hold room for a whole block.
-    void row_labels_hold_only_their_text()
-    {
-        NamePool pool;
-        std::vector<QStringList> lists = four_ingredients();
-        for (QStringList &list : lists) {
-            for (QString &name : list) {
-                for (int filler = 0; filler < 10; ++filler)
-                    pool.name("filler name");
-                name = *pool.name(name.toStdString());
-            }
-        }
-        delete root_.data();
-        start(make_catalogue(lists));
-        auto check = [this] {
-            for (qsizetype row = 0; row < 4; ++row) {
-                const QString text = app_->labels[row]->text();
-                QVERIFY2(text.capacity() <= text.size() + 8, qPrintable(text));
-            }
-        };
-        check();
-        pick_language(u"English"_s);
-        check();
     }
 
     void extra_name_fields_are_named_for_screen_readers_data()

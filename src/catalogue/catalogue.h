@@ -1,11 +1,17 @@
 #pragma once
 
+#include "catalogue/composition.h"
 #include "catalogue/conversion_file.h"
+#include "catalogue/conversion_table.h"
 #include "catalogue/data_files.h"
 #include "catalogue/ingredient_file.h"
 #include "catalogue/languages.h"
 #include "catalogue/name_maps.h"
 #include "catalogue/recipe_file.h"
+#include "catalogue/tables.h"
+
+#include <optional>
+#include <vector>
 
 namespace corvalen {
 
@@ -19,13 +25,19 @@ struct Catalogue {
     Recipes RECIPES;
     LanguageLists RECIPE_NAMES;
     NameMaps RECIPE_MAPS;
+    // What kind of dough or batter each recipe makes ("bread", "choux", ...),
+    // under its NL name; RECIPE_KINDS.value(name) is "" for a recipe that
+    // gives no kind.
+    RecipeKinds RECIPE_KINDS;
     // What each ingredient is made of, by its place in the NL list, and the
     // cream row's; read for the baker's formula, unused by the calculator.
     std::vector<std::optional<Composition>> COMPOSITIONS;
     std::optional<Composition> CREAM_COMPOSITION;
 };
 
-// Reads the three files in order; throws DataFileError at the first failure.
+// Builds the tables in their order: ingredients, their maps, conversions,
+// recipes, their maps. Throws DataFileError at the first failure, a want of
+// memory included.
 Catalogue build_catalogue(const QString &data_dir);
 
 // The grid keys its rows by name, so it can only show ingredient lists of

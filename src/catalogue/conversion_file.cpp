@@ -1,9 +1,8 @@
 #include "catalogue/conversion_file.h"
 
-#include "catalogue/item_reader.h"
 #include "catalogue/languages.h"
-
-#include <numeric>
+#include "catalogue/normalize.h"
+#include "catalogue/translation_reader.h"
 
 namespace corvalen {
 
@@ -13,11 +12,7 @@ namespace {
 
 class ConversionReader final : public XmlHandler {
 public:
-    explicit ConversionReader(XmlFile &file) : file_(file)
-    {
-        // An entry takes some 60 bytes or more: enough room for most files.
-        entries_.reserve(std::size_t(file.size() / 64));
-    }
+    explicit ConversionReader(XmlFile &file) : file_(file) { }
 
     void start_element(int depth, const char *name, const XmlAttributes &attributes) override
     {
@@ -47,7 +42,7 @@ private:
         const char *name = attributes.value("name");
         if (!name || !*name)
             return false;
-        std::optional<QString> dutch = name_pool_.name(name);
+        std::optional<QString> dutch = name_from_utf8(name);
         if (!dutch) {
             file_.fault(too_long_name(file_.line()));
             dutch.emplace();
@@ -76,7 +71,6 @@ private:
     }
 
     XmlFile &file_;
-    NamePool name_pool_;
     std::vector<ConversionEntry> entries_;
     ConversionEntry entry_;
     bool in_entry_ = false;
@@ -90,76 +84,21 @@ std::vector<ConversionEntry> read_conversion_entries(const QString &data_dir)
     return read_xml_file<ConversionReader>(data_dir, CONVERSION_FILE);
 }
 
-template <typename Items, typename NameOf> void NormalisedNames::append_all(const Items &items, NameOf name_of)
-{
-    // A normalised name is seldom longer than the name, so the text is
-    // sized once instead of growing through copies of itself.
-    offsets_.reserve(offsets_.size() + std::size_t(items.size()));
-    text_.reserve(std::accumulate(items.begin(), items.end(), text_.size(),
-        [&](qsizetype sum, const auto &item) { return sum + name_of(item).size(); }));
-    for (const auto &item : items) {
-        text_ += normalize_ingredient_name(name_of(item));
-        offsets_.push_back(text_.size());
-    }
-}
-
-NormalisedNames::NormalisedNames(const NameList &names)
-{
-    append_all(names, [](const QString &name) -> const QString & { return name; });
-}
-
-NormalisedNames::NormalisedNames(const std::vector<ConversionEntry> &entries)
-{
-    append_all(entries, [](const ConversionEntry &entry) -> const QString & { return entry.name; });
-}
-
-void NormalisedNames::index_first_positions()
-{
-    auto hash_at = [this](std::size_t p) { return qHash((*this)[p], PositionTable::seed()); };
-    first_.clear();
-    first_.reserve(size(), hash_at);
-    for (std::size_t p = 0; p < size(); ++p) {
-        const QStringView name = (*this)[p];
-        const std::size_t hash = qHash(name, PositionTable::seed());
-        if (first_.find(hash, [&](std::size_t q) { return (*this)[q] == name; }) == PositionTable::none)
-            first_.insert(hash, p, hash_at);
-    }
-}
-
-qsizetype NormalisedNames::first_position(QStringView name) const
-{
-    const std::size_t found
-        = first_.find(qHash(name, PositionTable::seed()), [&](std::size_t q) { return (*this)[q] == name; });
-    return found == PositionTable::none ? -1 : qsizetype(found);
-}
-
 namespace {
 
 // The NL names the maps pair with the other languages.
 const NameList &dutch_names(const NameMaps &ingredient_maps)
 {
     static const NameList none;
-    const QString dutch_code = QStringLiteral("NL");
     for (const QString &language : LANGUAGES) {
-        if (const NameMap *map = ingredient_maps.find({dutch_code, language}))
+        if (const NameMap *map = ingredient_maps.find({KEY_LANGUAGE, language}))
             return map->source_names();
     }
     return none;
 }
 
-} // namespace
-
-ConversionTables build_conversion_tables(const std::vector<ConversionEntry> &entries, const NameMaps &ingredient_maps)
-{
-    NormalisedNames dutch_keys(dutch_names(ingredient_maps));
-    dutch_keys.index_first_positions();
-    const std::vector<qsizetype> firsts = first_places(NormalisedNames(entries), dutch_keys);
-    ConversionTables tables;
-    for (const QString &language : LANGUAGES)
-        tables.insert_or_assign(language, build_conversion_table(language, entries, firsts, ingredient_maps));
-    return tables;
-}
-
+// For each entry, the first position in the NL ingredient list of a name
+// that normalises as the entry's does, or -1. dutch_keys is indexed.
 std::vector<qsizetype> first_places(const NormalisedNames &entry_keys, const NormalisedNames &dutch_keys)
 {
     std::vector<qsizetype> places;
@@ -169,6 +108,7 @@ std::vector<qsizetype> first_places(const NormalisedNames &entry_keys, const Nor
     return places;
 }
 
+// One language's table, from the entries and their first places.
 ConversionTable build_conversion_table(const QString &language, const std::vector<ConversionEntry> &entries,
     const std::vector<qsizetype> &first_places, const NameMaps &ingredient_maps)
 {
@@ -197,6 +137,23 @@ ConversionTable build_conversion_table(const QString &language, const std::vecto
             table.insert_or_assign(entry.name, entry.factor);
     }
     return table;
+}
+
+} // namespace
+
+ConversionTables build_conversion_tables(const std::vector<ConversionEntry> &entries, const NameMaps &ingredient_maps)
+{
+    std::vector<qsizetype> firsts;
+    {
+        // Dropped before the tables are built, whose memory they can serve.
+        NormalisedNames dutch_keys(dutch_names(ingredient_maps));
+        dutch_keys.index_first_positions();
+        firsts = first_places(NormalisedNames(entries), dutch_keys);
+    }
+    ConversionTables tables;
+    for (const QString &language : LANGUAGES)
+        tables.insert_or_assign(language, build_conversion_table(language, entries, firsts, ingredient_maps));
+    return tables;
 }
 
 ConversionTables load_conversions(const QString &data_dir, const NameMaps &ingredient_maps)

@@ -18,6 +18,11 @@ QString DataFileError::message() const
     return text(u"EN"_s, u"xml_error"_s).replace(u"{file}"_s, file).replace(u"{error}"_s, error);
 }
 
+QString out_of_memory_text()
+{
+    return u"not enough memory to read the file"_s;
+}
+
 QString quoted_content(const QString &text)
 {
     constexpr qsizetype longest = 300;

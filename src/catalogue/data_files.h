@@ -1,10 +1,5 @@
 #pragma once
 
-#include "catalogue/conversion_table.h"
-#include "catalogue/name_maps.h"
-#include "catalogue/normalize.h"
-#include "catalogue/tables.h"
-
 #include <QString>
 
 #include <stdexcept>
@@ -26,12 +21,26 @@ struct DataFileError : std::runtime_error {
     QString error; // what went wrong, the "{error}" of the message
 };
 
+// The error text for a file whose reading ran out of memory.
+QString out_of_memory_text();
+
+// Runs read(), turning a want of memory into the file's DataFileError, so
+// start-up reports it as any other read failure instead of aborting.
+template <typename Read> auto reading_file(const char *file_name, Read read)
+{
+    try {
+        return read();
+    } catch (const std::bad_alloc &) {
+        throw DataFileError(QString::fromLatin1(file_name), out_of_memory_text());
+    }
+}
+
 // A text from a file's content for an error message: a long one keeps its
 // beginning and its end, so a box never has to lay out megabytes.
 QString quoted_content(const QString &text);
 
-// The longest name a data file may give (in UTF-16 code units). Names are
-// row labels; a longer one is a fault of the file, and stops text gathering
+// The longest name a data file may give, in characters. Names are row
+// labels; a longer one is a fault of the file, and stops text gathering
 // from growing without bound.
 inline constexpr qsizetype LONGEST_NAME = 4096;
 

@@ -1,22 +1,19 @@
 #include "catalogue/ingredient_file.h"
 
-#include "catalogue/item_reader.h"
+#include "catalogue/languages.h"
+#include "catalogue/translation_reader.h"
+
+#include <utility>
 
 namespace corvalen {
 
-// Named outside this file only by IngredientFileInHalves.
+namespace {
+
 class IngredientReader final : public XmlHandler {
 public:
-    explicit IngredientReader(XmlFile &file)
-        : file_(file), lists_(empty_language_lists()), translations_(file_, lists_, name_pool_)
+    explicit IngredientReader(XmlFile &file) : file_(file), lists_(empty_language_lists()), translations_(file_, lists_)
     {
-        dutch_ = lists_.find(QStringLiteral("NL"));
-        // An ingredient with its translations takes a few hundred bytes, so
-        // this spares the lists most of their growing on a large file.
-        const auto expected = qsizetype(file.size() / 256);
-        for (const QString &language : LANGUAGES)
-            lists_.find(language)->reserve(expected);
-        compositions_.reserve(std::size_t(expected));
+        dutch_ = lists_.find(KEY_LANGUAGE);
     }
 
     void start_element(int depth, const char *name, const XmlAttributes &attributes) override
@@ -27,12 +24,10 @@ public:
             composition_seen_ = false;
         } else if (depth == 3 && (in_ingredient_ || in_cream_) && is_named(name, "composition")) {
             // Only the first counts; one that does not read leaves none.
-            if (!composition_seen_ && in_ingredient_) {
+            if (!composition_seen_ && in_ingredient_)
                 compositions_.back() = read_composition(attributes);
-            } else if (!composition_seen_) {
+            else if (!composition_seen_)
                 cream_ = read_composition(attributes);
-                cream_read_ = true;
-            }
             composition_seen_ = true;
         } else if (depth > 2 && in_ingredient_) {
             translations_.start(depth, name, attributes);
@@ -53,17 +48,6 @@ public:
 
     IngredientFile take() { return {std::move(lists_), std::move(compositions_), cream_}; }
 
-    // Adds what the reader of the file's later part read.
-    void append(IngredientReader &&later)
-    {
-        for (const QString &language : LANGUAGES)
-            lists_.find(language)->append(std::move(*later.lists_.find(language)));
-        compositions_.insert(compositions_.end(), std::make_move_iterator(later.compositions_.begin()),
-            std::make_move_iterator(later.compositions_.end()));
-        if (later.cream_read_)
-            cream_ = later.cream_;
-    }
-
 private:
     // An ingredient with a name and no lang other than NL is read.
     bool read_ingredient(const XmlAttributes &attributes)
@@ -73,7 +57,7 @@ private:
         if (!name || !*name || (language && *language && !is_named(language, "NL")))
             return false;
         compositions_.emplace_back();
-        if (std::optional<QString> dutch = name_pool_.name(name)) {
+        if (std::optional<QString> dutch = name_from_utf8(name)) {
             dutch_->append(std::move(*dutch));
         } else {
             file_.fault(too_long_name(file_.line()));
@@ -85,38 +69,76 @@ private:
     static bool is_cream(const char *key) { return key && is_named(key, "extra 1"); }
 
     XmlFile &file_;
-    NamePool name_pool_;
     LanguageLists lists_;
     NameList *dutch_ = nullptr;
     std::vector<std::optional<Composition>> compositions_;
     std::optional<Composition> cream_;
-    bool cream_read_ = false; // a cream element's composition was read, maybe as none
     TranslationReader translations_;
     bool in_ingredient_ = false;
     bool in_cream_ = false;
     bool composition_seen_ = false;
 };
 
-IngredientFileInHalves::IngredientFileInHalves(const QString &data_dir)
-    : halves_(std::make_unique<XmlFileInHalves<IngredientReader>>(data_dir, INGREDIENT_FILE))
+std::optional<Composition::Role> role_named(const char *text)
 {
+    using Role = Composition::Role;
+    const std::pair<const char *, Role> roles[] = {
+        {"flour", Role::Flour},
+        {"liquid", Role::Liquid},
+        {"fat", Role::Fat},
+        {"sweetener", Role::Sweetener},
+        {"roll-in", Role::RollIn},
+        {"starter", Role::Starter},
+        {"inclusion", Role::Inclusion},
+    };
+    for (const auto &[name, role] : roles) {
+        if (is_named(text, name))
+            return role;
+    }
+    return std::nullopt;
 }
 
-IngredientFileInHalves::~IngredientFileInHalves() = default;
+} // namespace
 
-void IngredientFileInHalves::read_head()
+std::optional<Composition> read_composition(const XmlAttributes &attributes)
 {
-    halves_->read_head();
-}
-
-void IngredientFileInHalves::read_tail()
-{
-    halves_->read_tail();
-}
-
-IngredientFile IngredientFileInHalves::take()
-{
-    return halves_->take();
+    Composition composition;
+    const std::pair<const char *, double Composition::*> shares[] = {
+        {"flour", &Composition::flour},
+        {"water", &Composition::water},
+        {"fat", &Composition::fat},
+        {"sugar", &Composition::sugar},
+        {"salt", &Composition::salt},
+    };
+    double sum = 0.0;
+    for (const auto &[name, member] : shares) {
+        const char *text = attributes.value(name);
+        if (!text)
+            continue;
+        const std::optional<double> share = number_from_utf8(text);
+        if (!share || !(*share >= 0.0 && *share <= 1.0))
+            return std::nullopt;
+        composition.*member = *share;
+        sum += *share;
+    }
+    // A little room for shares written with few decimals.
+    if (sum > 1.0 + 1e-9)
+        return std::nullopt;
+    if (const char *yeast = attributes.value("yeast")) {
+        if (is_named(yeast, "fresh"))
+            composition.yeast = Composition::Yeast::Fresh;
+        else if (is_named(yeast, "dry"))
+            composition.yeast = Composition::Yeast::Dry;
+        else
+            return std::nullopt;
+    }
+    if (const char *role = attributes.value("role")) {
+        const std::optional<Composition::Role> known = role_named(role);
+        if (!known)
+            return std::nullopt;
+        composition.role = *known;
+    }
+    return composition;
 }
 
 IngredientFile read_ingredient_file(const QString &data_dir)

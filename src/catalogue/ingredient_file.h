@@ -1,17 +1,14 @@
 #pragma once
 
 #include "catalogue/composition.h"
-#include "catalogue/data_files.h"
+#include "catalogue/tables.h"
 
-#include <memory>
 #include <optional>
 #include <vector>
 
 namespace corvalen {
 
-// Reads Corvalen1.xml from the data directory: the ingredient names per
-// language. Throws DataFileError on any failure; never returns a partial result.
-LanguageLists load_ingredients(const QString &data_dir);
+class XmlAttributes;
 
 // Everything the ingredient file holds: the names per language, and what
 // each ingredient is made of, where it says so.
@@ -23,24 +20,17 @@ struct IngredientFile {
     std::optional<Composition> cream;
 };
 
+// Reads Corvalen1.xml from the data directory. Throws DataFileError on any
+// failure; never returns a partial result.
 IngredientFile read_ingredient_file(const QString &data_dir);
 
-template <typename Reader> class XmlFileInHalves;
-class IngredientReader;
+// The ingredient names per language from Corvalen1.xml, as above.
+LanguageLists load_ingredients(const QString &data_dir);
 
-// The ingredient file read as two halves on two threads: read_head() and
-// read_tail() may run at the same time, take() after both (see
-// XmlFileInHalves). Throws DataFileError as read_ingredient_file does.
-class IngredientFileInHalves {
-public:
-    explicit IngredientFileInHalves(const QString &data_dir);
-    ~IngredientFileInHalves();
-    void read_head();
-    void read_tail();
-    IngredientFile take();
-
-private:
-    std::unique_ptr<XmlFileInHalves<IngredientReader>> halves_;
-};
+// A <composition> element's attributes, or nothing when one of them is not
+// a share from 0 to 1, the shares add up to more than 1, or the yeast or
+// the role is not one of its words. Such an ingredient counts only by its
+// weight.
+std::optional<Composition> read_composition(const XmlAttributes &attributes);
 
 } // namespace corvalen

@@ -2,6 +2,7 @@
 
 #include <unicode/ustring.h>
 
+#include <numeric>
 #include <stdexcept>
 
 namespace corvalen {
@@ -80,6 +81,49 @@ QString normalize_ingredient_name(const QString &name)
     }
     result.truncate(written);
     return to_lower(std::move(result));
+}
+
+template <typename Items, typename NameOf> void NormalisedNames::append_all(const Items &items, NameOf name_of)
+{
+    // A normalised name is seldom longer than the name, so the text is
+    // sized once instead of growing through copies of itself.
+    offsets_.reserve(offsets_.size() + std::size_t(items.size()));
+    text_.reserve(std::accumulate(items.begin(), items.end(), text_.size(),
+        [&](qsizetype sum, const auto &item) { return sum + name_of(item).size(); }));
+    for (const auto &item : items) {
+        text_ += normalize_ingredient_name(name_of(item));
+        offsets_.push_back(text_.size());
+    }
+}
+
+NormalisedNames::NormalisedNames(const NameList &names)
+{
+    append_all(names, [](const QString &name) -> const QString & { return name; });
+}
+
+NormalisedNames::NormalisedNames(const std::vector<ConversionEntry> &entries)
+{
+    append_all(entries, [](const ConversionEntry &entry) -> const QString & { return entry.name; });
+}
+
+void NormalisedNames::index_first_positions()
+{
+    auto hash_at = [this](std::size_t p) { return qHash((*this)[p], PositionTable::seed()); };
+    first_.clear();
+    first_.reserve(size(), hash_at);
+    for (std::size_t p = 0; p < size(); ++p) {
+        const QStringView name = (*this)[p];
+        const std::size_t hash = qHash(name, PositionTable::seed());
+        if (first_.find(hash, [&](std::size_t q) { return (*this)[q] == name; }) == PositionTable::none)
+            first_.insert(hash, p, hash_at);
+    }
+}
+
+qsizetype NormalisedNames::first_position(QStringView name) const
+{
+    const std::size_t found
+        = first_.find(qHash(name, PositionTable::seed()), [&](std::size_t q) { return (*this)[q] == name; });
+    return found == PositionTable::none ? -1 : qsizetype(found);
 }
 
 } // namespace corvalen

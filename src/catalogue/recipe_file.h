@@ -1,33 +1,20 @@
 #pragma once
 
-#include "catalogue/data_files.h"
+#include "catalogue/tables.h"
 
-#include <memory>
-#include <utility>
+#include <QHash>
 
 namespace corvalen {
 
-// Reads Corvalen2.xml from the data directory: the recipes' tables under
-// their NL names, and the recipe names per language. Throws DataFileError on
-// any failure; never returns a partial result.
-std::pair<Recipes, LanguageLists> load_recipes(const QString &data_dir);
-
-template <typename Reader> class XmlFileInHalves;
-class RecipeReader;
-
-// The recipe file read as two halves on two threads: read_head() and
-// read_tail() may run at the same time, take() after both (see
-// XmlFileInHalves). Throws DataFileError as load_recipes does.
-class RecipeFileInHalves {
-public:
-    explicit RecipeFileInHalves(const QString &data_dir);
-    ~RecipeFileInHalves();
-    void read_head();
-    void read_tail();
-    std::pair<Recipes, LanguageLists> take();
-
-private:
-    std::unique_ptr<XmlFileInHalves<RecipeReader>> halves_;
+// Everything the recipe file holds.
+struct RecipeFile {
+    Recipes recipes; // under their NL names
+    LanguageLists names; // the recipe names per language
+    RecipeKinds kinds; // NL name -> kind, for the recipes that give one
 };
+
+// Reads Corvalen2.xml from the data directory. Throws DataFileError on any
+// failure; never returns a partial result.
+RecipeFile load_recipes(const QString &data_dir);
 
 } // namespace corvalen

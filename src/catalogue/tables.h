@@ -22,6 +22,7 @@ using NameList = QStringList;
 using LanguageLists = OrderedMap<QString, NameList>; // language code -> names
 using RecipeTable = OrderedMap<QString, double>; // ingredient name -> amount
 using Recipes = OrderedMap<QString, RecipeTable>; // NL recipe name -> table
+using RecipeKinds = QHash<QString, QString>; // NL recipe name -> kind ("bread", "choux", ...)
 
 struct ConversionEntry {
     QString name;

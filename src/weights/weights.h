@@ -1,6 +1,6 @@
 #pragma once
 
-#include "catalogue/data_files.h" // ConversionTable
+#include "catalogue/conversion_table.h"
 #include "grid/grid_snapshot.h"
 
 #include <QString>

@@ -1,4 +1,12 @@
-#include "catalogue/item_reader.h"
+#include "catalogue/translation_reader.h"
+
+#include "catalogue/languages.h"
+#include "catalogue/numbers.h"
+
+#include <QStringDecoder>
+#include <QVarLengthArray>
+
+#include <cstring>
 
 namespace corvalen {
 
@@ -14,6 +22,8 @@ LanguageLists empty_language_lists()
 
 std::optional<double> number_from_utf8(const char *utf8)
 {
+    // Short ASCII values, which nearly all are, are read without a copy on
+    // the heap.
     const std::size_t length = std::strlen(utf8);
     QVarLengthArray<char16_t, 64> ascii;
     for (std::size_t i = 0; i < length; ++i) {
@@ -25,13 +35,27 @@ std::optional<double> number_from_utf8(const char *utf8)
     return read_data_number(QStringView(ascii.data(), ascii.size()));
 }
 
+std::optional<QString> name_from_utf8(std::string_view utf8)
+{
+    // A character takes at most four bytes.
+    if (static_cast<qsizetype>(utf8.size()) > 4 * LONGEST_NAME)
+        return std::nullopt;
+    // A byte-order mark that begins a name is part of it: Qt's decoding drops
+    // one unless told to convert it.
+    QStringDecoder decoder(
+        QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    QString name = decoder.decode(QByteArrayView(utf8.data(), static_cast<qsizetype>(utf8.size())));
+    if (name.size() > LONGEST_NAME && QStringView(name).toUcs4().size() > LONGEST_NAME)
+        return std::nullopt;
+    return name;
+}
+
 QString too_long_name(qint64 line)
 {
     return u"the name at line %1 is longer than %2 characters"_s.arg(line).arg(LONGEST_NAME);
 }
 
-TranslationReader::TranslationReader(XmlFile &file, LanguageLists &lists, NamePool &name_pool)
-    : file_(file), name_pool_(name_pool)
+TranslationReader::TranslationReader(XmlFile &file, LanguageLists &lists) : file_(file)
 {
     for (std::size_t i = 0; i < lists_.size(); ++i) {
         lists_[i] = lists.find(LANGUAGES[qsizetype(i)]);
@@ -71,7 +95,7 @@ void TranslationReader::end(int depth)
         in_translations_ = false;
     } else if (depth == 4 && gathering_for_) {
         file_.gather_text(false);
-        if (std::optional<QString> name = name_pool_.name(text_)) {
+        if (std::optional<QString> name = name_from_utf8(text_)) {
             gathering_for_->append(std::move(*name));
         } else {
             file_.fault(too_long_name(file_.line()));
@@ -84,7 +108,7 @@ void TranslationReader::end(int depth)
 void TranslationReader::characters(std::string_view utf8)
 {
     // Past the longest name the rest is not kept: the name is a fault anyway.
-    const std::size_t room = 3 * std::size_t(LONGEST_NAME) + 1;
+    const std::size_t room = 4 * std::size_t(LONGEST_NAME) + 1;
     if (text_.size() < room)
         text_.append(utf8.substr(0, room - text_.size()));
 }

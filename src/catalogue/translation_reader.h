@@ -1,28 +1,29 @@
 #pragma once
 
-// Pieces the ingredient and recipe readers share: the per-language lists and
-// the translations/translation elements under an item.
+// Pieces the ingredient and recipe readers share: the per-language lists,
+// names read from UTF-8, and the translations/translation elements under
+// an item.
 
-#include "catalogue/data_files.h"
-#include "catalogue/languages.h"
-#include "catalogue/name_pool.h"
-#include "catalogue/numbers.h"
+#include "catalogue/tables.h"
 #include "catalogue/xml_file.h"
 
-#include <QVarLengthArray>
-
 #include <array>
-#include <cstring>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace corvalen {
 
 // Every language with an empty list, in LANGUAGES order.
 LanguageLists empty_language_lists();
 
-// The text of a number attribute read by the data-file rule; short ASCII
-// values are read without a copy on the heap.
+// The text of a number attribute read by the data-file rule.
 std::optional<double> number_from_utf8(const char *utf8);
+
+// The name these UTF-8 bytes spell, all of it (a byte-order mark at its
+// start included), or nothing when it is longer than LONGEST_NAME
+// characters.
+std::optional<QString> name_from_utf8(std::string_view utf8);
 
 // The fault text for a name longer than LONGEST_NAME.
 QString too_long_name(qint64 line);
@@ -32,7 +33,7 @@ QString too_long_name(qint64 line);
 // text of a translation whose lang is a language code is gathered.
 class TranslationReader {
 public:
-    TranslationReader(XmlFile &file, LanguageLists &lists, NamePool &name_pool);
+    TranslationReader(XmlFile &file, LanguageLists &lists);
 
     // Elements below a read item, depth 3 and deeper.
     void start(int depth, const char *name, const XmlAttributes &attributes);
@@ -41,7 +42,6 @@ public:
 
 private:
     XmlFile &file_;
-    NamePool &name_pool_;
     std::array<NameList *, 6> lists_{};
     std::array<std::string, 6> codes_; // the languages' codes, to compare with lang in place
     bool in_translations_ = false;
