@@ -7,6 +7,7 @@
 #include "catalogue/ingredient_file.h"
 #include "catalogue/languages.h"
 #include "catalogue/name_maps.h"
+#include "catalogue/ordered_map.h"
 #include "catalogue/recipe_file.h"
 #include "catalogue/tables.h"
 
@@ -33,6 +34,8 @@ struct Catalogue {
     // cream row's; read for the baker's formula, unused by the calculator.
     std::vector<std::optional<Composition>> COMPOSITIONS;
     std::optional<Composition> CREAM_COMPOSITION;
+    // Each recipe's kind of dough by its NL name; "" when it states none.
+    OrderedMap<QString, QString> RECIPE_KINDS;
 };
 
 // Builds the tables in their order: ingredients, their maps, conversions,
