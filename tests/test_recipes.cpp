@@ -463,7 +463,7 @@ private Q_SLOTS:
         QFETCH(QString, selected);
         QFETCH(QString, kind);
         Catalogue catalogue = recipe_catalogue();
-        catalogue.RECIPE_KINDS.insert_or_assign(u"Room taart"_s, u"sweet pastry"_s);
+        catalogue.RECIPE_KINDS.insert(u"Room taart"_s, u"sweet pastry"_s);
         QCOMPARE(recipe_kind(catalogue, language, selected), kind);
     }
 };

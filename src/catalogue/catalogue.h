@@ -34,8 +34,6 @@ struct Catalogue {
     // cream row's; read for the baker's formula, unused by the calculator.
     std::vector<std::optional<Composition>> COMPOSITIONS;
     std::optional<Composition> CREAM_COMPOSITION;
-    // Each recipe's kind of dough by its NL name; "" when it states none.
-    OrderedMap<QString, QString> RECIPE_KINDS;
 };
 
 // Builds the tables in their order: ingredients, their maps, conversions,
