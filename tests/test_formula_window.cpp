@@ -9,7 +9,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -48,10 +48,10 @@ class TestFormulaWindow : public QObject, protected AppFixture {
     QString figure(const QString &name) const { return find<QLineEdit>(formula(), name + u"_value"_s)->text(); }
     QStringList table_column(int column) const
     {
-        auto *table = find<QTableWidget>(formula(), u"formula_table"_s);
+        const QAbstractItemModel *model = find<QTableView>(formula(), u"formula_table"_s)->model();
         QStringList texts;
-        for (int row = 0; row < table->rowCount(); ++row)
-            texts << table->item(row, column)->text();
+        for (int row = 0; row < model->rowCount(); ++row)
+            texts << model->index(row, column).data().toString();
         return texts;
     }
     // Lets the window follow what was just typed or written.
@@ -122,6 +122,30 @@ private Q_SLOTS:
         QVERIFY(display(u"total_entry"_s)->toolTip().contains(u"formule du boulanger"_s));
     }
 
+    void closing_the_main_window_while_a_field_menu_runs_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::newRow("total display") << u"total_entry"_s;
+        QTest::newRow("an amount field") << amount_object_name(u"Sel (g)"_s);
+    }
+
+    // The window manager's close arrives inside the menu's own loop: the
+    // field, the menu's parent, goes with the main window before exec()
+    // returns.
+    void closing_the_main_window_while_a_field_menu_runs()
+    {
+        QFETCH(QString, field);
+        bool menu_shown = false;
+        QTimer::singleShot(0, this, [this, &menu_shown] {
+            menu_shown = qobject_cast<QMenu *>(QApplication::activePopupWidget()) != nullptr;
+            root_->close();
+        });
+        Q_EMIT find<QLineEdit>(field)->customContextMenuRequested(QPoint(2, 2));
+        QVERIFY(menu_shown);
+        QTRY_VERIFY(root_.isNull());
+        QVERIFY(!QApplication::activePopupWidget());
+    }
+
     void follows_the_grid_live()
     {
         app_->open_formula_window();
@@ -178,6 +202,16 @@ private Q_SLOTS:
                                       << u"Entrez la farine disponible en grammes, par un nombre positif."_s;
         QTest::newRow("zero") << u"0"_s << loaded
                               << u"Entrez la farine disponible en grammes, par un nombre positif."_s;
+        QTest::newRow("below 0") << u"-500"_s << loaded
+                                 << u"Entrez la farine disponible en grammes, par un nombre positif."_s;
+        // The refusals speak of the flour typed, not of a new total weight.
+        const QString too_small = u"Avec si peu de farine disponible, toutes les quantités seraient arrondies à 0. "
+                                  u"Entrez plus de farine disponible."_s;
+        const QString too_large = u"La farine disponible est trop élevée pour être calculée."_s;
+        QTest::newRow("so little that every amount rounds to 0") << u"1e-7"_s << loaded << too_small;
+        QTest::newRow("below the smallest double") << u"1e-999"_s << loaded << too_small;
+        QTest::newRow("400 nines, beyond a double") << QString(400, u'9') << loaded << too_large;
+        QTest::newRow("a double whose amounts overflow") << u"1.5e308"_s << loaded << too_large;
     }
 
     void scales_the_grid_to_the_flour_on_hand()
@@ -229,7 +263,7 @@ private Q_SLOTS:
         app_->load_recipe(u"Pain blanc"_s); // 1661.27 g of dough
         app_->on_recipe_window_close();
         app_->open_formula_window();
-        auto *table = find<QTableWidget>(formula(), u"formula_table"_s);
+        auto *table = find<QTableView>(formula(), u"formula_table"_s);
         QVERIFY(table->isColumnHidden(3));
         type_into(find<QLineEdit>(formula(), u"mixer_capacity_entry"_s), u"0,8"_s);
         QCOMPARE(find<QLineEdit>(formula(), u"mixer_loads"_s)->text(), u"3"_s);

@@ -248,6 +248,22 @@ const FormulaText FORMULA_TEXTS[] = {
             u"Geben Sie das vorhandene Mehl als positive Grammzahl ein.",
             u"Introduzca la harina disponible como un número positivo de gramos.",
             u"Inserisci la farina disponibile come numero positivo di grammi."}},
+    {u"error_flour_too_large",
+        {u"De beschikbare bloem is te groot om mee te rekenen.",
+            u"La farine disponible est trop élevée pour être calculée.",
+            u"The flour on hand is too large to calculate.", u"Das vorhandene Mehl ist zu viel für die Berechnung.",
+            u"La harina disponible es demasiado elevada para calcularla.",
+            u"La farina disponibile è troppo elevata per essere calcolata."}},
+    {u"error_flour_too_small",
+        {u"Met zo weinig beschikbare bloem zou elke hoeveelheid op 0 afgerond worden. Voer meer beschikbare bloem in.",
+            u"Avec si peu de farine disponible, toutes les quantités seraient arrondies à 0. Entrez plus de farine "
+            u"disponible.",
+            u"With this little flour on hand every amount would round to 0. Enter more flour on hand.",
+            u"Bei so wenig vorhandenem Mehl würden alle Mengen auf 0 gerundet. Geben Sie mehr vorhandenes Mehl ein.",
+            u"Con tan poca harina disponible, todas las cantidades se redondearían a 0. Introduzca más harina "
+            u"disponible.",
+            u"Con così poca farina disponibile, tutte le quantità verrebbero arrotondate a 0. Inserisci più farina "
+            u"disponibile."}},
     {u"error_no_flour",
         {u"Dit deeg bevat geen bloem om naar om te rekenen.", u"Cette pâte ne contient pas de farine pour recalculer.",
             u"This dough has no flour to scale by.", u"Dieser Teig enthält kein Mehl, auf das umgerechnet werden kann.",
