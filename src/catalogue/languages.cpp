@@ -1,6 +1,6 @@
 #include "catalogue/languages.h"
 
-#include <array>
+#include <span>
 
 namespace corvalen {
 
@@ -11,9 +11,11 @@ const QString KEY_LANGUAGE{u"NL"_s};
 
 namespace {
 
+// A text key and its text in each language, in LANGUAGES order: the one shape
+// of every table of texts.
 struct TextRow {
     QString key;
-    QString texts[6]; // in LANGUAGES order
+    QString texts[6];
 };
 
 // clang-format off
@@ -50,26 +52,93 @@ const TextRow TEXT_ROWS[] = {
 };
 // clang-format on
 
-TextTable make_texts()
+// The rows of a table into language -> key -> text.
+TextTable make_table(std::span<const TextRow> rows)
 {
     TextTable table;
     for (qsizetype i = 0; i < LANGUAGES.size(); ++i) {
         OrderedMap<QString, QString> texts;
-        for (const TextRow &row : TEXT_ROWS)
+        for (const TextRow &row : rows)
             texts.insert_or_assign(row.key, row.texts[i]);
         table.insert_or_assign(LANGUAGES[i], std::move(texts));
     }
     return table;
 }
 
+// clang-format off
+// Texts shown beside the calculator's own: the free rows' names, what a
+// recipe calls its cream, the mail's subject and the refusals of numbers
+// too large or too small.
+const TextRow OTHER_TEXT_ROWS[] = {
+    {u"total_too_large"_s, {u"Het totaalgewicht is te groot om te berekenen."_s, u"Le poids total est trop élevé pour être calculé."_s, u"The total weight is too large to calculate."_s, u"Das Gesamtgewicht ist zu groß für die Berechnung."_s, u"El peso total es demasiado elevado para calcularlo."_s, u"Il peso totale è troppo elevato per essere calcolato."_s}},
+    {u"amounts_too_large"_s, {u"De nieuwe hoeveelheden zijn te groot om te berekenen."_s, u"Les nouvelles quantités sont trop élevées pour être calculées."_s, u"The new amounts are too large to calculate."_s, u"Die neuen Mengen sind zu groß für die Berechnung."_s, u"Las nuevas cantidades son demasiado elevadas para calcularlas."_s, u"Le nuove quantità sono troppo elevate per essere calcolate."_s}},
+    {u"amounts_round_to_zero"_s, {u"De nieuwe hoeveelheden zouden allemaal op 0 afgerond worden. Kies een groter nieuw totaalgewicht."_s, u"Les nouvelles quantités seraient toutes arrondies à 0. Choisissez un nouveau poids total plus élevé."_s, u"The new amounts would all round to 0. Choose a larger new total weight."_s, u"Die neuen Mengen würden alle auf 0 gerundet. Wählen Sie ein größeres neues Gesamtgewicht."_s, u"Las nuevas cantidades se redondearían todas a 0. Elija un nuevo peso total mayor."_s, u"Le nuove quantità verrebbero tutte arrotondate a 0. Scegli un nuovo peso totale più alto."_s}},
+    {u"extra_name"_s, {u"extra "_s, u"supplémentaire "_s, u"extra "_s, u"zusätzlich "_s, u"extra "_s, u"extra "_s}},
+    {u"extra_name_field"_s, {u"naam"_s, u"nom"_s, u"name"_s, u"Name"_s, u"nombre"_s, u"nome"_s}},
+    {u"cream_name"_s, {u"Room (g)"_s, u"Crème (g)"_s, u"Cream (g)"_s, u"Sahne (g)"_s, u"Nata (g)"_s, u"Panna (g)"_s}},
+    {u"mail_subject"_s, {u"recept"_s, u"recette"_s, u"recipe"_s, u"Rezept"_s, u"receta"_s, u"ricetta"_s}},
+};
+
+// The baker's formula window, as bakers in each language say it. A text left
+// empty is not shown in that language.
+const TextRow FORMULA_TEXT_ROWS[] = {
+    {u"title"_s, {u"Bakkersformule"_s, u"Formule du boulanger"_s, u"Baker's formula"_s, u"Rezeptur in Bäckerprozent"_s, u"Fórmula panadera"_s, u"Formula del fornaio"_s}},
+    {u"menu_item"_s, {u"Bakkersformule…"_s, u"Formule du boulanger…"_s, u"Baker's formula…"_s, u"Rezeptur in Bäckerprozent…"_s, u"Fórmula panadera…"_s, u"Formula del fornaio…"_s}},
+    {u"tooltip"_s, {u"F2 of rechtsklik: bakkersformule"_s, u"F2 ou clic droit : formule du boulanger"_s, u"F2 or right-click: baker's formula"_s, u"F2 oder Rechtsklick: Rezeptur in Bäckerprozent"_s, u"F2 o clic derecho: fórmula panadera"_s, u"F2 o clic destro: formula del fornaio"_s}},
+    {u"ingredient"_s, {u"Ingrediënt"_s, u"Ingrédient"_s, u"Ingredient"_s, u"Zutat"_s, u"Ingrediente"_s, u"Ingrediente"_s}},
+    {u"weight"_s, {u"Gewicht (g)"_s, u"Poids (g)"_s, u"Weight (g)"_s, u"Gewicht (g)"_s, u"Peso (g)"_s, u"Peso (g)"_s}},
+    {u"percentage"_s, {u"Bakkerspercentage"_s, u"Pourcentage du boulanger"_s, u"Baker's percentage"_s, u"Bäckerprozente"_s, u"Porcentaje panadero"_s, u"Percentuale del fornaio"_s}},
+    {u"per_load"_s, {u"Per menging (g)"_s, u"Par pétrissée (g)"_s, u"Per mixer load (g)"_s, u"Je Knetgang (g)"_s, u"Por amasada (g)"_s, u"Per impastata (g)"_s}},
+    {u"flour"_s, {u"Totale bloem :"_s, u"Farine totale :"_s, u"Total flour :"_s, u"Mehl gesamt :"_s, u"Harina total :"_s, u"Farina totale :"_s}},
+    {u"water"_s, {u"Water :"_s, u"Eau :"_s, u"Water :"_s, u"Wasser :"_s, u"Agua :"_s, u"Acqua :"_s}},
+    {u"hydration"_s, {u"Hydratatie :"_s, u"Hydratation :"_s, u"Hydration :"_s, u"Hydration :"_s, u"Hidratación :"_s, u"Idratazione :"_s}},
+    {u"dough_yield"_s, {u""_s, u""_s, u""_s, u"Teigausbeute (TA) :"_s, u""_s, u""_s}},
+    {u"salt"_s, {u"Zout :"_s, u"Sel :"_s, u"Salt :"_s, u"Salz :"_s, u"Sal :"_s, u"Sale :"_s}},
+    {u"yeast"_s, {u"Gist :"_s, u"Levure :"_s, u"Yeast :"_s, u"Hefe :"_s, u"Levadura :"_s, u"Lievito :"_s}},
+    {u"sugar"_s, {u"Suiker :"_s, u"Sucre :"_s, u"Sugar :"_s, u"Zucker :"_s, u"Azúcar :"_s, u"Zucchero :"_s}},
+    {u"fat"_s, {u"Vet :"_s, u"Matière grasse :"_s, u"Fat :"_s, u"Fett :"_s, u"Grasa :"_s, u"Grassi :"_s}},
+    {u"prefermented"_s, {u"Voorgefermenteerde bloem :"_s, u"Farine pré-fermentée :"_s, u"Pre-fermented flour :"_s, u"Mehl im Vorteig :"_s, u"Harina prefermentada :"_s, u"Farina prefermentata :"_s}},
+    {u"dough_weight"_s, {u"Deeggewicht :"_s, u"Poids de pâte :"_s, u"Dough weight :"_s, u"Teiggewicht :"_s, u"Peso de la masa :"_s, u"Peso dell'impasto :"_s}},
+    {u"no_flour"_s, {u"Dit deeg bevat geen bloem: er zijn geen bakkerspercentages."_s, u"Cette pâte ne contient pas de farine : pas de pourcentages du boulanger."_s, u"This dough has no flour: there are no baker's percentages."_s, u"Dieser Teig enthält kein Mehl: keine Bäckerprozente."_s, u"Esta masa no lleva harina: no hay porcentajes panaderos."_s, u"Questo impasto non contiene farina: nessuna percentuale del fornaio."_s}},
+    {u"flour_on_hand"_s, {u"Beschikbare bloem (g) :"_s, u"Farine disponible (g) :"_s, u"Flour on hand (g) :"_s, u"Vorhandenes Mehl (g) :"_s, u"Harina disponible (g) :"_s, u"Farina disponibile (g) :"_s}},
+    {u"scale"_s, {u"Omrekenen naar deze bloem"_s, u"Recalculer pour cette farine"_s, u"Scale to this flour"_s, u"Auf dieses Mehl umrechnen"_s, u"Recalcular para esta harina"_s, u"Ricalcolare per questa farina"_s}},
+    {u"mixer_capacity"_s, {u"Capaciteit kneedmachine (kg) :"_s, u"Capacité du pétrin (kg) :"_s, u"Mixer capacity (kg) :"_s, u"Kneterkapazität (kg) :"_s, u"Capacidad de la amasadora (kg) :"_s, u"Capacità dell'impastatrice (kg) :"_s}},
+    {u"loads"_s, {u"Mengingen :"_s, u"Pétrissées :"_s, u"Mixer loads :"_s, u"Knetgänge :"_s, u"Amasadas :"_s, u"Impastate :"_s}},
+    {u"error_flour_value"_s, {u"Voer de beschikbare bloem in als een positief aantal gram."_s, u"Entrez la farine disponible en grammes, par un nombre positif."_s, u"Enter the flour on hand as a positive number of grams."_s, u"Geben Sie das vorhandene Mehl als positive Grammzahl ein."_s, u"Introduzca la harina disponible como un número positivo de gramos."_s, u"Inserisci la farina disponibile come numero positivo di grammi."_s}},
+    {u"error_flour_too_large"_s, {u"De beschikbare bloem is te groot om mee te rekenen."_s, u"La farine disponible est trop élevée pour être calculée."_s, u"The flour on hand is too large to calculate."_s, u"Das vorhandene Mehl ist zu viel für die Berechnung."_s, u"La harina disponible es demasiado elevada para calcularla."_s, u"La farina disponibile è troppo elevata per essere calcolata."_s}},
+    {u"error_flour_too_small"_s, {u"Met zo weinig beschikbare bloem zou elke hoeveelheid op 0 afgerond worden. Voer meer beschikbare bloem in."_s, u"Avec si peu de farine disponible, toutes les quantités seraient arrondies à 0. Entrez plus de farine disponible."_s, u"With this little flour on hand every amount would round to 0. Enter more flour on hand."_s, u"Bei so wenig vorhandenem Mehl würden alle Mengen auf 0 gerundet. Geben Sie mehr vorhandenes Mehl ein."_s, u"Con tan poca harina disponible, todas las cantidades se redondearían a 0. Introduzca más harina disponible."_s, u"Con così poca farina disponibile, tutte le quantità verrebbero arrotondate a 0. Inserisci più farina disponibile."_s}},
+    {u"error_no_flour"_s, {u"Dit deeg bevat geen bloem om naar om te rekenen."_s, u"Cette pâte ne contient pas de farine pour recalculer."_s, u"This dough has no flour to scale by."_s, u"Dieser Teig enthält kein Mehl, auf das umgerechnet werden kann."_s, u"Esta masa no lleva harina con la que recalcular."_s, u"Questo impasto non contiene farina su cui ricalcolare."_s}},
+};
+// clang-format on
+
+// The language whose texts stand in for a code no table knows.
+const QString FALLBACK_LANGUAGE{u"EN"_s};
+
+// The one lookup behind every table: a code no table knows reads as English,
+// a key the table does not hold gives an empty text.
+QString lookup(const TextTable &table, const QString &language, QStringView key)
+{
+    const auto *texts = table.find(language);
+    if (!texts)
+        texts = table.find(FALLBACK_LANGUAGE);
+    return texts->value(key.toString());
+}
+
+const TextTable OTHER_TEXTS = make_table(OTHER_TEXT_ROWS);
+
 } // namespace
 
-const TextTable TEXTS = make_texts();
+const TextTable TEXTS = make_table(TEXT_ROWS);
+const TextTable FORMULA_TEXTS = make_table(FORMULA_TEXT_ROWS);
 
 QString text(const QString &language, const QString &key)
 {
-    const auto *texts = TEXTS.find(language);
-    return texts ? texts->value(key) : QString();
+    return lookup(TEXTS, language, key);
+}
+
+QString formula_text(const QString &language, QStringView key)
+{
+    return lookup(FORMULA_TEXTS, language, key);
 }
 
 const QStringList LANGUAGE_DISPLAY_NAMES{
@@ -88,201 +157,37 @@ const QStringList EXTRA_INGREDIENTS{u"extra 1"_s, u"extra 2"_s, u"extra 3"_s};
 
 QString default_extra_name(const QString &language, int n)
 {
-    QString prefix = u"extra "_s;
-    if (language == u"FR")
-        prefix = u"supplémentaire "_s;
-    else if (language == u"DE")
-        prefix = u"zusätzlich "_s;
-    return prefix + QString::number(n);
-}
-
-// The small per-language tables of texts kept outside TEXTS.
-using LanguageTexts = OrderedMap<QString, QString>;
-
-QString total_too_large_text(const QString &language)
-{
-    static const LanguageTexts texts{
-        {u"NL"_s, u"Het totaalgewicht is te groot om te berekenen."_s},
-        {u"FR"_s, u"Le poids total est trop élevé pour être calculé."_s},
-        {u"EN"_s, u"The total weight is too large to calculate."_s},
-        {u"DE"_s, u"Das Gesamtgewicht ist zu groß für die Berechnung."_s},
-        {u"ES"_s, u"El peso total es demasiado elevado para calcularlo."_s},
-        {u"IT"_s, u"Il peso totale è troppo elevato per essere calcolato."_s},
-    };
-    return texts.value(language, texts.value(u"EN"_s));
-}
-
-QString cream_name(const QString &language)
-{
-    static const LanguageTexts names{
-        {u"NL"_s, u"Room (g)"_s},
-        {u"FR"_s, u"Crème (g)"_s},
-        {u"DE"_s, u"Sahne (g)"_s},
-        {u"ES"_s, u"Nata (g)"_s},
-        {u"IT"_s, u"Panna (g)"_s},
-        {u"EN"_s, u"Cream (g)"_s},
-    };
-    return names.value(language, u"Cream (g)"_s);
-}
-
-QString mail_subject(const QString &language)
-{
-    static const LanguageTexts subjects{
-        {u"NL"_s, u"recept"_s},
-        {u"EN"_s, u"recipe"_s},
-        {u"FR"_s, u"recette"_s},
-        {u"DE"_s, u"Rezept"_s},
-        {u"ES"_s, u"receta"_s},
-        {u"IT"_s, u"ricetta"_s},
-    };
-    return subjects.value(language, u"recipe"_s);
-}
-
-QString amounts_too_large_text(const QString &language)
-{
-    static const LanguageTexts texts{
-        {u"NL"_s, u"De nieuwe hoeveelheden zijn te groot om te berekenen."_s},
-        {u"FR"_s, u"Les nouvelles quantités sont trop élevées pour être calculées."_s},
-        {u"EN"_s, u"The new amounts are too large to calculate."_s},
-        {u"DE"_s, u"Die neuen Mengen sind zu groß für die Berechnung."_s},
-        {u"ES"_s, u"Las nuevas cantidades son demasiado elevadas para calcularlas."_s},
-        {u"IT"_s, u"Le nuove quantità sono troppo elevate per essere calcolate."_s},
-    };
-    return texts.value(language, texts.value(u"EN"_s));
-}
-
-QString amounts_round_to_zero_text(const QString &language)
-{
-    static const LanguageTexts texts{
-        {u"NL"_s,
-            u"De nieuwe hoeveelheden zouden allemaal op 0 afgerond worden. Kies een groter nieuw totaalgewicht."_s},
-        {u"FR"_s,
-            u"Les nouvelles quantités seraient toutes arrondies à 0. Choisissez un nouveau poids total plus élevé."_s},
-        {u"EN"_s, u"The new amounts would all round to 0. Choose a larger new total weight."_s},
-        {u"DE"_s, u"Die neuen Mengen würden alle auf 0 gerundet. Wählen Sie ein größeres neues Gesamtgewicht."_s},
-        {u"ES"_s, u"Las nuevas cantidades se redondearían todas a 0. Elija un nuevo peso total mayor."_s},
-        {u"IT"_s, u"Le nuove quantità verrebbero tutte arrotondate a 0. Scegli un nuovo peso totale più alto."_s},
-    };
-    return texts.value(language, texts.value(u"EN"_s));
+    return lookup(OTHER_TEXTS, language, u"extra_name") + QString::number(n);
 }
 
 QString extra_name_field_name(const QString &language, int n)
 {
-    static const LanguageTexts words{
-        {u"NL"_s, u"naam"_s},
-        {u"FR"_s, u"nom"_s},
-        {u"EN"_s, u"name"_s},
-        {u"DE"_s, u"Name"_s},
-        {u"ES"_s, u"nombre"_s},
-        {u"IT"_s, u"nome"_s},
-    };
-    return default_extra_name(language, n) + u", "_s + words.value(language, u"name"_s);
+    return default_extra_name(language, n) + u", "_s + lookup(OTHER_TEXTS, language, u"extra_name_field");
 }
 
-namespace {
-
-// key -> the text in NL, FR, EN, DE, ES, IT (LANGUAGES order).
-struct FormulaText {
-    const char16_t *key;
-    std::array<const char16_t *, 6> texts;
-};
-
-// The baker's formula window, as bakers in each language say it.
-const FormulaText FORMULA_TEXTS[] = {
-    {u"title",
-        {u"Bakkersformule", u"Formule du boulanger", u"Baker's formula", u"Rezeptur in Bäckerprozent",
-            u"Fórmula panadera", u"Formula del fornaio"}},
-    {u"menu_item",
-        {u"Bakkersformule…", u"Formule du boulanger…", u"Baker's formula…", u"Rezeptur in Bäckerprozent…",
-            u"Fórmula panadera…", u"Formula del fornaio…"}},
-    {u"tooltip",
-        {u"F2 of rechtsklik: bakkersformule", u"F2 ou clic droit : formule du boulanger",
-            u"F2 or right-click: baker's formula", u"F2 oder Rechtsklick: Rezeptur in Bäckerprozent",
-            u"F2 o clic derecho: fórmula panadera", u"F2 o clic destro: formula del fornaio"}},
-    {u"ingredient", {u"Ingrediënt", u"Ingrédient", u"Ingredient", u"Zutat", u"Ingrediente", u"Ingrediente"}},
-    {u"weight", {u"Gewicht (g)", u"Poids (g)", u"Weight (g)", u"Gewicht (g)", u"Peso (g)", u"Peso (g)"}},
-    {u"percentage",
-        {u"Bakkerspercentage", u"Pourcentage du boulanger", u"Baker's percentage", u"Bäckerprozente",
-            u"Porcentaje panadero", u"Percentuale del fornaio"}},
-    {u"per_load",
-        {u"Per menging (g)", u"Par pétrissée (g)", u"Per mixer load (g)", u"Je Knetgang (g)", u"Por amasada (g)",
-            u"Per impastata (g)"}},
-    {u"flour",
-        {u"Totale bloem :", u"Farine totale :", u"Total flour :", u"Mehl gesamt :", u"Harina total :",
-            u"Farina totale :"}},
-    {u"water", {u"Water :", u"Eau :", u"Water :", u"Wasser :", u"Agua :", u"Acqua :"}},
-    {u"hydration",
-        {u"Hydratatie :", u"Hydratation :", u"Hydration :", u"Hydration :", u"Hidratación :", u"Idratazione :"}},
-    {u"dough_yield", {u"", u"", u"", u"Teigausbeute (TA) :", u"", u""}},
-    {u"salt", {u"Zout :", u"Sel :", u"Salt :", u"Salz :", u"Sal :", u"Sale :"}},
-    {u"yeast", {u"Gist :", u"Levure :", u"Yeast :", u"Hefe :", u"Levadura :", u"Lievito :"}},
-    {u"sugar", {u"Suiker :", u"Sucre :", u"Sugar :", u"Zucker :", u"Azúcar :", u"Zucchero :"}},
-    {u"fat", {u"Vet :", u"Matière grasse :", u"Fat :", u"Fett :", u"Grasa :", u"Grassi :"}},
-    {u"prefermented",
-        {u"Voorgefermenteerde bloem :", u"Farine pré-fermentée :", u"Pre-fermented flour :", u"Mehl im Vorteig :",
-            u"Harina prefermentada :", u"Farina prefermentata :"}},
-    {u"dough_weight",
-        {u"Deeggewicht :", u"Poids de pâte :", u"Dough weight :", u"Teiggewicht :", u"Peso de la masa :",
-            u"Peso dell'impasto :"}},
-    {u"no_flour",
-        {u"Dit deeg bevat geen bloem: er zijn geen bakkerspercentages.",
-            u"Cette pâte ne contient pas de farine : pas de pourcentages du boulanger.",
-            u"This dough has no flour: there are no baker's percentages.",
-            u"Dieser Teig enthält kein Mehl: keine Bäckerprozente.",
-            u"Esta masa no lleva harina: no hay porcentajes panaderos.",
-            u"Questo impasto non contiene farina: nessuna percentuale del fornaio."}},
-    {u"flour_on_hand",
-        {u"Beschikbare bloem (g) :", u"Farine disponible (g) :", u"Flour on hand (g) :", u"Vorhandenes Mehl (g) :",
-            u"Harina disponible (g) :", u"Farina disponibile (g) :"}},
-    {u"scale",
-        {u"Omrekenen naar deze bloem", u"Recalculer pour cette farine", u"Scale to this flour",
-            u"Auf dieses Mehl umrechnen", u"Recalcular para esta harina", u"Ricalcolare per questa farina"}},
-    {u"mixer_capacity",
-        {u"Capaciteit kneedmachine (kg) :", u"Capacité du pétrin (kg) :", u"Mixer capacity (kg) :",
-            u"Kneterkapazität (kg) :", u"Capacidad de la amasadora (kg) :", u"Capacità dell'impastatrice (kg) :"}},
-    {u"loads", {u"Mengingen :", u"Pétrissées :", u"Mixer loads :", u"Knetgänge :", u"Amasadas :", u"Impastate :"}},
-    {u"error_flour_value",
-        {u"Voer de beschikbare bloem in als een positief aantal gram.",
-            u"Entrez la farine disponible en grammes, par un nombre positif.",
-            u"Enter the flour on hand as a positive number of grams.",
-            u"Geben Sie das vorhandene Mehl als positive Grammzahl ein.",
-            u"Introduzca la harina disponible como un número positivo de gramos.",
-            u"Inserisci la farina disponibile come numero positivo di grammi."}},
-    {u"error_flour_too_large",
-        {u"De beschikbare bloem is te groot om mee te rekenen.",
-            u"La farine disponible est trop élevée pour être calculée.",
-            u"The flour on hand is too large to calculate.", u"Das vorhandene Mehl ist zu viel für die Berechnung.",
-            u"La harina disponible es demasiado elevada para calcularla.",
-            u"La farina disponibile è troppo elevata per essere calcolata."}},
-    {u"error_flour_too_small",
-        {u"Met zo weinig beschikbare bloem zou elke hoeveelheid op 0 afgerond worden. Voer meer beschikbare bloem in.",
-            u"Avec si peu de farine disponible, toutes les quantités seraient arrondies à 0. Entrez plus de farine "
-            u"disponible.",
-            u"With this little flour on hand every amount would round to 0. Enter more flour on hand.",
-            u"Bei so wenig vorhandenem Mehl würden alle Mengen auf 0 gerundet. Geben Sie mehr vorhandenes Mehl ein.",
-            u"Con tan poca harina disponible, todas las cantidades se redondearían a 0. Introduzca más harina "
-            u"disponible.",
-            u"Con così poca farina disponibile, tutte le quantità verrebbero arrotondate a 0. Inserisci più farina "
-            u"disponibile."}},
-    {u"error_no_flour",
-        {u"Dit deeg bevat geen bloem om naar om te rekenen.", u"Cette pâte ne contient pas de farine pour recalculer.",
-            u"This dough has no flour to scale by.", u"Dieser Teig enthält kein Mehl, auf das umgerechnet werden kann.",
-            u"Esta masa no lleva harina con la que recalcular.",
-            u"Questo impasto non contiene farina su cui ricalcolare."}},
-};
-
-} // namespace
-
-QString formula_text(const QString &language, QStringView key)
+QString total_too_large_text(const QString &language)
 {
-    qsizetype index = LANGUAGES.indexOf(language);
-    if (index < 0)
-        index = LANGUAGES.indexOf(u"EN"_s);
-    for (const FormulaText &entry : FORMULA_TEXTS) {
-        if (key == QStringView(entry.key))
-            return QString::fromUtf16(entry.texts[static_cast<std::size_t>(index)]);
-    }
-    return {};
+    return lookup(OTHER_TEXTS, language, u"total_too_large");
+}
+
+QString amounts_too_large_text(const QString &language)
+{
+    return lookup(OTHER_TEXTS, language, u"amounts_too_large");
+}
+
+QString amounts_round_to_zero_text(const QString &language)
+{
+    return lookup(OTHER_TEXTS, language, u"amounts_round_to_zero");
+}
+
+QString cream_name(const QString &language)
+{
+    return lookup(OTHER_TEXTS, language, u"cream_name");
+}
+
+QString mail_subject(const QString &language)
+{
+    return lookup(OTHER_TEXTS, language, u"mail_subject");
 }
 
 } // namespace corvalen
