@@ -5,17 +5,22 @@
 #include "ui/widget_size.h"
 #include "weights/weights.h"
 
+#include <QAbstractTableModel>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QScrollBar>
+#include <QStyle>
+#include <QTableView>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <vector>
 
 namespace corvalen {
 
@@ -39,15 +44,75 @@ QString percent_or_dash(const std::optional<double> &percent)
     return percent ? percent_text(*percent) + u" %"_s : u"—"_s;
 }
 
-QTableWidgetItem *cell(const QString &text, Qt::Alignment alignment)
-{
-    auto *item = new QTableWidgetItem(text);
-    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-    item->setTextAlignment(alignment | Qt::AlignVCenter);
-    return item;
-}
-
 } // namespace
+
+// The formula's lines as the table shows them: the texts of each row's cells,
+// kept whole so that a refresh replaces them in one pass and tells the view
+// once, instead of once a cell.
+class FormulaTableModel : public QAbstractTableModel {
+public:
+    static constexpr int columns = 4; // name, weight, percentage, per load
+    using Row = std::array<QString, columns>;
+
+    using QAbstractTableModel::QAbstractTableModel;
+
+    void set_rows(std::vector<Row> rows)
+    {
+        if (rows.size() == rows_.size()) {
+            rows_ = std::move(rows);
+            if (!rows_.empty())
+                Q_EMIT dataChanged(index(0, 0), index(rowCount() - 1, columns - 1), {Qt::DisplayRole});
+            return;
+        }
+        beginResetModel();
+        rows_ = std::move(rows);
+        endResetModel();
+    }
+    void set_column(int column, const QStringList &texts)
+    {
+        for (std::size_t i = 0; i < rows_.size(); ++i)
+            rows_[i][static_cast<std::size_t>(column)] = texts.value(static_cast<qsizetype>(i));
+        if (!rows_.empty())
+            Q_EMIT dataChanged(index(0, column), index(rowCount() - 1, column), {Qt::DisplayRole});
+    }
+    void set_headers(const Row &headers)
+    {
+        headers_ = headers;
+        Q_EMIT headerDataChanged(Qt::Horizontal, 0, columns - 1);
+    }
+    [[nodiscard]] const std::vector<Row> &rows() const { return rows_; }
+    [[nodiscard]] const Row &headers() const { return headers_; }
+
+    int rowCount(const QModelIndex &parent = {}) const override
+    {
+        return parent.isValid() ? 0 : static_cast<int>(rows_.size());
+    }
+    int columnCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : columns; }
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        if (!index.isValid())
+            return {};
+        if (role == Qt::DisplayRole)
+            return rows_[static_cast<std::size_t>(index.row())][static_cast<std::size_t>(index.column())];
+        if (role == Qt::TextAlignmentRole)
+            return QVariant::fromValue((index.column() == 0 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter);
+        return {};
+    }
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
+    {
+        if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < columns)
+            return headers_[static_cast<std::size_t>(section)];
+        return QAbstractTableModel::headerData(section, orientation, role);
+    }
+    Qt::ItemFlags flags(const QModelIndex &index) const override
+    {
+        return index.isValid() ? Qt::ItemIsEnabled : Qt::NoItemFlags;
+    }
+
+private:
+    std::vector<Row> rows_;
+    Row headers_;
+};
 
 FormulaWindow::FormulaWindow(QWidget *main_window) : QWidget(main_window, Qt::Dialog)
 {
@@ -55,15 +120,18 @@ FormulaWindow::FormulaWindow(QWidget *main_window) : QWidget(main_window, Qt::Di
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(10, 10, 10, 10);
 
-    table_ = new QTableWidget(0, 4, this);
+    model_ = new FormulaTableModel(this);
+    table_ = new QTableView(this);
     table_->setObjectName(u"formula_table"_s);
+    table_->setModel(model_);
     table_->verticalHeader()->hide();
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setSelectionMode(QAbstractItemView::NoSelection);
-    table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    // The names take the width left over, so the table reads as one block.
-    table_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    // Widths are measured here, once a refresh, over every row: a header that
+    // sizes to contents measures its whole column again at every change.
+    table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     table_->horizontalHeader()->setStretchLastSection(false);
+    table_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     table_->verticalHeader()->setDefaultSectionSize(QFontMetrics(font()).height() + 6);
     table_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     layout->addWidget(table_, 1);
@@ -139,7 +207,7 @@ void FormulaWindow::set_scaling_enabled(bool enabled)
 void FormulaWindow::retranslate()
 {
     setWindowTitle(formula_text(language_, u"title"));
-    table_->setHorizontalHeaderLabels({formula_text(language_, u"ingredient"), formula_text(language_, u"weight"),
+    model_->set_headers({formula_text(language_, u"ingredient"), formula_text(language_, u"weight"),
         formula_text(language_, u"percentage"), formula_text(language_, u"per_load")});
     const std::pair<Figure *, const char16_t *> figures[]
         = {{&flour_, u"flour"}, {&water_, u"water"}, {&hydration_, u"hydration"}, {&dough_yield_, u"dough_yield"},
@@ -166,15 +234,11 @@ void FormulaWindow::show_formula(const BakersFormula &formula, const QString &la
     formula_ = formula;
     const bool finite = formula_.finite();
 
-    table_->setRowCount(static_cast<int>(formula_.lines.size()));
-    for (std::size_t i = 0; i < formula_.lines.size(); ++i) {
-        const BakersFormula::Line &line = formula_.lines[i];
-        const int row = static_cast<int>(i);
-        table_->setItem(row, 0, cell(line.name, Qt::AlignLeft));
-        table_->setItem(row, 1, cell(grams_text(line.grams), Qt::AlignRight));
-        table_->setItem(row, 2, cell(percent_or_dash(formula_.percent_of_flour(line.grams)), Qt::AlignRight));
-    }
-    fit_table_height();
+    std::vector<FormulaTableModel::Row> rows;
+    rows.reserve(formula_.lines.size());
+    for (const BakersFormula::Line &line : formula_.lines)
+        rows.push_back({line.name, grams_text(line.grams), percent_or_dash(formula_.percent_of_flour(line.grams)), {}});
+    model_->set_rows(std::move(rows));
     no_flour_label_->setVisible(!formula_.has_flour());
 
     const auto grams_figure = [finite](double grams) { return finite ? grams_text(grams) + u" g"_s : u"—"_s; };
@@ -196,7 +260,7 @@ void FormulaWindow::fit_table_height()
 {
     // Every row shows, up to a screenful; a longer grid scrolls.
     constexpr int most_rows = 24;
-    const int rows = std::clamp(table_->rowCount(), 3, most_rows);
+    const int rows = std::clamp(model_->rowCount(), 3, most_rows);
     const int height = table_->horizontalHeader()->sizeHint().height()
         + rows * table_->verticalHeader()->defaultSectionSize() + 2 * table_->frameWidth();
     // Typing changes figures, not rows: the window keeps its size then.
@@ -213,10 +277,40 @@ void FormulaWindow::show_loads()
         = capacity && formula_.finite() ? mixer_loads(formula_.dough_weight, *capacity) : std::nullopt;
     loads_.value->setText(loads ? QString::number(*loads) : QString());
     table_->setColumnHidden(3, !loads);
-    for (std::size_t i = 0; i < formula_.lines.size(); ++i) {
-        const QString per_load = loads ? grams_text(formula_.lines[i].grams / *loads) : QString();
-        table_->setItem(static_cast<int>(i), 3, cell(per_load, Qt::AlignRight));
+    QStringList per_load;
+    if (loads) {
+        per_load.reserve(static_cast<qsizetype>(formula_.lines.size()));
+        for (const BakersFormula::Line &line : formula_.lines)
+            per_load << grams_text(line.grams / *loads);
     }
+    model_->set_column(3, per_load);
+    fit_column_widths();
+    fit_table_height();
+}
+
+void FormulaWindow::fit_column_widths()
+{
+    // Each column as wide as its widest text, names whole.
+    const QFontMetrics cells(table_->font());
+    const QFontMetrics header(table_->horizontalHeader()->font());
+    const int margin = 2 * (table_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table_) + 1) + 8;
+    std::array<int, FormulaTableModel::columns> widths{};
+    for (std::size_t c = 0; c < widths.size(); ++c)
+        widths[c] = header.horizontalAdvance(model_->headers()[c]) + margin + 8;
+    for (const FormulaTableModel::Row &row : model_->rows()) {
+        for (std::size_t c = 0; c < widths.size(); ++c)
+            widths[c] = std::max(widths[c], cells.horizontalAdvance(row[c]) + margin);
+    }
+    int total = 2 * table_->frameWidth() + table_->verticalScrollBar()->sizeHint().width();
+    for (std::size_t c = 0; c < widths.size(); ++c) {
+        const int column = static_cast<int>(c);
+        if (table_->columnWidth(column) != widths[c])
+            table_->setColumnWidth(column, widths[c]);
+        if (!table_->isColumnHidden(column))
+            total += widths[c];
+    }
+    if (table_->minimumWidth() != total)
+        table_->setMinimumWidth(total);
 }
 
 } // namespace corvalen

@@ -8,9 +8,11 @@ class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QTableWidget;
+class QTableView;
 
 namespace corvalen {
+
+class FormulaTableModel;
 
 // The baker's formula of the grid: its rows with their baker's percentages,
 // the dough's figures, scaling to the flour on hand and mixer loads. It
@@ -41,10 +43,12 @@ private:
     void retranslate();
     void show_loads();
     void fit_table_height();
+    void fit_column_widths();
 
     QString language_;
     BakersFormula formula_;
-    QTableWidget *table_;
+    FormulaTableModel *model_;
+    QTableView *table_;
     QLabel *no_flour_label_;
     Figure flour_;
     Figure water_;
