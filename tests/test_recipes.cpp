@@ -399,6 +399,73 @@ private Q_SLOTS:
         QCOMPARE(amount_at(0)->text(), u"250.00"_s);
         verify_closed(window);
     }
+
+    // The formula reads the cream's composition on the row a recipe put it
+    // in, whatever name the row shows, until the user makes the row theirs.
+    void cream_row_lasts_until_the_user_types_it_data()
+    {
+        QTest::addColumn<QString>("step");
+        QTest::addColumn<QString>("cream_key"); // afterwards
+
+        QTest::newRow("as loaded") << u"nothing"_s << u"extra 1"_s;
+        QTest::newRow("a switch renames the row and keeps it") << u"switch"_s << u"extra 1"_s;
+        QTest::newRow("picking the current language keeps it") << u"same language"_s << u"extra 1"_s;
+        QTest::newRow("a rescale writes its amount and keeps it") << u"rescale"_s << u"extra 1"_s;
+        QTest::newRow("typing another free row keeps it") << u"type other row"_s << u"extra 1"_s;
+        QTest::newRow("typing its name, even the same") << u"type name"_s << QString();
+        QTest::newRow("typing its amount") << u"type amount"_s << QString();
+        QTest::newRow("reset") << u"reset"_s << QString();
+        QTest::newRow("loading a recipe without cream") << u"load"_s << QString();
+    }
+
+    void cream_row_lasts_until_the_user_types_it()
+    {
+        QFETCH(QString, step);
+        QFETCH(QString, cream_key);
+
+        click_row(list_of(open_window()), 1); // the cream tart, in FR
+        QCOMPARE(app_->grid_snapshot().cream_extra_key, u"extra 1"_s);
+
+        if (step == u"switch")
+            app_->set_language(u"EN"_s);
+        else if (step == u"same language")
+            app_->set_language(app_->language);
+        else if (step == u"rescale")
+            app_->rescale_values(1000.0);
+        else if (step == u"type other row")
+            type_into(extra_name(2), u"Beurre"_s);
+        else if (step == u"type name")
+            type_into(extra_name(1), u"Cr"_s);
+        else if (step == u"type amount")
+            type_into(amount(u"extra 1"_s), u"150"_s);
+        else if (step == u"reset")
+            QTest::mouseClick(button(u"reset_btn"_s), Qt::LeftButton);
+        else if (step == u"load")
+            click_row(list_of(open_window()), 0);
+
+        QCOMPARE(app_->grid_snapshot().cream_extra_key, cream_key);
+    }
+
+    void recipe_kind_follows_the_picked_name_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("selected");
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("NL key") << u"NL"_s << u"Room taart"_s << u"sweet pastry"_s;
+        QTest::newRow("FR name through the recipe map") << u"FR"_s << u"Tarte à la crème"_s << u"sweet pastry"_s;
+        QTest::newRow("a recipe without kind") << u"FR"_s << u"Pain blanc"_s << QString();
+        QTest::newRow("a name without recipe") << u"FR"_s << u"Brioche"_s << QString();
+    }
+
+    void recipe_kind_follows_the_picked_name()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, selected);
+        QFETCH(QString, kind);
+        Catalogue catalogue = recipe_catalogue();
+        catalogue.RECIPE_KINDS.insert_or_assign(u"Room taart"_s, u"sweet pastry"_s);
+        QCOMPARE(recipe_kind(catalogue, language, selected), kind);
+    }
 };
 
 QTEST_MAIN(TestRecipes)

@@ -5,6 +5,7 @@
 #include "catalogue/ingredient_file.h"
 #include "catalogue/languages.h"
 #include "catalogue/name_maps.h"
+#include "catalogue/ordered_map.h"
 #include "catalogue/recipe_file.h"
 
 namespace corvalen {
@@ -23,6 +24,8 @@ struct Catalogue {
     // cream row's; read for the baker's formula, unused by the calculator.
     std::vector<std::optional<Composition>> COMPOSITIONS;
     std::optional<Composition> CREAM_COMPOSITION;
+    // Each recipe's kind of dough by its NL name; "" when it states none.
+    OrderedMap<QString, QString> RECIPE_KINDS;
 };
 
 // Reads the three files in order; throws DataFileError at the first failure.

@@ -18,6 +18,9 @@ struct Composition {
     double sugar = 0.0;
     double salt = 0.0;
     Yeast yeast = Yeast::None;
+    // How a baker counts the ingredient beyond its shares.
+    enum class Role { Other, Flour, Liquid, Fat, Sweetener, RollIn, Starter, Inclusion };
+    Role role = Role::Other;
 
     friend bool operator==(const Composition &, const Composition &) = default;
 };

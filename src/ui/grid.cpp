@@ -85,6 +85,13 @@ void IngredientApp::create_input_fields()
         grid->addWidget(label, at, 1, Qt::AlignLeft);
         grid->addWidget(amount, at, 2, Qt::AlignHCenter);
         extraname_entries.insert_or_assign(key, name_field);
+        // What the user types into the cream row is theirs: it is cream no more.
+        for (QLineEdit *field : {name_field, amount}) {
+            connect(field, &QLineEdit::textEdited, this, [this, key] {
+                if (cream_extra_key_ == key)
+                    cream_extra_key_.clear();
+            });
+        }
         labels.append(label);
         entries.insert_or_assign(key, amount);
     }
@@ -131,6 +138,7 @@ GridSnapshot IngredientApp::grid_snapshot() const
     }
     // A language switch re-keys the rows with the free rows first.
     grid.extras_summed_first = entries.size() > 0 && EXTRA_INGREDIENTS.contains(entries.begin()->first);
+    grid.cream_extra_key = cream_extra_key_;
     return grid;
 }
 
@@ -185,6 +193,8 @@ void IngredientApp::reset_values()
     for (const auto &[key, field] : entries)
         write_field(field, u"0"_s);
     write_default_extra_names();
+    cream_extra_key_.clear();
+    recipe_kind_.clear();
     total_var.set(u"0 g"_s);
     newtotal_var.set(u"0"_s);
 }
