@@ -33,8 +33,11 @@ Catalogue catalogue_with_compositions()
     Composition yeast = none;
     yeast.yeast = Composition::Yeast::Fresh;
     // Bloem, Water, Zout, Gist
-    catalogue.COMPOSITIONS
-        = {with(&Composition::flour, 1), with(&Composition::water, 1), with(&Composition::salt, 1), yeast};
+    Composition flour = with(&Composition::flour, 1);
+    flour.role = Composition::Role::Flour;
+    Composition water = with(&Composition::water, 1);
+    water.role = Composition::Role::Liquid;
+    catalogue.COMPOSITIONS = {flour, water, with(&Composition::salt, 1), yeast};
     catalogue.CREAM_COMPOSITION = Composition{0, 0.6, 0.35, 0, 0, Composition::Yeast::None};
     return catalogue;
 }
@@ -53,6 +56,11 @@ class TestFormulaWindow : public QObject, protected AppFixture {
         for (int row = 0; row < model->rowCount(); ++row)
             texts << model->index(row, column).data().toString();
         return texts;
+    }
+    // The total display's sum as the window writes every weight: one decimal.
+    QString total_to_one_decimal() const
+    {
+        return QString::number(display(u"total_entry"_s)->text().chopped(2).toDouble(), 'f', 1) + u" g"_s;
     }
     // Lets the window follow what was just typed or written.
     static void settle() { QCoreApplication::processEvents(); }
@@ -79,7 +87,7 @@ private Q_SLOTS:
         QTest::keyClick(root_, Qt::Key_F2);
         QVERIFY(formula());
         QVERIFY(formula()->isVisible());
-        QCOMPARE(formula()->windowTitle(), u"Formule du boulanger"_s);
+        QCOMPARE(formula()->windowTitle(), u"Pourcentages du boulanger"_s);
         QCOMPARE(formula()->windowHandle()->transientParent(), root_->windowHandle());
         root_->activateWindow();
         QTest::keyClick(root_, Qt::Key_F2);
@@ -117,9 +125,9 @@ private Q_SLOTS:
             menu->close();
         });
         Q_EMIT find<QLineEdit>(field)->customContextMenuRequested(QPoint(2, 2));
-        QCOMPARE(item_text, u"Formule du boulanger…"_s);
+        QCOMPARE(item_text, u"Pourcentages du boulanger…"_s);
         QVERIFY(formula());
-        QVERIFY(display(u"total_entry"_s)->toolTip().contains(u"formule du boulanger"_s));
+        QVERIFY(display(u"total_entry"_s)->toolTip().contains(u"pourcentages du boulanger"_s));
     }
 
     void closing_the_main_window_while_a_field_menu_runs_data()
@@ -164,8 +172,9 @@ private Q_SLOTS:
         // Loaded cream brings its water and fat; the second free row is "other".
         QCOMPARE(table_column(0), (QStringList{u"Farine (g)"_s, u"Crème (g)"_s, u"extra 2"_s}));
         QCOMPARE(figure(u"hydration"_s), u"48.0 %"_s);
-        QCOMPARE(figure(u"fat"_s), u"28.0 %"_s);
-        QCOMPARE(figure(u"dough_weight"_s), display(u"total_entry"_s)->text());
+        // Cream is a liquid: its fat is no fat as weighed.
+        QCOMPARE(figure(u"fat"_s), u"0.0 %"_s);
+        QCOMPARE(figure(u"dough_weight"_s), total_to_one_decimal());
 
         // A typed name is other, even when the amount stays.
         type_into(extra_name(1), u"Kirsch"_s);
@@ -174,7 +183,7 @@ private Q_SLOTS:
 
         pick_language(u"Deutsch"_s);
         settle();
-        QCOMPARE(formula()->windowTitle(), u"Rezeptur in Bäckerprozent"_s);
+        QCOMPARE(formula()->windowTitle(), u"Bäckerprozente"_s);
         QCOMPARE(table_column(0).first(), u"Mehl (g)"_s);
         QVERIFY(find<QLineEdit>(formula(), u"dough_yield_value"_s)->isVisibleTo(formula()));
         pick_language(u"Français"_s);
@@ -199,15 +208,14 @@ private Q_SLOTS:
         QTest::newRow("a decimal comma") << u"500,5"_s << QStringList{u"500.5"_s, u"310.31"_s, u"10.01"_s, u"1.34"_s}
                                          << QString();
         QTest::newRow("not a number") << u"beaucoup"_s << loaded
-                                      << u"Entrez la farine disponible en grammes, par un nombre positif."_s;
+                                      << u"Indiquez la farine dont vous disposez, en grammes, plus de 0."_s;
         QTest::newRow("zero") << u"0"_s << loaded
-                              << u"Entrez la farine disponible en grammes, par un nombre positif."_s;
+                              << u"Indiquez la farine dont vous disposez, en grammes, plus de 0."_s;
         QTest::newRow("below 0") << u"-500"_s << loaded
-                                 << u"Entrez la farine disponible en grammes, par un nombre positif."_s;
+                                 << u"Indiquez la farine dont vous disposez, en grammes, plus de 0."_s;
         // The refusals speak of the flour typed, not of a new total weight.
-        const QString too_small = u"Avec si peu de farine disponible, toutes les quantités seraient arrondies à 0. "
-                                  u"Entrez plus de farine disponible."_s;
-        const QString too_large = u"La farine disponible est trop élevée pour être calculée."_s;
+        const QString too_small = u"Avec si peu de farine, toutes les quantités tomberaient à 0 : indiquez plus de farine."_s;
+        const QString too_large = u"Tant de farine ne peut pas être calculée : indiquez moins de farine."_s;
         QTest::newRow("so little that every amount rounds to 0") << u"1e-7"_s << loaded << too_small;
         QTest::newRow("below the smallest double") << u"1e-999"_s << loaded << too_small;
         QTest::newRow("400 nines, beyond a double") << QString(400, u'9') << loaded << too_large;
@@ -232,7 +240,7 @@ private Q_SLOTS:
         if (message.isEmpty()) {
             QVERIFY(desktop_.calls.isEmpty());
             QCOMPARE(figure(u"flour"_s), amounts.first() + u" g"_s);
-            QCOMPARE(figure(u"dough_weight"_s), display(u"total_entry"_s)->text());
+            QCOMPARE(figure(u"dough_weight"_s), total_to_one_decimal());
         } else {
             QCOMPARE(desktop_.calls.size(), 1);
             QCOMPARE(desktop_.calls[0].title, u"Erreur"_s);
@@ -248,7 +256,7 @@ private Q_SLOTS:
         auto *scale = find<QPushButton>(formula(), u"scale_btn"_s);
         scale->click();
         QCOMPARE(desktop_.calls.size(), 1);
-        QCOMPARE(desktop_.calls[0].text, u"Cette pâte ne contient pas de farine pour recalculer."_s);
+        QCOMPARE(desktop_.calls[0].text, u"Cette pâte ne contient pas de farine : impossible de recalculer."_s);
         QCOMPARE(amount(u"Eau (ml)"_s)->text(), u"100"_s);
 
         button(u"rescale_btn"_s)->click();
@@ -268,7 +276,7 @@ private Q_SLOTS:
         type_into(find<QLineEdit>(formula(), u"mixer_capacity_entry"_s), u"0,8"_s);
         QCOMPARE(find<QLineEdit>(formula(), u"mixer_loads"_s)->text(), u"3"_s);
         QVERIFY(!table->isColumnHidden(3));
-        QCOMPARE(table_column(3), (QStringList{u"333.33"_s, u"212.87"_s, u"6.67"_s, u"0.89"_s}));
+        QCOMPARE(table_column(3), (QStringList{u"333.3"_s, u"212.9"_s, u"6.7"_s, u"0.9"_s}));
         // The grid is not touched.
         QCOMPARE(amount(u"Farine (g)"_s)->text(), u"1000.00"_s);
     }

@@ -127,6 +127,7 @@ void IngredientApp::open_formula_window()
     }
     formula_window_ = new FormulaWindow(root);
     connect(formula_window_, &FormulaWindow::scale_requested, this, &IngredientApp::scale_to_flour);
+    connect(formula_window_, &FormulaWindow::settings_changed, this, &IngredientApp::schedule_formula_refresh);
     // Closed by the window manager, it goes; the next F2 builds it anew.
     formula_window_->setAttribute(Qt::WA_DeleteOnClose);
     formula_window_->set_scaling_enabled(!sub_window_open());
@@ -147,11 +148,19 @@ void IngredientApp::schedule_formula_refresh()
     });
 }
 
+BakersFormula IngredientApp::current_formula() const
+{
+    FormulaSettings settings;
+    settings.kind = recipe_kind_;
+    if (formula_window_)
+        settings.starter_hydration = formula_window_->starter_hydration();
+    return formula_of_grid(grid_snapshot(), catalogue_, get_conversions(), settings);
+}
+
 void IngredientApp::refresh_formula()
 {
     if (formula_window_)
-        formula_window_->show_formula(
-            formula_of_grid(grid_snapshot(), catalogue_, language, get_conversions()), language);
+        formula_window_->show_formula(current_formula(), language);
 }
 
 void IngredientApp::scale_to_flour(const QString &flour_text)
@@ -174,16 +183,17 @@ void IngredientApp::scale_to_flour(const QString &flour_text)
         break;
     }
     const GridSnapshot grid = grid_snapshot();
-    const ConversionTable &conversions = get_conversions();
-    const BakersFormula formula = formula_of_grid(grid, catalogue_, language, conversions);
-    if (!formula.has_flour() || !formula.finite()) {
-        refuse(u"error_no_flour");
+    const BakersFormula formula = current_formula();
+    // The flour out of the sack becomes the amount typed.
+    const std::optional<double> factor = flour_on_hand_factor(formula, on_hand.grams);
+    if (!factor) {
+        refuse(formula.finite() && formula.flour_from_sack > 0.0 ? u"error_flour_too_large" : u"error_no_flour");
         return;
     }
-    // Every amount times flour on hand / flour: the rescale to the matching
-    // total, with its rounding. Its refusals speak of a new total weight,
-    // which was not typed here: each gets a text about the flour instead.
-    const Rescale rescale = rescaled_amounts(grid, conversions, formula.dough_weight * (on_hand.grams / formula.flour));
+    // Every amount times the factor: the rescale to the matching total, with
+    // its rounding. Its refusals speak of a new total weight, which was not
+    // typed here: each gets a text about the flour instead.
+    const Rescale rescale = rescaled_amounts(grid, get_conversions(), formula.dough_weight * *factor);
     switch (rescale.status) {
     case Rescale::Status::ZeroTotal:
         refuse(u"error_no_flour");
