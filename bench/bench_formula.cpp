@@ -1,7 +1,16 @@
 // Recomputing the baker's formula, as a live window does on every keystroke:
-// a real dough of 20 rows, and 10 000 rows.
+// the arithmetic alone on a real dough of 20 rows and on 10 000 rows, and
+// the whole refresh of the open window on a 5 000-ingredient catalogue with
+// 10 to 5 000 rows holding an amount.
 
+#include "catalogue/catalogue.h"
 #include "formula/bakers_formula.h"
+#include "widgets/desktop.h"
+#include "ui/ingredient_app.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QWidget>
 
 #include <benchmark/benchmark.h>
 
@@ -42,6 +51,117 @@ void recompute(benchmark::State &state)
 }
 BENCHMARK(recompute)->Arg(20)->Arg(10'000);
 
+// Answers nothing: the benchmark never opens a dialog.
+class NoDesktop final : public Desktop {
+public:
+    std::optional<QString> ask_text(QWidget *, const QString &, const QString &) override { return std::nullopt; }
+    void info(QWidget *, const QString &, const QString &) override { }
+    void error(QWidget *, const QString &, const QString &) override { }
+    RunResult run(QWidget *, const QString &, const QStringList &) override { return {}; }
+    void open_link(const QByteArray &) override { }
+};
+
+// 5 000 ingredients; one in five is flour, one in five water, the rest other.
+const Catalogue &large_catalogue()
+{
+    static const Catalogue catalogue = [] {
+        constexpr int rows = 5'000;
+        Catalogue c;
+        for (const QString &language : LANGUAGES) {
+            NameList names;
+            names.reserve(rows);
+            for (int i = 0; i < rows; ++i)
+                names << u"%1 ingredient %2 (g)"_s.arg(language).arg(i);
+            c.INGREDIENTS.insert_or_assign(language, names);
+            c.RECIPE_NAMES.insert_or_assign(language, {});
+        }
+        c.INGREDIENT_MAPS = build_name_maps(c.INGREDIENTS);
+        c.CONVERSIONS = build_conversion_tables({}, c.INGREDIENT_MAPS);
+        c.RECIPE_MAPS = build_name_maps(c.RECIPE_NAMES);
+        for (int i = 0; i < rows; ++i) {
+            Composition composition;
+            composition.flour = i % 5 == 0 ? 1.0 : 0.0;
+            composition.water = i % 5 == 1 ? 1.0 : 0.0;
+            c.COMPOSITIONS.push_back(composition);
+        }
+        return c;
+    }();
+    return catalogue;
+}
+
+// The main window with the first `filled` rows holding an amount and the
+// formula window open beside it, settled.
+struct OpenFormula {
+    explicit OpenFormula(int filled)
+        : root(new QWidget)
+        , app(new IngredientApp(root, large_catalogue(), desktop, AppOptions{.notice_duration_ms = 1}))
+    {
+        QCoreApplication::processEvents();
+        const NameList &names = app->get_ingredients();
+        for (int i = 0; i < filled; ++i)
+            app->entries.value(names[i])->setText(QString::number(100 + i % 400));
+        app->open_formula_window();
+        QCoreApplication::processEvents();
+    }
+    ~OpenFormula() { delete root; }
+    OpenFormula(const OpenFormula &) = delete;
+    OpenFormula &operator=(const OpenFormula &) = delete;
+
+    NoDesktop desktop;
+    QWidget *root;
+    IngredientApp *app;
+};
+
+// One keystroke into a field, and the refresh it brings, until it shows.
+void keystroke(QLineEdit *field, bool &typed)
+{
+    if (typed)
+        field->backspace();
+    else
+        field->insert(u"5"_s);
+    typed = !typed;
+    QCoreApplication::processEvents();
+}
+
+void keystroke_in_amount(benchmark::State &state)
+{
+    const OpenFormula window(static_cast<int>(state.range(0)));
+    QLineEdit *field = window.app->entries.value(window.app->get_ingredients().first());
+    bool typed = false;
+    for (auto _ : state)
+        keystroke(field, typed);
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+void keystroke_in_mixer_capacity(benchmark::State &state)
+{
+    const OpenFormula window(static_cast<int>(state.range(0)));
+    auto *field = window.root->findChild<QLineEdit *>(u"mixer_capacity_entry"_s);
+    field->setText(u"2"_s);
+    QCoreApplication::processEvents();
+    bool typed = false;
+    for (auto _ : state)
+        keystroke(field, typed);
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+void filled_rows(benchmark::internal::Benchmark *benchmark)
+{
+    benchmark->Arg(10)->Arg(100)->Arg(1'000)->Arg(5'000)->Unit(benchmark::kMillisecond)->Iterations(4);
+}
+BENCHMARK(keystroke_in_amount)->Apply(filled_rows);
+BENCHMARK(keystroke_in_mixer_capacity)->Apply(filled_rows);
+
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char **argv)
+{
+    // Widgets without a display; the figures are the program's own work.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

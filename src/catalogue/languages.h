@@ -18,7 +18,8 @@ using TextTable = OrderedMap<QString, OrderedMap<QString, QString>>;
 extern const TextTable TEXTS;
 
 // The interface text for a language and key. Both are always known codes and
-// keys in this program; an unknown pair gives an empty text.
+// keys in this program; an unknown code reads as EN, an unknown key gives an
+// empty text. Every table of texts below is looked up the same way.
 QString text(const QString &language, const QString &key);
 
 // Display names of the language selector, in its order, and their codes.
@@ -42,6 +43,9 @@ QString amounts_round_to_zero_text(const QString &language);
 
 // What a screen reader calls the name field of free row n (1, 2 or 3).
 QString extra_name_field_name(const QString &language, int n);
+
+// The texts of the baker's formula window, in the shape of TEXTS.
+extern const TextTable FORMULA_TEXTS;
 
 // A text of the baker's formula window in a language (EN for a code it does
 // not know); empty for a key it does not hold, and for "dough_yield" outside

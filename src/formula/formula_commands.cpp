@@ -5,11 +5,14 @@
 #include "formula/bakers_formula.h"
 #include "formula/formula_window.h"
 #include "ui/ingredient_app.h"
+#include "weights/weights.h"
 #include "widgets/desktop.h"
 
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QShortcut>
 #include <QTimer>
@@ -41,6 +44,41 @@ void place_beside(QWidget *window, const QWidget *main_window)
     window->move(x, y);
 }
 
+// The flour on hand as typed: grams above 0, or why it is none. A number
+// beyond a double is still a number the user typed, too large or too small,
+// not a text that does not read.
+struct FlourOnHand {
+    enum class Reading { Grams, NotPositive, TooLarge, TooSmall };
+    Reading reading = Reading::NotPositive;
+    double grams = 0.0;
+};
+
+FlourOnHand read_flour_on_hand(const QString &typed)
+{
+    using Reading = FlourOnHand::Reading;
+    if (const std::optional<double> grams = read_number(typed); grams && *grams > 0.0)
+        return {Reading::Grams, *grams};
+    // The same grammar as the fields, read without the range check.
+    static const QRegularExpression number(u"^\\s*\\+?(\\d+\\.?\\d*|\\.\\d+)([eE][+-]?\\d+)?\\s*$"_s);
+    QString text = typed;
+    text.replace(u',', u'.');
+    const QRegularExpressionMatch match = number.match(text);
+    if (!match.hasMatch())
+        return {};
+    // Beyond a double either way, or below its smallest value, read as 0; a
+    // mantissa of zeros is 0, whatever its exponent.
+    if (!match.captured(1).contains(QRegularExpression(u"[1-9]"_s)))
+        return {};
+    // Out of range on the large side when its first significant digit stands
+    // at or left of the units.
+    const QString mantissa = match.captured(1);
+    const qsizetype point = mantissa.contains(u'.') ? mantissa.indexOf(u'.') : mantissa.size();
+    const qsizetype first = mantissa.indexOf(QRegularExpression(u"[1-9]"_s));
+    const qsizetype digits_left_of_point = first < point ? point - first : -(first - point);
+    const bool too_large = match.captured(2).mid(1).toLongLong() + digits_left_of_point > 0;
+    return {too_large ? Reading::TooLarge : Reading::TooSmall, 0.0};
+}
+
 } // namespace
 
 void IngredientApp::install_formula_access()
@@ -53,7 +91,9 @@ void IngredientApp::install_formula_access()
     auto add_menu_item = [this](QLineEdit *field) {
         field->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(field, &QWidget::customContextMenuRequested, this, [this, field](const QPoint &position) {
-            QMenu *menu = field->createStandardContextMenu();
+            // The menu is the field's child: a close of the main window while
+            // it runs destroys both inside exec(), so it is held weakly.
+            const QPointer<QMenu> menu = field->createStandardContextMenu();
             menu->setObjectName(u"field_menu"_s);
             menu->addSeparator();
             QAction *item = menu->addAction(formula_text(language, u"menu_item"));
@@ -91,6 +131,7 @@ void IngredientApp::open_formula_window()
     }
     formula_window_ = new FormulaWindow(root);
     connect(formula_window_, &FormulaWindow::scale_requested, this, &IngredientApp::scale_to_flour);
+    connect(formula_window_, &FormulaWindow::settings_changed, this, &IngredientApp::schedule_formula_refresh);
     // Closed by the window manager, it goes; the next F2 builds it anew.
     formula_window_->setAttribute(Qt::WA_DeleteOnClose);
     formula_window_->set_scaling_enabled(!sub_window_open());
@@ -113,32 +154,74 @@ void IngredientApp::schedule_formula_refresh()
     });
 }
 
+BakersFormula IngredientApp::current_formula() const
+{
+    FormulaSettings settings;
+    settings.kind = recipe_kind_;
+    if (formula_window_)
+        settings.starter_hydration = formula_window_->starter_hydration();
+    return formula_of_grid(grid_snapshot(), catalogue_, get_conversions(), settings);
+}
+
 void IngredientApp::refresh_formula()
 {
     if (formula_window_)
-        formula_window_->show_formula(
-            formula_of_grid(grid_snapshot(), catalogue_, language, get_conversions()), language);
+        formula_window_->show_formula(current_formula(), language);
 }
 
 void IngredientApp::scale_to_flour(const QString &flour_text)
 {
-    const std::optional<double> on_hand = read_number(flour_text);
     auto refuse = [this](const char16_t *key) {
         desktop_.error(formula_window_, text(language, u"error_title"_s), formula_text(language, key));
     };
-    if (!on_hand || !(*on_hand > 0.0) || !std::isfinite(*on_hand)) {
+    const FlourOnHand on_hand = read_flour_on_hand(flour_text);
+    switch (on_hand.reading) {
+    case FlourOnHand::Reading::NotPositive:
         refuse(u"error_flour_value");
         return;
+    case FlourOnHand::Reading::TooLarge:
+        refuse(u"error_flour_too_large");
+        return;
+    case FlourOnHand::Reading::TooSmall:
+        refuse(u"error_flour_too_small");
+        return;
+    case FlourOnHand::Reading::Grams:
+        break;
     }
-    const BakersFormula formula = formula_of_grid(grid_snapshot(), catalogue_, language, get_conversions());
-    if (!formula.has_flour() || !formula.finite()) {
-        refuse(u"error_no_flour");
+    const GridSnapshot grid = grid_snapshot();
+    const BakersFormula formula = current_formula();
+    // The flour out of the sack becomes the amount typed.
+    const std::optional<double> factor = flour_on_hand_factor(formula, on_hand.grams);
+    if (!factor) {
+        refuse(formula.finite() && formula.flour_from_sack > 0.0 ? u"error_flour_too_large" : u"error_no_flour");
         return;
     }
-    // Every amount times flour on hand / flour: the multiplication window's
-    // rescale to the matching total, with its rounding and its refusals.
+    // Every amount times the factor: the rescale to the matching total, with
+    // its rounding. Its refusals speak of a new total weight, which was not
+    // typed here: each gets a text about the flour instead.
+    const Rescale rescale = rescaled_amounts(grid, get_conversions(), formula.dough_weight * *factor);
+    switch (rescale.status) {
+    case Rescale::Status::ZeroTotal:
+        refuse(u"error_no_flour");
+        return;
+    case Rescale::Status::TotalTooLarge:
+        show_error(total_too_large_text(language));
+        return;
+    case Rescale::Status::AmountsTooLarge:
+        refuse(u"error_flour_too_large");
+        return;
+    case Rescale::Status::AllRoundToZero:
+        refuse(u"error_flour_too_small");
+        return;
+    case Rescale::Status::Rescaled:
+        break;
+    }
     // The rewritten fields bring the formula up to date, like any write.
-    rescale_values(formula.dough_weight * (*on_hand / formula.flour));
+    for (const std::size_t i : grid.sum_order()) {
+        if (QLineEdit *field = amount_field(grid.rows[i].row_key()))
+            write_field(field, shortest_form(rescale.amounts[i]));
+    }
+    calculate_total();
 }
 
 } // namespace corvalen

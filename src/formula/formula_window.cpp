@@ -5,17 +5,24 @@
 #include "widgets/labels.h"
 #include "widgets/widget_size.h"
 
+#include <QAbstractTableModel>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStyle>
+#include <QTableView>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <limits>
+#include <vector>
 
 namespace corvalen {
 
@@ -23,15 +30,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// A weight as the total writes it, without its unit.
+// A weight in grams with one decimal, as every figure of the window shows it.
 QString grams_text(double grams)
 {
-    return std::isfinite(grams) ? shortest_form(round2(grams)) : u"—"_s;
-}
-
-QString total_text_or_dash(double sum)
-{
-    return std::isfinite(sum) ? total_text(sum) : u"—"_s;
+    return std::isfinite(grams) ? QString::number(grams, 'f', 1) : u"—"_s;
 }
 
 QString percent_or_dash(const std::optional<double> &percent)
@@ -39,15 +41,75 @@ QString percent_or_dash(const std::optional<double> &percent)
     return percent ? percent_text(*percent) + u" %"_s : u"—"_s;
 }
 
-QTableWidgetItem *cell(const QString &text, Qt::Alignment alignment)
-{
-    auto *item = new QTableWidgetItem(text);
-    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-    item->setTextAlignment(alignment | Qt::AlignVCenter);
-    return item;
-}
-
 } // namespace
+
+// The formula's lines as the table shows them: the texts of each row's cells,
+// kept whole so that a refresh replaces them in one pass and tells the view
+// once, instead of once a cell.
+class FormulaTableModel : public QAbstractTableModel {
+public:
+    static constexpr int columns = 4; // name, weight, percentage, per load
+    using Row = std::array<QString, columns>;
+
+    using QAbstractTableModel::QAbstractTableModel;
+
+    void set_rows(std::vector<Row> rows)
+    {
+        if (rows.size() == rows_.size()) {
+            rows_ = std::move(rows);
+            if (!rows_.empty())
+                Q_EMIT dataChanged(index(0, 0), index(rowCount() - 1, columns - 1), {Qt::DisplayRole});
+            return;
+        }
+        beginResetModel();
+        rows_ = std::move(rows);
+        endResetModel();
+    }
+    void set_column(int column, const QStringList &texts)
+    {
+        for (std::size_t i = 0; i < rows_.size(); ++i)
+            rows_[i][static_cast<std::size_t>(column)] = texts.value(static_cast<qsizetype>(i));
+        if (!rows_.empty())
+            Q_EMIT dataChanged(index(0, column), index(rowCount() - 1, column), {Qt::DisplayRole});
+    }
+    void set_headers(const Row &headers)
+    {
+        headers_ = headers;
+        Q_EMIT headerDataChanged(Qt::Horizontal, 0, columns - 1);
+    }
+    [[nodiscard]] const std::vector<Row> &rows() const { return rows_; }
+    [[nodiscard]] const Row &headers() const { return headers_; }
+
+    int rowCount(const QModelIndex &parent = {}) const override
+    {
+        return parent.isValid() ? 0 : static_cast<int>(rows_.size());
+    }
+    int columnCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : columns; }
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        if (!index.isValid())
+            return {};
+        if (role == Qt::DisplayRole)
+            return rows_[static_cast<std::size_t>(index.row())][static_cast<std::size_t>(index.column())];
+        if (role == Qt::TextAlignmentRole)
+            return QVariant::fromValue((index.column() == 0 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter);
+        return {};
+    }
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
+    {
+        if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < columns)
+            return headers_[static_cast<std::size_t>(section)];
+        return QAbstractTableModel::headerData(section, orientation, role);
+    }
+    Qt::ItemFlags flags(const QModelIndex &index) const override
+    {
+        return index.isValid() ? Qt::ItemIsEnabled : Qt::NoItemFlags;
+    }
+
+private:
+    std::vector<Row> rows_;
+    Row headers_;
+};
 
 FormulaWindow::FormulaWindow(QWidget *main_window) : QWidget(main_window, Qt::Dialog)
 {
@@ -55,17 +117,21 @@ FormulaWindow::FormulaWindow(QWidget *main_window) : QWidget(main_window, Qt::Di
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(10, 10, 10, 10);
 
-    table_ = new QTableWidget(0, 4, this);
+    model_ = new FormulaTableModel(this);
+    table_ = new QTableView(this);
     table_->setObjectName(u"formula_table"_s);
+    table_->setModel(model_);
     table_->verticalHeader()->hide();
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setSelectionMode(QAbstractItemView::NoSelection);
-    table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    // The names take the width left over, so the table reads as one block.
-    table_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    // Widths are measured here, once a refresh, over every row: a header that
+    // sizes to contents measures its whole column again at every change.
+    table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     table_->horizontalHeader()->setStretchLastSection(false);
+    table_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     table_->verticalHeader()->setDefaultSectionSize(QFontMetrics(font()).height() + 6);
     table_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    table_->setFixedHeight(table_->verticalHeader()->defaultSectionSize() * 4);
     layout->addWidget(table_, 1);
 
     no_flour_label_ = make_plain_label(this, {}, u"no_flour_label"_s);
@@ -75,59 +141,77 @@ FormulaWindow::FormulaWindow(QWidget *main_window) : QWidget(main_window, Qt::Di
     figures_layout_ = new QGridLayout;
     figures_layout_->setHorizontalSpacing(10);
     layout->addLayout(figures_layout_);
-    flour_ = add_figure(u"flour"_s);
-    water_ = add_figure(u"water"_s);
-    hydration_ = add_figure(u"hydration"_s);
-    dough_yield_ = add_figure(u"dough_yield"_s);
-    salt_ = add_figure(u"salt"_s);
-    yeast_ = add_figure(u"yeast"_s);
-    sugar_ = add_figure(u"sugar"_s);
-    fat_ = add_figure(u"fat"_s);
-    prefermented_ = add_figure(u"prefermented"_s);
-    dough_weight_ = add_figure(u"dough_weight"_s);
+    // Two columns of figures: the dough on the left, yeast and weights on
+    // the right, so the window stays short enough for a small screen.
+    kind_ = add_figure(u"kind"_s, 0);
+    flour_ = add_figure(u"flour"_s, 0);
+    prefermented_ = add_figure(u"prefermented"_s, 0);
+    hydration_ = add_figure(u"hydration"_s, 0);
+    dough_yield_ = add_figure(u"dough_yield"_s, 0);
+    salt_ = add_figure(u"salt"_s, 0);
+    sugar_ = add_figure(u"sugar"_s, 0);
+    fat_ = add_figure(u"fat"_s, 1);
+    roll_in_ = add_figure(u"roll_in"_s, 1);
+    roll_in_base_ = add_figure(u"roll_in_base"_s, 1);
+    fresh_yeast_ = add_figure(u"fresh_yeast"_s, 1);
+    instant_yeast_ = add_figure(u"instant_yeast"_s, 1);
+    fresh_equivalent_ = add_figure(u"fresh_equivalent"_s, 1);
+    base_dough_weight_ = add_figure(u"base_dough_weight"_s, 1);
+    dough_weight_ = add_figure(u"dough_weight"_s, 1);
+    figures_ = {{kind_, u"kind"}, {flour_, u"flour"}, {prefermented_, u"prefermented"}, {hydration_, u"hydration"},
+        {dough_yield_, u"dough_yield"}, {salt_, u"salt"}, {sugar_, u"sugar"}, {fat_, u"fat"}, {roll_in_, u"roll_in"},
+        {roll_in_base_, u"roll_in_base"}, {fresh_yeast_, u"fresh_yeast"}, {instant_yeast_, u"instant_yeast"},
+        {fresh_equivalent_, u"fresh_equivalent"}, {base_dough_weight_, u"base_dough_weight"},
+        {dough_weight_, u"dough_weight"}};
 
-    auto *scale_row = new QHBoxLayout;
-    flour_on_hand_label_ = make_plain_label(this, {});
+    auto *settings = new QGridLayout;
+    settings->setHorizontalSpacing(6);
+    layout->addLayout(settings);
+    starter_hydration_label_ = make_plain_label(this, {}, u"starter_hydration_label"_s);
+    starter_hydration_entry_ = make_text_field(this, u"starter_hydration_entry"_s, 6, u"100"_s);
+    starter_hydration_label_->setBuddy(starter_hydration_entry_);
+    settings->addWidget(starter_hydration_label_, 0, 0);
+    settings->addWidget(starter_hydration_entry_, 0, 1, Qt::AlignLeft);
+
+    flour_on_hand_label_ = make_plain_label(this, {}, u"flour_on_hand_label"_s);
     flour_on_hand_entry_ = make_text_field(this, u"flour_on_hand_entry"_s, 10, {});
     flour_on_hand_label_->setBuddy(flour_on_hand_entry_);
     scale_btn_ = new QPushButton(this);
     scale_btn_->setObjectName(u"scale_btn"_s);
     scale_btn_->setAutoDefault(false);
-    scale_row->addWidget(flour_on_hand_label_);
-    scale_row->addWidget(flour_on_hand_entry_);
-    scale_row->addWidget(scale_btn_);
-    scale_row->addStretch(1);
-    layout->addLayout(scale_row);
+    settings->addWidget(flour_on_hand_label_, 1, 0);
+    settings->addWidget(flour_on_hand_entry_, 1, 1, Qt::AlignLeft);
+    settings->addWidget(scale_btn_, 1, 2, 1, 2, Qt::AlignLeft);
 
-    auto *mixer_row = new QHBoxLayout;
-    mixer_label_ = make_plain_label(this, {});
+    mixer_label_ = make_plain_label(this, {}, u"mixer_capacity_label"_s);
     mixer_entry_ = make_text_field(this, u"mixer_capacity_entry"_s, 6, {});
     mixer_label_->setBuddy(mixer_entry_);
-    loads_.label = make_plain_label(this, {});
+    loads_.label = make_plain_label(this, {}, u"mixer_loads_label"_s);
     loads_.value = make_text_field(this, u"mixer_loads"_s, 4, {});
     loads_.value->setReadOnly(true);
     loads_.label->setBuddy(loads_.value);
-    mixer_row->addWidget(mixer_label_);
-    mixer_row->addWidget(mixer_entry_);
-    mixer_row->addSpacing(10);
-    mixer_row->addWidget(loads_.label);
-    mixer_row->addWidget(loads_.value);
-    mixer_row->addStretch(1);
-    layout->addLayout(mixer_row);
+    settings->addWidget(mixer_label_, 2, 0);
+    settings->addWidget(mixer_entry_, 2, 1, Qt::AlignLeft);
+    settings->addWidget(loads_.label, 2, 2);
+    settings->addWidget(loads_.value, 2, 3, Qt::AlignLeft);
+    settings->setColumnStretch(4, 1);
 
     connect(scale_btn_, &QPushButton::clicked, this, [this] { Q_EMIT scale_requested(flour_on_hand_entry_->text()); });
     connect(mixer_entry_, &QLineEdit::textChanged, this, &FormulaWindow::show_loads);
+    connect(starter_hydration_entry_, &QLineEdit::textChanged, this, &FormulaWindow::settings_changed);
 }
 
-FormulaWindow::Figure FormulaWindow::add_figure(const QString &name)
+FormulaWindow::Figure FormulaWindow::add_figure(const QString &name, int column)
 {
-    const int row = figures_layout_->rowCount();
+    int row = 0;
+    while (figures_layout_->itemAtPosition(row, 2 * column))
+        ++row;
     auto *label = make_plain_label(this, {}, name + u"_label"_s);
-    auto *value = make_text_field(this, name + u"_value"_s, 12, {});
+    auto *value = make_text_field(this, name + u"_value"_s, 10, {});
     value->setReadOnly(true);
     label->setBuddy(value);
-    figures_layout_->addWidget(label, row, 0, Qt::AlignLeft);
-    figures_layout_->addWidget(value, row, 1, Qt::AlignLeft);
+    figures_layout_->addWidget(label, row, 2 * column, Qt::AlignLeft);
+    figures_layout_->addWidget(value, row, 2 * column + 1, Qt::AlignLeft);
     return {label, value};
 }
 
@@ -136,22 +220,25 @@ void FormulaWindow::set_scaling_enabled(bool enabled)
     scale_btn_->setEnabled(enabled);
 }
 
+double FormulaWindow::starter_hydration() const
+{
+    return read_number(starter_hydration_entry_->text()).value_or(std::numeric_limits<double>::quiet_NaN());
+}
+
 void FormulaWindow::retranslate()
 {
     setWindowTitle(formula_text(language_, u"title"));
-    table_->setHorizontalHeaderLabels({formula_text(language_, u"ingredient"), formula_text(language_, u"weight"),
+    model_->set_headers({formula_text(language_, u"ingredient"), formula_text(language_, u"weight"),
         formula_text(language_, u"percentage"), formula_text(language_, u"per_load")});
-    const std::pair<Figure *, const char16_t *> figures[]
-        = {{&flour_, u"flour"}, {&water_, u"water"}, {&hydration_, u"hydration"}, {&dough_yield_, u"dough_yield"},
-            {&salt_, u"salt"}, {&yeast_, u"yeast"}, {&sugar_, u"sugar"}, {&fat_, u"fat"},
-            {&prefermented_, u"prefermented"}, {&dough_weight_, u"dough_weight"}, {&loads_, u"loads"}};
-    for (const auto &[figure, key] : figures)
-        set_plain_text(figure->label, formula_text(language_, key));
+    for (const auto &[figure, key] : figures_)
+        set_plain_text(figure.label, formula_text(language_, key));
+    set_plain_text(loads_.label, formula_text(language_, u"loads"));
     // German bakers read the Teigausbeute; elsewhere it is not shown.
     const bool dough_yield = !formula_text(language_, u"dough_yield").isEmpty();
     dough_yield_.label->setVisible(dough_yield);
     dough_yield_.value->setVisible(dough_yield);
     no_flour_label_->setText(formula_text(language_, u"no_flour"));
+    set_plain_text(starter_hydration_label_, formula_text(language_, u"starter_hydration"));
     set_plain_text(flour_on_hand_label_, formula_text(language_, u"flour_on_hand"));
     scale_btn_->setText(formula_text(language_, u"scale"));
     set_plain_text(mixer_label_, formula_text(language_, u"mixer_capacity"));
@@ -165,40 +252,45 @@ void FormulaWindow::show_formula(const BakersFormula &formula, const QString &la
     }
     formula_ = formula;
     const bool finite = formula_.finite();
-
-    table_->setRowCount(static_cast<int>(formula_.lines.size()));
-    for (std::size_t i = 0; i < formula_.lines.size(); ++i) {
-        const BakersFormula::Line &line = formula_.lines[i];
-        const int row = static_cast<int>(i);
-        table_->setItem(row, 0, cell(line.name, Qt::AlignLeft));
-        table_->setItem(row, 1, cell(grams_text(line.grams), Qt::AlignRight));
-        table_->setItem(row, 2, cell(percent_or_dash(formula_.percent_of_flour(line.grams)), Qt::AlignRight));
-    }
-    fit_table_height();
     no_flour_label_->setVisible(!formula_.has_flour());
 
     const auto grams_figure = [finite](double grams) { return finite ? grams_text(grams) + u" g"_s : u"—"_s; };
-    flour_.value->setText(grams_figure(formula_.flour));
-    water_.value->setText(grams_figure(formula_.water));
+    const auto percent_figure = [this](double grams) { return percent_or_dash(formula_.percent_of_flour(grams)); };
+    const QString kind_key = u"kind_"_s + formula_.kind;
+    const QString kind = formula_.kind.isEmpty() ? u"—"_s : formula_text(language_, kind_key);
+    kind_.value->setText(kind.isEmpty() ? formula_.kind : kind);
+    flour_.value->setText(grams_figure(formula_.total_flour));
+    prefermented_.value->setText(percent_figure(formula_.prefermented_flour));
     hydration_.value->setText(percent_or_dash(formula_.hydration()));
-    const std::optional<double> hydration = formula_.hydration();
-    dough_yield_.value->setText(hydration ? percent_text(100.0 + *hydration) : u"—"_s);
-    salt_.value->setText(percent_or_dash(formula_.percent_of_flour(formula_.salt)));
-    yeast_.value->setText(percent_or_dash(formula_.percent_of_flour(formula_.yeast)));
-    sugar_.value->setText(percent_or_dash(formula_.percent_of_flour(formula_.sugar)));
-    fat_.value->setText(percent_or_dash(formula_.percent_of_flour(formula_.fat)));
-    prefermented_.value->setText(percent_or_dash(formula_.percent_of_flour(formula_.prefermented_flour)));
-    dough_weight_.value->setText(total_text_or_dash(formula_.dough_weight));
+    const std::optional<int> dough_yield = formula_.dough_yield();
+    dough_yield_.value->setText(dough_yield ? QString::number(*dough_yield) : u"—"_s);
+    salt_.value->setText(percent_figure(formula_.salt));
+    sugar_.value->setText(percent_figure(formula_.sugar_added));
+    fat_.value->setText(percent_figure(formula_.fat_as_weighed));
+    roll_in_.value->setText(percent_or_dash(formula_.roll_in_percent_of_flour()));
+    roll_in_base_.value->setText(percent_or_dash(formula_.roll_in_percent_of_base_dough()));
+    fresh_yeast_.value->setText(percent_figure(formula_.fresh_yeast));
+    instant_yeast_.value->setText(percent_figure(formula_.instant_yeast));
+    fresh_equivalent_.value->setText(percent_figure(formula_.fresh_equivalent()));
+    base_dough_weight_.value->setText(grams_figure(formula_.base_dough_weight));
+    dough_weight_.value->setText(grams_figure(formula_.dough_weight));
     show_loads();
 }
 
 void FormulaWindow::fit_table_height()
 {
-    // Every row shows, up to a screenful; a longer grid scrolls.
-    constexpr int most_rows = 24;
-    const int rows = std::clamp(table_->rowCount(), 3, most_rows);
-    const int height = table_->horizontalHeader()->sizeHint().height()
-        + rows * table_->verticalHeader()->defaultSectionSize() + 2 * table_->frameWidth();
+    // Every row shows while the window fits the screen's height; a longer
+    // formula scrolls, so the figures and the mixer row stay in reach.
+    const int row_height = table_->verticalHeader()->defaultSectionSize();
+    const int chrome = table_->horizontalHeader()->sizeHint().height() + 2 * table_->frameWidth();
+    int most_rows = 24;
+    if (const QScreen *screen = this->screen()) {
+        constexpr int title_bar = 40; // the window manager's frame, roughly
+        const int others = sizeHint().height() - table_->minimumHeight();
+        most_rows = (screen->availableGeometry().height() - title_bar - others - chrome) / row_height;
+    }
+    const int rows = std::clamp(model_->rowCount(), 3, std::max(3, most_rows));
+    const int height = chrome + rows * row_height;
     // Typing changes figures, not rows: the window keeps its size then.
     if (table_->height() == height && table_->minimumHeight() == height)
         return;
@@ -209,14 +301,62 @@ void FormulaWindow::fit_table_height()
 void FormulaWindow::show_loads()
 {
     const std::optional<double> capacity = read_number(mixer_entry_->text());
-    const std::optional<int> loads
-        = capacity && formula_.finite() ? mixer_loads(formula_.dough_weight, *capacity) : std::nullopt;
-    loads_.value->setText(loads ? QString::number(*loads) : QString());
-    table_->setColumnHidden(3, !loads);
-    for (std::size_t i = 0; i < formula_.lines.size(); ++i) {
-        const QString per_load = loads ? grams_text(formula_.lines[i].grams / *loads) : QString();
-        table_->setItem(static_cast<int>(i), 3, cell(per_load, Qt::AlignRight));
+    const std::optional<MixerPlan> plan = capacity ? mixer_plan(formula_, *capacity) : std::nullopt;
+    loads_.value->setText(plan ? QString::number(plan->loads) : QString());
+    table_->setColumnHidden(3, !plan);
+
+    // Every line, the starter followed by its flour and its water; a load
+    // holds the base dough only, so roll-in has no per-load amount.
+    std::vector<FormulaTableModel::Row> rows;
+    rows.reserve(formula_.lines.size() + 2);
+    std::size_t base_line = 0;
+    for (const BakersFormula::Line &line : formula_.lines) {
+        QString per_load;
+        if (plan && line.in_base_dough() && base_line < plan->per_load.size())
+            per_load = grams_text(plan->per_load[base_line].grams);
+        if (line.in_base_dough())
+            ++base_line;
+        rows.push_back({line.name, grams_text(line.grams), percent_or_dash(line.percent), per_load});
+        if (line.role == Composition::Role::Starter) {
+            const double share_of_flour = formula_.starter_flour / line.grams;
+            const double share_of_water = formula_.starter_water / line.grams;
+            const double per_load_grams = plan ? line.grams / plan->loads : 0.0;
+            rows.push_back({formula_text(language_, u"starter_flour"), grams_text(formula_.starter_flour),
+                percent_or_dash(formula_.percent_of_flour(formula_.starter_flour)),
+                plan ? grams_text(per_load_grams * share_of_flour) : QString()});
+            rows.push_back({formula_text(language_, u"starter_water"), grams_text(formula_.starter_water),
+                percent_or_dash(formula_.percent_of_flour(formula_.starter_water)),
+                plan ? grams_text(per_load_grams * share_of_water) : QString()});
+        }
     }
+    model_->set_rows(std::move(rows));
+    fit_column_widths();
+    fit_table_height();
+}
+
+void FormulaWindow::fit_column_widths()
+{
+    // Each column as wide as its widest text, names whole.
+    const QFontMetrics cells(table_->font());
+    const QFontMetrics header(table_->horizontalHeader()->font());
+    const int margin = 2 * (table_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table_) + 1) + 8;
+    std::array<int, FormulaTableModel::columns> widths{};
+    for (std::size_t c = 0; c < widths.size(); ++c)
+        widths[c] = header.horizontalAdvance(model_->headers()[c]) + margin + 8;
+    for (const FormulaTableModel::Row &row : model_->rows()) {
+        for (std::size_t c = 0; c < widths.size(); ++c)
+            widths[c] = std::max(widths[c], cells.horizontalAdvance(row[c]) + margin);
+    }
+    int total = 2 * table_->frameWidth() + table_->verticalScrollBar()->sizeHint().width();
+    for (std::size_t c = 0; c < widths.size(); ++c) {
+        const int column = static_cast<int>(c);
+        if (table_->columnWidth(column) != widths[c])
+            table_->setColumnWidth(column, widths[c]);
+        if (!table_->isColumnHidden(column))
+            total += widths[c];
+    }
+    if (table_->minimumWidth() != total)
+        table_->setMinimumWidth(total);
 }
 
 } // namespace corvalen

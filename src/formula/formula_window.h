@@ -4,13 +4,18 @@
 
 #include <QWidget>
 
+#include <utility>
+#include <vector>
+
 class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QTableWidget;
+class QTableView;
 
 namespace corvalen {
+
+class FormulaTableModel;
 
 // The baker's formula of the grid: its rows with their baker's percentages,
 // the dough's figures, scaling to the flour on hand and mixer loads. It
@@ -27,42 +32,57 @@ public:
     void show_formula(const BakersFormula &formula, const QString &language);
     // Scaling rewrites the grid, so it waits while the grid is locked.
     void set_scaling_enabled(bool enabled);
+    // The starter's hydration as typed, in percent; NaN when it does not read,
+    // so that no figure built on the split shows.
+    [[nodiscard]] double starter_hydration() const;
 
 Q_SIGNALS:
     // The user asks for the grid to be scaled to the flour typed (unread).
     void scale_requested(const QString &flour_text);
+    // The starter hydration was typed: the formula must be worked out again.
+    void settings_changed();
 
 private:
     struct Figure {
         QLabel *label;
         QLineEdit *value;
     };
-    Figure add_figure(const QString &name);
+    Figure add_figure(const QString &name, int column);
     void retranslate();
     void show_loads();
     void fit_table_height();
+    void fit_column_widths();
 
     QString language_;
     BakersFormula formula_;
-    QTableWidget *table_;
+    FormulaTableModel *model_;
+    QTableView *table_;
     QLabel *no_flour_label_;
+    QGridLayout *figures_layout_;
+    std::vector<std::pair<Figure, const char16_t *>> figures_; // with their text keys
+    Figure kind_;
     Figure flour_;
-    Figure water_;
+    Figure prefermented_;
     Figure hydration_;
     Figure dough_yield_;
     Figure salt_;
-    Figure yeast_;
     Figure sugar_;
     Figure fat_;
-    Figure prefermented_;
+    Figure roll_in_;
+    Figure roll_in_base_;
+    Figure fresh_yeast_;
+    Figure instant_yeast_;
+    Figure fresh_equivalent_;
+    Figure base_dough_weight_;
     Figure dough_weight_;
+    QLabel *starter_hydration_label_;
+    QLineEdit *starter_hydration_entry_;
     QLabel *flour_on_hand_label_;
     QLineEdit *flour_on_hand_entry_;
     QPushButton *scale_btn_;
     QLabel *mixer_label_;
     QLineEdit *mixer_entry_;
     Figure loads_;
-    QGridLayout *figures_layout_;
 };
 
 } // namespace corvalen

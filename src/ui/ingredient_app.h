@@ -23,6 +23,7 @@ namespace corvalen {
 
 class Desktop;
 class FormulaWindow;
+struct BakersFormula;
 class MultiplicationWindow;
 class QtTranslations;
 
@@ -180,6 +181,7 @@ private:
     void update_formula_hint();
     void schedule_formula_refresh();
     void refresh_formula();
+    [[nodiscard]] BakersFormula current_formula() const;
     void scale_to_flour(const QString &flour_text);
 
     // ---- Layout (ui/)
