@@ -102,7 +102,7 @@ const TextRow FORMULA_TEXT_ROWS[] = {
     {u"kind_batter"_s, {u"Beslag"_s, u"Pâte liquide"_s, u"Batter"_s, u"Flüssiger Teig"_s, u"Masa líquida"_s, u"Pastella"_s}},
     {u"kind_sponge"_s, {u"Biscuitdeeg"_s, u"Pâte à biscuit"_s, u"Sponge"_s, u"Biskuitteig"_s, u"Bizcocho"_s, u"Pan di Spagna"_s}},
     {u"flour"_s, {u"Totaal bloem en meel :"_s, u"Farine totale :"_s, u"Total flour :"_s, u"Mehl gesamt :"_s, u"Harina total :"_s, u"Farina totale :"_s}},
-    {u"hydration"_s, {u"Hydratatie van het basisdeeg (zonder toerboter) :"_s, u"Hydratation de la détrempe (sans beurre de tourage) :"_s, u"Hydration of the base dough (roll-in excluded) :"_s, u"Hydratation des Grundteigs (ohne Ziehfett) :"_s, u"Hidratación de la masa base (sin grasa de hojaldre) :"_s, u"Idratazione dell'impasto base (senza burro di sfogliatura) :"_s}},
+    {u"hydration"_s, {u"Hydratatie van het basisdeeg (zonder toerboter) :"_s, u"Hydratation de la pâte de base (sans beurre de tourage) :"_s, u"Hydration of the base dough (roll-in excluded) :"_s, u"Hydratation des Grundteigs (ohne Ziehfett) :"_s, u"Hidratación de la masa base (sin grasa de hojaldre) :"_s, u"Idratazione dell'impasto base (senza burro di sfogliatura) :"_s}},
     {u"dough_yield"_s, {u""_s, u""_s, u""_s, u"Teigausbeute (TA) :"_s, u""_s, u""_s}},
     {u"salt"_s, {u"Zout :"_s, u"Sel :"_s, u"Salt :"_s, u"Salz :"_s, u"Sal :"_s, u"Sale :"_s}},
     {u"fresh_yeast"_s, {u"Verse gist :"_s, u"Levure fraîche :"_s, u"Fresh yeast :"_s, u"Frischhefe :"_s, u"Levadura fresca :"_s, u"Lievito fresco :"_s}},

@@ -35,7 +35,8 @@ void place_beside(QWidget *window, const QWidget *main_window)
         return;
     const QRect area = screen->availableGeometry();
     const QRect main = main_window->frameGeometry();
-    const QSize size = window->sizeHint();
+    // The window manager's frame: as wide around this window as around the main one.
+    const QSize size = window->sizeHint() + (main.size() - main_window->size());
     constexpr int gap = 10;
     int x = main.left() - gap - size.width();
     if (x < area.left())

@@ -207,6 +207,9 @@ FormulaWindow::Figure FormulaWindow::add_figure(const QString &name, int column)
     while (figures_layout_->itemAtPosition(row, 2 * column))
         ++row;
     auto *label = make_plain_label(this, {}, name + u"_label"_s);
+    // Long names wrap, so the window fits beside the calculator.
+    label->setWordWrap(true);
+    label->setFixedWidth(26 * character_width(label->fontMetrics()));
     auto *value = make_text_field(this, name + u"_value"_s, 10, {});
     value->setReadOnly(true);
     label->setBuddy(value);

@@ -132,15 +132,15 @@ case_formula_window() {
   main=$(wait_for_window "Calculateur d'ingrédients" 30) || fail "no main window" || return 1
   xdotool windowactivate --sync "$main" 2>/dev/null || xdotool windowfocus --sync "$main"
   xdotool key --clearmodifiers F2
-  formula=$(wait_for_window "Formule du boulanger" 10) || fail "F2 opened no formula window" || return 1
+  formula=$(wait_for_window "Pourcentages du boulanger" 10) || fail "F2 opened no formula window" || return 1
   is_transient "$formula" || fail "the formula window is not transient for the main window" || return 1
   type_into_field "Farine (g) :" 1000 || return 1
   type_into_field "Eau (ml) :" 600 || return 1
   sleep 0.5
-  [[ "$("$here/find_button.py" "Hydratation :" ROLE_TEXT --text)" == "60.0 %" ]] ||
-    fail "hydration after typing: $("$here/find_button.py" "Hydratation :" ROLE_TEXT --text)" || return 1
-  type_into_field "Farine disponible (g) :" 2300 || return 1
-  position=$("$here/find_button.py" "Recalculer pour cette farine") || fail "scale button not found" || return 1
+  [[ "$("$here/find_button.py" "Hydratation de la pâte de base (sans beurre de tourage) :" ROLE_TEXT --text)" == "60.0 %" ]] ||
+    fail "hydration after typing: $("$here/find_button.py" "Hydratation de la pâte de base (sans beurre de tourage) :" ROLE_TEXT --text)" || return 1
+  type_into_field "Farine du sac disponible (g) :" 2300 || return 1
+  position=$("$here/find_button.py" "Recalculer pour cette quantité de farine") || fail "scale button not found" || return 1
   # shellcheck disable=SC2086
   xdotool mousemove --sync $position click 1
   sleep 0.5
