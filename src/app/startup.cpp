@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QWidget>
 
+#include <cstdlib>
 #include <new>
 
 namespace corvalen {
@@ -18,6 +19,25 @@ QStringList required_libraries()
 {
     return {u"Qt "_s + QString::fromLatin1(qVersion()), u"libharu "_s + pdf_library_version()};
 }
+
+namespace {
+
+// The address space the main window takes for each grid row, measured with
+// 100,000 rows, where the window took about 11 KB a row.
+constexpr std::size_t WINDOW_BYTES_PER_ROW = 10 * 1024;
+
+// Whether the window for this many rows can be had. Qt's widgets do not
+// survive a failed allocation inside their own constructors (a connect with
+// no memory crashes), so the room is asked for before the first one is made.
+bool room_for_window(qsizetype rows)
+{
+    void *volatile probe = std::malloc(static_cast<std::size_t>(rows) * WINDOW_BYTES_PER_ROW);
+    const bool room = probe != nullptr;
+    std::free(probe);
+    return room;
+}
+
+} // namespace
 
 int run_corvalen(Desktop &desktop, const QString &data_dir, const AppOptions &options)
 {
@@ -31,6 +51,13 @@ int run_corvalen(Desktop &desktop, const QString &data_dir, const AppOptions &op
         return 1;
     }
 
+    const QString no_memory = u"There is not enough memory to build the main window for this catalogue."_s;
+    if (!room_for_window(catalogue.INGREDIENTS.value(KEY_LANGUAGE).size() + EXTRA_INGREDIENTS.size())) {
+        catalogue = Catalogue(); // the box needs room
+        desktop.error(nullptr, text(u"EN"_s, u"error_title"_s), no_memory);
+        return 1;
+    }
+
     auto *root = new QWidget;
     root->setAttribute(Qt::WA_DeleteOnClose);
     QObject::connect(root, &QObject::destroyed, qApp, &QCoreApplication::quit);
@@ -39,11 +66,14 @@ int run_corvalen(Desktop &desktop, const QString &data_dir, const AppOptions &op
         new IngredientApp(root, catalogue, desktop, options); // owned by the window
     } catch (const std::bad_alloc &) {
         // A catalogue too large for the memory at hand: say so, rather than
-        // let the exception end the program with no word.
-        delete root;
-        desktop.error(nullptr, text(u"EN"_s, u"error_title"_s),
-            u"There is not enough memory to build the main window for this catalogue."_s);
-        return 1;
+        // let the exception end the program with no word. Qt's widgets are
+        // not exception-safe (a widget cut short leaves its parent holding a
+        // dangling child), so the half-built window is never touched again
+        // and the program ends here. The catalogue goes first: the box needs
+        // room.
+        catalogue = Catalogue();
+        desktop.error(nullptr, text(u"EN"_s, u"error_title"_s), no_memory);
+        std::_Exit(1);
     }
     return QApplication::exec();
 }
