@@ -25,19 +25,6 @@ namespace corvalen {
 
 using namespace Qt::StringLiterals;
 
-void BoundText::bind(QLineEdit *display)
-{
-    display_ = display;
-    display_->setText(value_);
-}
-
-void BoundText::set(const QString &value)
-{
-    value_ = value;
-    if (display_)
-        display_->setText(value_);
-}
-
 namespace {
 
 QFrame *make_frame(QWidget *parent, const QString &name)

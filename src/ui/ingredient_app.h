@@ -3,6 +3,7 @@
 #include "catalogue/catalogue.h"
 #include "grid/grid_snapshot.h"
 #include "ui/app_options.h"
+#include "widgets/bound_text.h"
 #include "widgets/sub_window.h"
 
 #include <QList>
@@ -26,19 +27,6 @@ class FormulaWindow;
 struct BakersFormula;
 class MultiplicationWindow;
 class QtTranslations;
-
-// A text shown by a read-only display: setting it updates the display at once.
-class BoundText {
-public:
-    explicit BoundText(QString initial) : value_(std::move(initial)) { }
-    void bind(QLineEdit *display);
-    void set(const QString &value);
-    [[nodiscard]] const QString &get() const { return value_; }
-
-private:
-    QString value_;
-    QLineEdit *display_ = nullptr;
-};
 
 // The one controller of the program: owns every control of the main window
 // and all run-time state. Each subsystem defines its methods in its own
