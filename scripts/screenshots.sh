@@ -66,11 +66,16 @@ park_pointer() {
 # Frame of window $1 on the screen, title bar and border included, as
 # "left top right bottom".
 frame_of() {
-  local X Y WIDTH HEIGHT WINDOW SCREEN extents l r t b
-  eval "$(xdotool getwindowgeometry --shell "$1")"
+  local info x y w h extents l r t b
+  # xwininfo, not xdotool, whose position counts a reparenting frame twice.
+  info=$(xwininfo -id "$1")
+  x=$(sed -n 's/.*Absolute upper-left X: *//p' <<<"$info")
+  y=$(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$info")
+  w=$(sed -n 's/.*Width: *//p' <<<"$info")
+  h=$(sed -n 's/.*Height: *//p' <<<"$info")
   extents=$(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= //p')
   IFS=', ' read -r l r t b <<<"${extents:-0, 0, 0, 0}"
-  echo "$((X - l)) $((Y - t)) $((X + WIDTH + r)) $((Y + HEIGHT + b))"
+  echo "$((x - l)) $((y - t)) $((x + w + r)) $((y + h + b))"
 }
 
 # Writes the part of the screen that holds the windows $2... into $1: one
@@ -93,7 +98,7 @@ shoot() {
   # Qt paints a moment after the window manager maps the window.
   sleep 1
   import -silent -window root -crop "$((right - left))x$((bottom - top))+$left+$top" +repage \
-    -strip -define png:exclude-chunks=date,time -define png:compression-level=9 "$out/$file"
+    +dither -colors 256 -depth 8 -strip -define png:exclude-chunks=date,time -define png:compression-level=9 "$out/$file"
   echo "wrote docs/$file ($((right - left))x$((bottom - top)))"
 }
 
@@ -111,10 +116,11 @@ main() {
   main=$(wait_for_window "Calculateur d'ingrédients" 60) || die "no main window"
   park_pointer
 
-  # English: the selector opens its list, where the first entry is English.
-  click "Choix de langue :" ROLE_COMBO_BOX
+  # English: a click opens the selector's list at its French entry; English
+  # is the entry above it.
+  click "Français" ROLE_COMBO_BOX
   sleep 0.5
-  click "English" ROLE_LIST_ITEM
+  xdotool key --clearmodifiers Up Return
   main=$(wait_for_window "Ingredient Calculator" 10) || die "the language did not change"
 
   # The recipe window, then the white bread loaded from it.
@@ -160,6 +166,7 @@ main() {
   [[ -s "$work/White bread.pdf" ]] || die "no sheet written"
   pdftoppm -png -r 60 -f 1 -l 1 -singlefile "$work/White bread.pdf" "$work/sheet"
   convert "$work/sheet.png" -bordercolor '#999999' -border 1 \
+    +dither -colors 256 -depth 8 \
     -strip -define png:exclude-chunks=date,time -define png:compression-level=9 "$out/recipe-sheet.png"
   echo "wrote docs/recipe-sheet.png"
 
