@@ -20,11 +20,12 @@ if [[ "${CORVALEN_SHOTS_IN_SESSION:-}" != 1 ]]; then
 fi
 
 here=$repo/tests/e2e
-# shellcheck source=../tests/support/x11.sh
+# shellcheck source=tests/support/x11.sh
 source "$repo/tests/support/x11.sh"
 out=$repo/docs
 work=$(mktemp -d)
 pid=""
+status=""
 xvfb_pid=""
 wm_pid=""
 mkdir -p "$out"
@@ -112,7 +113,7 @@ main() {
   (cd "$work" && exec env QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 \
     "$executable" >"$work/program.log" 2>&1) &
   pid=$!
-  local main recipe mult formula box
+  local main recipe mult formula box i
   main=$(wait_for_window "Calculateur d'ingrédients" 60) || die "no main window"
   park_pointer
 
@@ -140,7 +141,10 @@ main() {
   xdotool type --delay 20 12
   xdotool key --clearmodifiers Tab
   xdotool type --delay 20 80
-  xdotool key --clearmodifiers --delay 20 $(printf 'Tab %.0s' {1..15})
+  # Past the other thirteen fields to the button.
+  local tabs=()
+  for ((i = 0; i < 15; i++)); do tabs+=(Tab); done
+  xdotool key --clearmodifiers --delay 20 "${tabs[@]}"
   shoot multiplication-window.png "$mult"
   click "Cancel"
   sleep 0.5
