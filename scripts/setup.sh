@@ -10,6 +10,8 @@ packages=(
   qt6-translations-l10n fonts-liberation xdg-utils
   # tests: offscreen widgets, PDF readers, the real-window suite
   poppler-utils qpdf xvfb xauth openbox xdotool wmctrl x11-utils dbus dbus-x11 at-spi2-core python3-pyatspi
+  # the README's pictures (scripts/screenshots.sh)
+  imagemagick
   # the Debian package and its desktop files
   dpkg-dev file desktop-file-utils appstream
 )
