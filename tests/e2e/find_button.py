@@ -33,7 +33,11 @@ def main():
     while time.time() < deadline:
         desktop = pyatspi.Registry.getDesktop(0)
         for app in desktop:
-            if app is not None and app.name == "corvalen":
+            try:
+                ours = app is not None and app.name == "corvalen"
+            except Exception:  # a program that ended can linger in the registry
+                ours = False
+            if ours:
                 button = find(app, role, name)
                 if button is not None and show_text:
                     print(button.queryText().getText(0, -1))
