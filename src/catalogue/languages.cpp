@@ -100,7 +100,7 @@ const TextRow FORMULA_TEXT_ROWS[] = {
     {u"kind_choux"_s, {u"Soezendeeg"_s, u"Pâte à choux"_s, u"Choux pastry"_s, u"Brandteig"_s, u"Masa choux"_s, u"Pasta choux"_s}},
     {u"kind_waffle"_s, {u"Wafeldeeg"_s, u"Pâte à gaufres"_s, u"Waffle batter"_s, u"Waffelteig"_s, u"Masa de gofres"_s, u"Impasto per cialde"_s}},
     {u"kind_batter"_s, {u"Beslag"_s, u"Pâte liquide"_s, u"Batter"_s, u"Flüssiger Teig"_s, u"Masa líquida"_s, u"Pastella"_s}},
-    {u"kind_sponge"_s, {u"Biscuitdeeg"_s, u"Pâte à biscuit"_s, u"Sponge"_s, u"Biskuitteig"_s, u"Bizcocho"_s, u"Pan di Spagna"_s}},
+    {u"kind_sponge"_s, {u"Biscuitbeslag"_s, u"Pâte à biscuit"_s, u"Sponge"_s, u"Biskuitteig"_s, u"Bizcocho"_s, u"Pan di Spagna"_s}},
     {u"flour"_s, {u"Totaal bloem en meel :"_s, u"Farine totale :"_s, u"Total flour :"_s, u"Mehl gesamt :"_s, u"Harina total :"_s, u"Farina totale :"_s}},
     {u"hydration"_s, {u"Hydratatie van het basisdeeg (zonder toerboter) :"_s, u"Hydratation de la pâte de base (sans beurre de tourage) :"_s, u"Hydration of the base dough (roll-in excluded) :"_s, u"Hydratation des Grundteigs (ohne Ziehfett) :"_s, u"Hidratación de la masa base (sin grasa de hojaldre) :"_s, u"Idratazione dell'impasto base (senza burro di sfogliatura) :"_s}},
     {u"dough_yield"_s, {u""_s, u""_s, u""_s, u"Teigausbeute (TA) :"_s, u""_s, u""_s}},

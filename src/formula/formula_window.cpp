@@ -144,6 +144,7 @@ FormulaWindow::FormulaWindow(QWidget *main_window) : QWidget(main_window, Qt::Di
     // Two columns of figures: the dough on the left, yeast and weights on
     // the right, so the window stays short enough for a small screen.
     kind_ = add_figure(u"kind"_s, 0);
+    set_width_in_characters(kind_.value, 20); // "Angereicherter Teig" whole
     flour_ = add_figure(u"flour"_s, 0);
     prefermented_ = add_figure(u"prefermented"_s, 0);
     hydration_ = add_figure(u"hydration"_s, 0);
