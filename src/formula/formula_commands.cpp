@@ -218,11 +218,7 @@ void IngredientApp::scale_to_flour(const QString &flour_text)
         break;
     }
     // The rewritten fields bring the formula up to date, like any write.
-    for (const std::size_t i : grid.sum_order()) {
-        if (QLineEdit *field = amount_field(grid.rows[i].row_key()))
-            write_field(field, shortest_form(rescale.amounts[i]));
-    }
-    calculate_total();
+    write_rescaled(grid, rescale);
 }
 
 } // namespace corvalen

@@ -27,6 +27,7 @@ class FormulaWindow;
 struct BakersFormula;
 class MultiplicationWindow;
 class QtTranslations;
+struct Rescale;
 
 // The one controller of the program: owns every control of the main window
 // and all run-time state. Each subsystem defines its methods in its own
@@ -159,6 +160,11 @@ private:
     }
     // Destroys the open window, clears its handle, then unlocks.
     void close_sub_window(QPointer<SubWindow> &handle);
+
+    // ---- Weights (weights/)
+    // Writes a rescale's amounts into the grid by the write rule, in the
+    // order the total adds them, then shows the new total.
+    void write_rescaled(const GridSnapshot &grid, const Rescale &rescale);
 
     // ---- Sharing (sharing/)
     [[nodiscard]] QStringList recipe_listing() const;

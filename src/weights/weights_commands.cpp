@@ -68,6 +68,11 @@ void IngredientApp::rescale_values(double new_total)
     case Rescale::Status::Rescaled:
         break;
     }
+    write_rescaled(grid, rescale);
+}
+
+void IngredientApp::write_rescaled(const GridSnapshot &grid, const Rescale &rescale)
+{
     for (const std::size_t i : grid.sum_order()) {
         if (QLineEdit *field = amount_field(grid.rows[i].row_key()))
             write_field(field, shortest_form(rescale.amounts[i]));
