@@ -3,10 +3,11 @@
 // the whole refresh of the open window on a 5 000-ingredient catalogue with
 // 10 to 5 000 rows holding an amount.
 
+#include "bench_support.h"
 #include "catalogue/catalogue.h"
 #include "formula/bakers_formula.h"
-#include "widgets/desktop.h"
 #include "ui/ingredient_app.h"
+#include "widgets/desktop.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -51,33 +52,12 @@ void recompute(benchmark::State &state)
 }
 BENCHMARK(recompute)->Arg(20)->Arg(10'000);
 
-// Answers nothing: the benchmark never opens a dialog.
-class NoDesktop final : public Desktop {
-public:
-    std::optional<QString> ask_text(QWidget *, const QString &, const QString &) override { return std::nullopt; }
-    void info(QWidget *, const QString &, const QString &) override { }
-    void error(QWidget *, const QString &, const QString &) override { }
-    RunResult run(QWidget *, const QString &, const QStringList &) override { return {}; }
-    void open_link(const QByteArray &) override { }
-};
-
 // 5 000 ingredients; one in five is flour, one in five water, the rest other.
 const Catalogue &large_catalogue()
 {
     static const Catalogue catalogue = [] {
         constexpr int rows = 5'000;
-        Catalogue c;
-        for (const QString &language : LANGUAGES) {
-            NameList names;
-            names.reserve(rows);
-            for (int i = 0; i < rows; ++i)
-                names << u"%1 ingredient %2 (g)"_s.arg(language).arg(i);
-            c.INGREDIENTS.insert_or_assign(language, names);
-            c.RECIPE_NAMES.insert_or_assign(language, {});
-        }
-        c.INGREDIENT_MAPS = build_name_maps(c.INGREDIENTS);
-        c.CONVERSIONS = build_conversion_tables({}, c.INGREDIENT_MAPS);
-        c.RECIPE_MAPS = build_name_maps(c.RECIPE_NAMES);
+        Catalogue c = bench::generated_catalogue(rows);
         for (int i = 0; i < rows; ++i) {
             Composition composition;
             composition.flour = i % 5 == 0 ? 1.0 : 0.0;
@@ -107,7 +87,7 @@ struct OpenFormula {
     OpenFormula(const OpenFormula &) = delete;
     OpenFormula &operator=(const OpenFormula &) = delete;
 
-    NoDesktop desktop;
+    bench::NoDesktop desktop;
     QWidget *root;
     IngredientApp *app;
 };

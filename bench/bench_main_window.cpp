@@ -2,6 +2,7 @@
 // value on catalogues of 1 000 and 5 000 ingredients. Each should cost
 // about the same per row.
 
+#include "bench_support.h"
 #include "catalogue/catalogue.h"
 #include "catalogue/data_files.h"
 #include "ui/ingredient_app.h"
@@ -20,33 +21,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// Answers nothing and runs nothing: the benchmark never opens a dialog.
-class NoDesktop final : public Desktop {
-public:
-    std::optional<QString> ask_text(QWidget *, const QString &, const QString &) override { return std::nullopt; }
-    void info(QWidget *, const QString &, const QString &) override { }
-    void error(QWidget *, const QString &, const QString &) override { }
-    RunResult run(QWidget *, const QString &, const QStringList &) override { return {}; }
-    void open_link(const QByteArray &) override { }
-};
-
-Catalogue make_catalogue(int rows)
-{
-    Catalogue catalogue;
-    for (const QString &language : LANGUAGES) {
-        NameList names;
-        names.reserve(rows);
-        for (int i = 0; i < rows; ++i)
-            names << u"%1 ingredient %2 (g)"_s.arg(language).arg(i);
-        catalogue.INGREDIENTS.insert_or_assign(language, names);
-        catalogue.RECIPE_NAMES.insert_or_assign(language, {});
-    }
-    catalogue.INGREDIENT_MAPS = build_name_maps(catalogue.INGREDIENTS);
-    catalogue.CONVERSIONS = build_conversion_tables({}, catalogue.INGREDIENT_MAPS);
-    catalogue.RECIPE_MAPS = build_name_maps(catalogue.RECIPE_NAMES);
-    return catalogue;
-}
-
 // A main window on a catalogue, built and settled; gone with this value.
 class MainWindow {
 public:
@@ -63,7 +37,7 @@ public:
 
 private:
     const Catalogue catalogue_;
-    NoDesktop desktop_;
+    bench::NoDesktop desktop_;
     QWidget *root_;
 
 public:
@@ -72,8 +46,8 @@ public:
 
 void construct_main_window(benchmark::State &state)
 {
-    const Catalogue catalogue = make_catalogue(static_cast<int>(state.range(0)));
-    NoDesktop desktop;
+    const Catalogue catalogue = bench::generated_catalogue(static_cast<int>(state.range(0)));
+    bench::NoDesktop desktop;
     for (auto _ : state) {
         auto *root = new QWidget;
         new IngredientApp(root, catalogue, desktop, AppOptions{.notice_duration_ms = 1});
@@ -88,7 +62,7 @@ BENCHMARK(construct_main_window)->Arg(1'000)->Arg(5'000)->Unit(benchmark::kMilli
 
 void switch_language(benchmark::State &state)
 {
-    const MainWindow window(make_catalogue(static_cast<int>(state.range(0))));
+    const MainWindow window(bench::generated_catalogue(static_cast<int>(state.range(0))));
     IngredientApp *const app = window.app;
     bool english = false;
     for (auto _ : state) {
@@ -102,7 +76,7 @@ BENCHMARK(switch_language)->Arg(1'000)->Arg(5'000)->Unit(benchmark::kMillisecond
 
 void lock_and_unlock(benchmark::State &state)
 {
-    const MainWindow window(make_catalogue(static_cast<int>(state.range(0))));
+    const MainWindow window(bench::generated_catalogue(static_cast<int>(state.range(0))));
     IngredientApp *const app = window.app;
     for (auto _ : state) {
         app->disable_ui_elements();
@@ -117,7 +91,7 @@ BENCHMARK(lock_and_unlock)->Arg(1'000)->Arg(5'000)->Unit(benchmark::kMillisecond
 // rows, no widget walked beyond each row's fields.
 void grid_snapshot(benchmark::State &state)
 {
-    const MainWindow window(make_catalogue(static_cast<int>(state.range(0))));
+    const MainWindow window(bench::generated_catalogue(static_cast<int>(state.range(0))));
     IngredientApp *const app = window.app;
     for (auto _ : state) {
         GridSnapshot grid = app->grid_snapshot();
