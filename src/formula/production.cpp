@@ -207,12 +207,15 @@ ProductionSplit split_production(const BakersFormula &formula, const PrefermentI
             return refuse(std::move(split), u"error_preferment_no_flour");
         split.share = formula.prefermented_flour / formula.total_flour * 100.0;
         double starter = 0.0;
+        QString starter_name;
         for (const BakersFormula::Line &line : formula.lines) {
             ProductionLine out;
             out.name = line.name;
             out.role = line.role;
             if (line.role == Role::Starter) {
                 starter += line.grams;
+                if (starter_name.isEmpty())
+                    starter_name = line.name;
                 continue; // one levain line below stands for every starter row
             }
             out.overall = line.grams;
@@ -232,7 +235,7 @@ ProductionSplit split_production(const BakersFormula &formula, const PrefermentI
         ProductionLine water{ProductionLine::Kind::PrefermentWater, {}, Role::Liquid, formula.starter_water,
             formula.percent_of_flour(formula.starter_water), split.water, {}};
         ProductionLine mother{ProductionLine::Kind::Seed, {}, Role::Starter, {}, {}, split.seed, {}};
-        ProductionLine levain{ProductionLine::Kind::Preferment, {}, Role::Starter, {}, {}, {}, starter};
+        ProductionLine levain{ProductionLine::Kind::Preferment, starter_name, Role::Starter, {}, {}, {}, starter};
         split.lines.insert(split.lines.end(), {flour, water, mother, levain});
         add_total(split, formula.dough_weight);
         return split;
