@@ -17,6 +17,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -135,6 +136,7 @@ FormulaWindow::FormulaWindow(QWidget *main_window) : QWidget(main_window, Qt::Di
     production_ = new ProductionTab(production_area_);
     production_area_->setWidget(production_);
     tabs_->addTab(production_area_, {});
+    connect(tabs_, &QTabWidget::currentChanged, this, &FormulaWindow::fit_production_area);
 
     model_ = new FormulaTableModel(this);
     table_ = new QTableView(this);
@@ -247,15 +249,40 @@ void FormulaWindow::set_scaling_enabled(bool enabled)
 void FormulaWindow::show_production()
 {
     production_->show_formula(formula_, language_, mixer_entry_->text());
-    // As wide as its widest line; as tall as it is, within the screen.
+    fit_production_area();
+}
+
+void FormulaWindow::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    // Polished for the screen only now: its widths are the real ones.
+    fit_production_area();
+}
+
+void FormulaWindow::fit_production_area()
+{
+    // As wide as its widest line; as tall as it is, within the screen: the
+    // window manager's title bar, the tab bar and the margins take the rest.
+    // A page on a hidden tab is polished only when first shown; its sizes
+    // are the real ones only once it is.
+    production_->ensurePolished();
     const QSize wanted = production_->sizeHint();
     int most = wanted.height();
     if (const QScreen *screen = this->screen())
-        most = std::min(most, screen->availableGeometry().height() - 160);
+        most = std::min(most, screen->availableGeometry().height() - 40 - tabs_->tabBar()->sizeHint().height() - 40);
     const int width = wanted.width() + production_area_->verticalScrollBar()->sizeHint().width();
     if (production_area_->minimumWidth() != width || production_area_->minimumHeight() != most) {
         production_area_->setMinimumSize(width, std::max(0, most));
+        const QRect before = geometry();
         adjustSize();
+        // Placed to the left of the main window, it grows leftwards, so it
+        // does not come to cover the calculator.
+        const QWidget *main_window = parentWidget();
+        if (isVisible() && main_window && before.right() < main_window->geometry().left() && width > 0) {
+            const int grown = geometry().width() - before.width();
+            if (grown > 0)
+                move(std::max(0, pos().x() - grown), pos().y());
+        }
     }
 }
 

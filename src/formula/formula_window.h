@@ -59,6 +59,8 @@ private:
     void fit_table_height();
     void fit_column_widths();
     void show_production();
+    void fit_production_area();
+    void showEvent(QShowEvent *event) override;
 
     QString language_;
     BakersFormula formula_;

@@ -184,8 +184,8 @@ std::vector<SheetPage> production_sheet_pages(const ProductionSheet &sheet)
     }
 
     if (production.loads) {
-        flow.heading(formula_text(language, u"sheet_loads") + u" ("_s + QString::number(production.loads->loads) + u" × "_s
-            + sheet.input.mixer_capacity.trimmed() + u" kg)"_s);
+        flow.heading(formula_text(language, u"sheet_loads") + u" ("_s + QString::number(production.loads->loads)
+            + u" × "_s + sheet.input.mixer_capacity.trimmed() + u" kg)"_s);
         for (std::size_t i = 0; i < split.lines.size(); ++i) {
             if (!production.loads->per_load[i])
                 continue;

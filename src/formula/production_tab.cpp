@@ -139,10 +139,11 @@ ProductionTab::ProductionTab(QWidget *parent) : QWidget(parent)
     weighed_as_label_ = make_plain_label(order_box_, {}, u"weighed_as_menu_label"_s);
     weighed_as_menu_ = new QComboBox(order_box_);
     weighed_as_menu_->setObjectName(u"weighed_as_menu"_s);
+    weighed_as_menu_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     weighed_as_menu_->addItems({QString(), QString()}); // baked, dough: named by retranslate
     weighed_as_label_->setBuddy(weighed_as_menu_);
     weighed_as_label_->setWordWrap(true);
-    weighed_as_label_->setFixedWidth(24 * character_width(weighed_as_label_->fontMetrics()));
+    weighed_as_label_->setFixedWidth(20 * character_width(weighed_as_label_->fontMetrics()));
     const int weighed_row = order->rowCount();
     order->addWidget(weighed_as_label_, weighed_row, 0);
     order->addWidget(weighed_as_menu_, weighed_row, 1);
@@ -161,11 +162,12 @@ ProductionTab::ProductionTab(QWidget *parent) : QWidget(parent)
     preferment_label_ = make_plain_label(preferment_box_, {}, u"preferment_menu_label"_s);
     preferment_menu_ = new QComboBox(preferment_box_);
     preferment_menu_->setObjectName(u"preferment_menu"_s);
+    preferment_menu_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     for (const Preferment kind : {Preferment::None, Preferment::Levain, Preferment::Poolish, Preferment::Biga})
         preferment_menu_->addItem(QString(), static_cast<int>(kind));
     preferment_label_->setBuddy(preferment_menu_);
     preferment_label_->setWordWrap(true);
-    preferment_label_->setFixedWidth(24 * character_width(preferment_label_->fontMetrics()));
+    preferment_label_->setFixedWidth(20 * character_width(preferment_label_->fontMetrics()));
     preferment->addWidget(preferment_label_, 0, 0);
     preferment->addWidget(preferment_menu_, 0, 1);
     share_ = add_field(preferment, u"pf_share", u"pf_share_entry"_s);
@@ -201,8 +203,10 @@ ProductionTab::ProductionTab(QWidget *parent) : QWidget(parent)
     print_sheet_btn_ = new QPushButton(this);
     print_sheet_btn_->setObjectName(u"print_sheet_btn"_s);
     print_sheet_btn_->setAutoDefault(false);
-    right->addWidget(save_sheet_btn_);
-    right->addWidget(print_sheet_btn_);
+    auto *sheet_buttons = new QHBoxLayout;
+    sheet_buttons->addWidget(save_sheet_btn_);
+    sheet_buttons->addWidget(print_sheet_btn_);
+    right->addLayout(sheet_buttons);
     right->addStretch(1);
 
     connect(rescale_order_btn_, &QPushButton::clicked, this, &ProductionTab::rescale_requested);
@@ -223,7 +227,7 @@ ProductionTab::Field ProductionTab::add_field(
     auto *label = make_plain_label(owner, {}, name + u"_label"_s);
     // Long names wrap, so both columns fit a small screen.
     label->setWordWrap(true);
-    label->setFixedWidth(24 * character_width(label->fontMetrics()));
+    label->setFixedWidth(20 * character_width(label->fontMetrics()));
     auto *entry = make_text_field(owner, name, read_only ? 10 : 7, {});
     entry->setReadOnly(read_only);
     label->setBuddy(entry);
@@ -271,9 +275,8 @@ void ProductionTab::retranslate()
     rescale_order_btn_->setText(formula_text(language_, u"rescale_to_order"));
     save_sheet_btn_->setText(formula_text(language_, u"save_sheet"));
     print_sheet_btn_->setText(formula_text(language_, u"print_sheet"));
-    model_->set_headers({formula_text(language_, u"ingredient"), header(language_, u"col_overall"),
-        formula_text(language_, u"percentage").replace(u' ', u'\n'), header(language_, u"col_preferment"),
-        header(language_, u"col_final"), header(language_, u"per_load")});
+    model_->set_headers({formula_text(language_, u"ingredient"), header(language_, u"col_overall"), u"%"_s,
+        header(language_, u"col_preferment"), header(language_, u"col_final"), header(language_, u"per_load")});
 }
 
 void ProductionTab::on_preferment_picked()
