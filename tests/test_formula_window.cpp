@@ -594,7 +594,7 @@ private Q_SLOTS:
         const QStringList in_order{u"Type de pâte :"_s, u"Pâte feuilletée"_s,
             u"Formule globale, préferment et pâte finale"_s, u"Farine (g)"_s, u"1000.0"_s, u"Farine du levain"_s,
             u"100.0"_s, u"90.9"_s, u"Eau du levain"_s, u"Levain-chef"_s, u"18.2"_s, u"Levain (g)"_s, u"200.0"_s,
-            u"Total"_s, u"Température de l'eau"_s, u"Température de pâte souhaitée (°C) :"_s, u"18 °C"_s,
+            u"Total"_s, u"Température de l'eau"_s, u"Température de pâte souhaitée (°C) :"_s, u"18.0 °C"_s,
             u"Température de l'eau de coulage :"_s, u"Repères de la pâte"_s, u"Farine totale :"_s, u"1100.0 g"_s};
         qsizetype at = 0;
         for (const QString &text : in_order) {

@@ -1,6 +1,7 @@
 #include "formula/production_sheet.h"
 
 #include "catalogue/languages.h"
+#include "catalogue/numbers.h"
 
 #include <cmath>
 
@@ -197,7 +198,11 @@ std::vector<SheetPage> production_sheet_pages(const ProductionSheet &sheet)
     flow.heading(formula_text(language, u"temperature_title"));
     const WaterTemperature &t = production.temperature;
     const TemperatureInput &typed = sheet.input.temperature;
-    const auto typed_degrees = [](const QString &text) { return text.trimmed() + u" °C"_s; };
+    // What was typed, written as the program writes its figures.
+    const auto typed_degrees = [](const QString &text) {
+        const std::optional<double> degrees = read_number(text);
+        return degrees ? degrees_text(*degrees) : u"—"_s;
+    };
     figure(flow, formula_text(language, u"desired_temperature"), typed_degrees(typed.desired));
     figure(flow, formula_text(language, u"flour_temperature"), typed_degrees(typed.flour));
     figure(flow, formula_text(language, u"room_temperature"), typed_degrees(typed.room));
@@ -222,16 +227,16 @@ std::vector<SheetPage> production_sheet_pages(const ProductionSheet &sheet)
             flow.line({left(formula_text(language, order.refusal))});
         } else {
             const OrderInput &o = sheet.input.order;
-            figure(flow, formula_text(language, u"pieces"), o.pieces.trimmed());
+            const auto typed_percent
+                = [](const QString &text) { return percent_text(read_number(text).value_or(0.0)) + u" %"_s; };
+            figure(flow, formula_text(language, u"pieces"), QString::number(read_number(o.pieces).value_or(0.0)));
             figure(flow, formula_text(language, u"piece_weight"),
-                o.piece_weight.trimmed() + u" g ("_s
+                production_grams(read_number(o.piece_weight)) + u" g ("_s
                     + formula_text(language, o.weighed_as == PieceWeight::Baked ? u"weighed_baked" : u"weighed_dough")
                     + u')');
             if (o.weighed_as == PieceWeight::Baked)
-                figure(flow, formula_text(language, u"bake_loss"),
-                    (o.bake_loss.trimmed().isEmpty() ? u"0"_s : o.bake_loss.trimmed()) + u" %"_s);
-            figure(flow, formula_text(language, u"dividing_loss"),
-                (o.dividing_loss.trimmed().isEmpty() ? u"0"_s : o.dividing_loss.trimmed()) + u" %"_s);
+                figure(flow, formula_text(language, u"bake_loss"), typed_percent(o.bake_loss));
+            figure(flow, formula_text(language, u"dividing_loss"), typed_percent(o.dividing_loss));
             figure(flow, formula_text(language, u"dough_per_piece"), production_grams(order.dough_per_piece) + u" g"_s);
             figure(flow, formula_text(language, u"dough_to_mix"), production_grams(order.dough_to_mix) + u" g"_s, true);
         }
