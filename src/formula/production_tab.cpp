@@ -339,8 +339,23 @@ void ProductionTab::show_formula(const BakersFormula &formula, const QString &la
     recompute();
 }
 
+void ProductionTab::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (stale_)
+        recompute();
+}
+
 void ProductionTab::recompute()
 {
+    // Behind the percentages' tab it waits: the grid may change many times
+    // before the baker looks, and the sheet and the rescale work out their
+    // own figures.
+    if (!isVisible()) {
+        stale_ = true;
+        return;
+    }
+    stale_ = false;
     production_ = compute_production(formula_, input());
     const ProductionSplit &split = production_.split;
     if (split.from_starter_row) {

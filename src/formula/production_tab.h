@@ -32,7 +32,6 @@ public:
     // percentages; the texts follow the language.
     void show_formula(const BakersFormula &formula, const QString &language, const QString &mixer_capacity);
     [[nodiscard]] ProductionInput input() const;
-    [[nodiscard]] const Production &production() const { return production_; }
     // Rescaling writes the grid, so it waits while the grid is locked.
     void set_rescale_enabled(bool enabled);
 
@@ -51,6 +50,7 @@ private:
     void on_preferment_picked();
     void recompute();
     void fit_table();
+    void showEvent(QShowEvent *event) override;
 
     QString language_;
     QString kind_; // the formula's kind, for the desired temperature's default
@@ -58,6 +58,7 @@ private:
     BakersFormula formula_;
     QString mixer_capacity_;
     Production production_;
+    bool stale_ = true; // figures not shown since the last change
 
     ProductionTableModel *model_;
     QTableView *table_;
