@@ -10,6 +10,8 @@
 
 #include <QTest>
 
+#include <cmath>
+
 using namespace corvalen;
 using namespace Qt::StringLiterals;
 
@@ -291,6 +293,20 @@ private Q_SLOTS:
         QVERIFY(split.lines.empty());
         for (const QString &language : LANGUAGES)
             QVERIFY(!formula_text(language, split.refusal).isEmpty());
+    }
+
+    void builds_refuse_a_dough_they_cannot_count()
+    {
+        // The starter hydration typed beside the percentages does not read.
+        const ProductionSplit unread = split_production(
+            shipped_formula(u"Desembrood"_s, std::nan("")), {Preferment::Levain, u""_s, u""_s, u"20"_s});
+        QCOMPARE(unread.refusal, u"error_hydration"_s);
+        // Amounts no double adds up.
+        const BakersFormula huge = compute_formula(
+            {{u"Bloem (g)"_s, 1e308, shipped().COMPOSITIONS[0]}, {u"Water (ml)"_s, 1e308, shipped().COMPOSITIONS[4]}});
+        const ProductionSplit overflow = split_production(huge, {Preferment::Poolish, u"30"_s, u""_s, u"0.1"_s});
+        QCOMPARE(overflow.refusal, u"error_dough_too_large"_s);
+        QVERIFY(!formula_text(u"NL"_s, overflow.refusal).isEmpty());
     }
 
     // ---- The water temperature

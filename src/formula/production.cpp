@@ -181,8 +181,11 @@ ProductionSplit split_production(const BakersFormula &formula, const PrefermentI
     split.kind = input.kind;
     const bool starter_row = has_starter_row(formula);
     split.with_preferment = input.kind != Preferment::None || starter_row;
-    if (!formula.finite())
+    // A starter hydration that does not read leaves no split of the starter.
+    if (!std::isfinite(formula.starter_hydration) || formula.starter_hydration < 0.0)
         return refuse(std::move(split), u"error_hydration");
+    if (!formula.finite())
+        return refuse(std::move(split), u"error_dough_too_large");
 
     if (input.kind == Preferment::None) {
         lines_as_grid(formula, split);
