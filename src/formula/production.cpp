@@ -79,8 +79,8 @@ bool has_starter_row(const BakersFormula &formula)
     return false;
 }
 
-// Grams written as they add up in a sum, so a total can be compared with the
-// dough weight the grid shows.
+// The total line: the overall column is the dough weight the grid shows; the
+// other two add up their own lines.
 void add_total(ProductionSplit &split, double overall)
 {
     double preferment = 0.0;

@@ -70,7 +70,9 @@ struct ProductionLine {
         Total,
     };
     Kind kind = Kind::Row;
-    QString name; // the grid row's name; empty for the other kinds
+    // The grid row's name; for the pre-ferment made of a starter row, that
+    // row's name; empty for the other kinds, which the window names.
+    QString name;
     Composition::Role role = Composition::Role::Other;
     std::optional<double> overall;
     std::optional<double> percent;
