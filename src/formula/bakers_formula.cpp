@@ -102,9 +102,11 @@ BakersFormula compute_formula(const std::vector<FormulaRow> &rows, const Formula
         if (!(row.grams > 0.0))
             continue;
         const Role role = row.composition ? row.composition->role : Role::Other;
-        formula.lines.push_back({row.name, row.grams, role, std::nullopt});
+        formula.lines.push_back({row.name, row.grams, role, std::nullopt, 0.0, Composition::Yeast::None});
         if (!row.composition)
             continue;
+        formula.lines.back().water_share = row.composition->water;
+        formula.lines.back().yeast = row.composition->yeast;
         const Composition &c = *row.composition;
         const double g = row.grams;
         switch (role) {

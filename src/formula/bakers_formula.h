@@ -56,6 +56,11 @@ struct BakersFormula {
         // flour from the sack, as a baker writes "levain 20 %": against the
         // total flour it would count its own flour in its base.
         std::optional<double> percent;
+        // The share of one gram that is water, and the yeast it is: a
+        // pre-ferment takes its water from the water row and its seed from
+        // the yeast the dough already holds.
+        double water_share = 0.0;
+        Composition::Yeast yeast = Composition::Yeast::None;
         [[nodiscard]] bool in_base_dough() const { return role != Composition::Role::RollIn; }
     };
     std::vector<Line> lines; // the rows that hold an amount, in grid order

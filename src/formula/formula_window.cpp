@@ -1,6 +1,7 @@
 #include "formula/formula_window.h"
 
 #include "catalogue/numbers.h"
+#include "formula/production_tab.h"
 #include "weights/weights.h"
 #include "widgets/labels.h"
 #include "widgets/widget_size.h"
@@ -13,8 +14,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -114,8 +118,25 @@ private:
 FormulaWindow::FormulaWindow(QWidget *main_window) : QWidget(main_window, Qt::Dialog)
 {
     setObjectName(u"formula_window"_s);
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(10, 10, 10, 10);
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(10, 10, 10, 10);
+    tabs_ = new QTabWidget(this);
+    tabs_->setObjectName(u"formula_tabs"_s);
+    outer->addWidget(tabs_);
+    auto *percentages = new QWidget(tabs_);
+    percentages->setObjectName(u"percentages_tab"_s);
+    auto *layout = new QVBoxLayout(percentages);
+    tabs_->addTab(percentages, {});
+    // Production scrolls when the screen is short; the percentages never do.
+    production_area_ = new QScrollArea(tabs_);
+    production_area_->setObjectName(u"production_area"_s);
+    production_area_->setWidgetResizable(true);
+    production_area_->setFrameShape(QFrame::NoFrame);
+    production_area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    production_ = new ProductionTab(production_area_);
+    production_area_->setWidget(production_);
+    tabs_->addTab(production_area_, {});
+    connect(tabs_, &QTabWidget::currentChanged, this, &FormulaWindow::fit_production_area);
 
     model_ = new FormulaTableModel(this);
     table_ = new QTableView(this);
@@ -199,6 +220,7 @@ FormulaWindow::FormulaWindow(QWidget *main_window) : QWidget(main_window, Qt::Di
 
     connect(scale_btn_, &QPushButton::clicked, this, [this] { Q_EMIT scale_requested(flour_on_hand_entry_->text()); });
     connect(mixer_entry_, &QLineEdit::textChanged, this, &FormulaWindow::show_loads);
+    connect(mixer_entry_, &QLineEdit::textChanged, this, &FormulaWindow::show_production);
     connect(starter_hydration_entry_, &QLineEdit::textChanged, this, &FormulaWindow::settings_changed);
 }
 
@@ -222,6 +244,47 @@ FormulaWindow::Figure FormulaWindow::add_figure(const QString &name, int column)
 void FormulaWindow::set_scaling_enabled(bool enabled)
 {
     scale_btn_->setEnabled(enabled);
+    production_->set_rescale_enabled(enabled);
+}
+
+void FormulaWindow::show_production()
+{
+    production_->show_formula(formula_, language_, mixer_entry_->text());
+    fit_production_area();
+}
+
+void FormulaWindow::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    // Polished for the screen only now: its widths are the real ones.
+    fit_production_area();
+}
+
+void FormulaWindow::fit_production_area()
+{
+    // As wide as its widest line; as tall as it is, within the screen: the
+    // window manager's title bar, the tab bar and the margins take the rest.
+    // A page on a hidden tab is polished only when first shown; its sizes
+    // are the real ones only once it is.
+    production_->ensurePolished();
+    const QSize wanted = production_->sizeHint();
+    int most = wanted.height();
+    if (const QScreen *screen = this->screen())
+        most = std::min(most, screen->availableGeometry().height() - 40 - tabs_->tabBar()->sizeHint().height() - 40);
+    const int width = wanted.width() + production_area_->verticalScrollBar()->sizeHint().width();
+    if (production_area_->minimumWidth() != width || production_area_->minimumHeight() != most) {
+        production_area_->setMinimumSize(width, std::max(0, most));
+        const QRect before = geometry();
+        adjustSize();
+        // Placed to the left of the main window, it grows leftwards, so it
+        // does not come to cover the calculator.
+        const QWidget *main_window = parentWidget();
+        if (isVisible() && main_window && before.right() < main_window->geometry().left() && width > 0) {
+            const int grown = geometry().width() - before.width();
+            if (grown > 0)
+                move(std::max(0, pos().x() - grown), pos().y());
+        }
+    }
 }
 
 double FormulaWindow::starter_hydration() const
@@ -232,6 +295,8 @@ double FormulaWindow::starter_hydration() const
 void FormulaWindow::retranslate()
 {
     setWindowTitle(formula_text(language_, u"title"));
+    tabs_->setTabText(0, formula_text(language_, u"tab_percentages"));
+    tabs_->setTabText(1, formula_text(language_, u"tab_production"));
     model_->set_headers({formula_text(language_, u"ingredient"), formula_text(language_, u"weight"),
         formula_text(language_, u"percentage"), formula_text(language_, u"per_load")});
     for (const auto &[figure, key] : figures_)
@@ -279,6 +344,7 @@ void FormulaWindow::show_formula(const BakersFormula &formula, const QString &la
     base_dough_weight_.value->setText(grams_figure(formula_.base_dough_weight));
     dough_weight_.value->setText(grams_figure(formula_.dough_weight));
     show_loads();
+    show_production();
 }
 
 void FormulaWindow::fit_table_height()

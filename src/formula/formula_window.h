@@ -11,14 +11,19 @@ class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QScrollArea;
+class QTabWidget;
 class QTableView;
 
 namespace corvalen {
 
 class FormulaTableModel;
+class ProductionTab;
 
 // The baker's formula of the grid: its rows with their baker's percentages,
-// the dough's figures, scaling to the flour on hand and mixer loads. It
+// the dough's figures, scaling to the flour on hand and mixer loads on a
+// first tab; production from it (order, pre-ferment, water temperature, the
+// wall sheet) on a second. It
 // belongs to the main window (transient for it, gone with it) and locks
 // nothing: the controller shows it the formula afresh whenever the grid
 // changes.
@@ -35,6 +40,7 @@ public:
     // The starter's hydration as typed, in percent; NaN when it does not read,
     // so that no figure built on the split shows.
     [[nodiscard]] double starter_hydration() const;
+    [[nodiscard]] ProductionTab *production() const { return production_; }
 
 Q_SIGNALS:
     // The user asks for the grid to be scaled to the flour typed (unread).
@@ -52,9 +58,15 @@ private:
     void show_loads();
     void fit_table_height();
     void fit_column_widths();
+    void show_production();
+    void fit_production_area();
+    void showEvent(QShowEvent *event) override;
 
     QString language_;
     BakersFormula formula_;
+    QTabWidget *tabs_;
+    QScrollArea *production_area_;
+    ProductionTab *production_;
     FormulaTableModel *model_;
     QTableView *table_;
     QLabel *no_flour_label_;

@@ -92,6 +92,21 @@ std::optional<QByteArray> fail(const HaruFailure &failure, QString *error)
     return std::nullopt;
 }
 
+// Saves the document to memory and hands its bytes over.
+std::optional<QByteArray> finish(HPDF_Doc doc, const HaruFailure &failure, QString *error)
+{
+    if (HPDF_SaveToStream(doc) != HPDF_OK || failure.failed)
+        return fail(failure, error);
+    QByteArray bytes(static_cast<qsizetype>(HPDF_GetStreamSize(doc)), Qt::Uninitialized);
+    HPDF_UINT32 size = static_cast<HPDF_UINT32>(bytes.size());
+    HPDF_ResetStream(doc);
+    const HPDF_STATUS status = HPDF_ReadFromStream(doc, reinterpret_cast<HPDF_BYTE *>(bytes.data()), &size);
+    if ((status != HPDF_OK && status != HPDF_STREAM_EOF) || failure.failed)
+        return fail(failure, error);
+    bytes.truncate(static_cast<qsizetype>(size));
+    return bytes;
+}
+
 } // namespace
 
 QByteArray to_win_ansi(QStringView text)
@@ -162,16 +177,39 @@ std::optional<QByteArray> render_sheet(const RecipeSheet &sheet, QString *error)
     y -= TOTAL_STEP;
     draw_line(page, title_font, TEXT_SIZE, LEFT, y, sheet.total_line);
 
-    if (HPDF_SaveToStream(doc.get()) != HPDF_OK || failure.failed)
+    return finish(doc.get(), failure, error);
+}
+
+std::optional<QByteArray> render_pages(const std::vector<SheetPage> &pages, QString *error)
+{
+    HaruFailure failure;
+    const DocHandle doc(HPDF_New(record_failure, &failure));
+    if (!doc) {
+        if (error)
+            *error = QStringLiteral("PDF library could not start");
+        return std::nullopt;
+    }
+    HPDF_Font bold_font = HPDF_GetFont(doc.get(), "Helvetica-Bold", "WinAnsiEncoding");
+    HPDF_Font text_font = HPDF_GetFont(doc.get(), "Helvetica", "WinAnsiEncoding");
+    if (failure.failed)
         return fail(failure, error);
-    QByteArray bytes(static_cast<qsizetype>(HPDF_GetStreamSize(doc.get())), Qt::Uninitialized);
-    HPDF_UINT32 size = static_cast<HPDF_UINT32>(bytes.size());
-    HPDF_ResetStream(doc.get());
-    const HPDF_STATUS status = HPDF_ReadFromStream(doc.get(), reinterpret_cast<HPDF_BYTE *>(bytes.data()), &size);
-    if ((status != HPDF_OK && status != HPDF_STREAM_EOF) || failure.failed)
-        return fail(failure, error);
-    bytes.truncate(static_cast<qsizetype>(size));
-    return bytes;
+    for (const SheetPage &texts : pages) {
+        HPDF_Page page = add_a4_page(doc.get());
+        for (const SheetText &text : texts) {
+            HPDF_Font font = text.bold ? bold_font : text_font;
+            double x = text.x;
+            if (text.right_aligned) {
+                const QByteArray bytes = to_win_ansi(text.text);
+                const HPDF_TextWidth width = HPDF_Font_TextWidth(
+                    font, reinterpret_cast<const HPDF_BYTE *>(bytes.constData()), static_cast<HPDF_UINT>(bytes.size()));
+                x -= width.width * text.size / 1000.0;
+            }
+            draw_line(page, font, text.size, x, text.y, text.text);
+        }
+        if (failure.failed)
+            return fail(failure, error);
+    }
+    return finish(doc.get(), failure, error);
 }
 
 std::optional<QString> write_sheet(const QString &path, const RecipeSheet &sheet)
@@ -180,6 +218,11 @@ std::optional<QString> write_sheet(const QString &path, const RecipeSheet &sheet
     const std::optional<QByteArray> bytes = render_sheet(sheet, &error);
     if (!bytes)
         return error;
+    return write_pdf(path, *bytes);
+}
+
+std::optional<QString> write_pdf(const QString &path, const QByteArray &bytes)
+{
     // A replaced file keeps its permission bits. Qt copies them through its
     // own view, in which everything is writable for root: a 0444 sheet
     // would come back 0644. (Anyone else is refused a file they may not
@@ -197,8 +240,8 @@ std::optional<QString> write_sheet(const QString &path, const RecipeSheet &sheet
         file.cancelWriting();
         return reason;
     }
-    for (qsizetype written = 0; written < bytes->size();) {
-        const qint64 count = file.write(bytes->constData() + written, bytes->size() - written);
+    for (qsizetype written = 0; written < bytes.size();) {
+        const qint64 count = file.write(bytes.constData() + written, bytes.size() - written);
         if (count <= 0) {
             const QString reason = file.errorString();
             file.cancelWriting();

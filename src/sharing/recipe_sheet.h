@@ -6,6 +6,7 @@
 #include <QStringView>
 
 #include <optional>
+#include <vector>
 
 namespace corvalen {
 
@@ -20,6 +21,26 @@ struct RecipeSheet {
 // running on over as many pages as it needs, and the total line under it.
 // Nothing, with the reason in *error, when the PDF library fails.
 std::optional<QByteArray> render_sheet(const RecipeSheet &sheet, QString *error = nullptr);
+
+// One text of a sheet's page, in points from the page's bottom left: its
+// baseline starts at (x, y), or ends there when it is right-aligned, so
+// columns of figures line up on their last digit.
+struct SheetText {
+    double x = 0.0;
+    double y = 0.0;
+    QString text;
+    bool bold = false;
+    double size = 12.0;
+    bool right_aligned = false;
+};
+using SheetPage = std::vector<SheetText>;
+
+// Pages laid out by the caller, as a finished PDF document on A4 pages in
+// the sheet's fonts (Helvetica, Helvetica-Bold).
+std::optional<QByteArray> render_pages(const std::vector<SheetPage> &pages, QString *error = nullptr);
+
+// Writes finished PDF bytes at path, as write_sheet does.
+[[nodiscard]] std::optional<QString> write_pdf(const QString &path, const QByteArray &bytes);
 
 // Writes the sheet at path. An existing file there is replaced only by a
 // complete sheet, so a failure leaves it as it was. Returns the reason when

@@ -5,36 +5,17 @@
 #include "sharing/recipe_listing.h"
 #include "sharing/recipe_sheet.h"
 #include "sharing/sheet_files.h"
+#include "sharing/sheet_printing.h"
 #include "ui/ingredient_app.h"
 #include "widgets/desktop.h"
 
-#include <QDir>
-#include <QTemporaryFile>
+#include <QFile>
 
 namespace corvalen {
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// One line that names the command, its argument and how it ended.
-QString describe_failed_run(const QString &program, const QString &argument, const RunResult &result)
-{
-    const QString command = program + u" \""_s + argument + u'"';
-    switch (result.kind) {
-    case RunResult::Kind::Exited:
-        return command + u" exited with status "_s + QString::number(result.code);
-    case RunResult::Kind::Signalled:
-        return command + u" was stopped by signal "_s + QString::number(result.code);
-    case RunResult::Kind::NotStarted:
-    case RunResult::Kind::WindowClosed:
-        break;
-    }
-    QString description = command + u" could not be started"_s;
-    if (!result.reason.isEmpty())
-        description += u": "_s + result.reason;
-    return description;
-}
 
 // The path and the system's reason, which need no translation.
 QString describe_write_failure(const QString &path, const QString &reason)
@@ -81,19 +62,13 @@ void IngredientApp::print_document()
         return;
 
     // The viewer reads the file after we return, so it must outlive us.
-    // Qt's temporary path is empty when TMPDIR names a missing directory;
-    // trying that directory lets the system say why, rather than writing to "/".
-    QString temporary_dir = QDir::tempPath();
-    if (temporary_dir.isEmpty())
-        temporary_dir = qEnvironmentVariable("TMPDIR", u"/tmp"_s);
-    QTemporaryFile temporary(temporary_dir + u"/corvalen-XXXXXX.pdf"_s);
-    temporary.setAutoRemove(false);
-    if (!temporary.open()) {
-        show_error(describe_write_failure(temporary_dir, temporary.errorString()));
+    QString failure;
+    const std::optional<QString> temporary = kept_temporary_pdf(&failure);
+    if (!temporary) {
+        show_error(failure);
         return;
     }
-    const QString path = temporary.fileName();
-    temporary.close();
+    const QString &path = *temporary;
 
     if (const std::optional<QString> reason = write_sheet(path, {*title, recipe_listing(), total_line()})) {
         QFile::remove(path); // empty, of no use to anyone

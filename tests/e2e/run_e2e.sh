@@ -189,6 +189,57 @@ case_close_request_with_field_menu_open() {
   [[ "$status" == 0 ]] || fail "exit status $status after the close request, expected 0" || return 1
 }
 
+# (h) The production tab: an order of 40 loaves of 500 g baked, 12 % lost in
+# the oven and 2 % at the divider, gives the dough to mix; the grid is
+# rescaled to it and the production sheet is saved.
+case_production() {
+  local program main formula position sheet
+  program=$(install_copy full "${all_files[@]}")
+  start_program "$program"
+  main=$(wait_for_window "Calculateur d'ingrédients" 30) || fail "no main window" || return 1
+  type_into_field "Farine (g) :" 1000 || return 1
+  type_into_field "Eau (ml) :" 600 || return 1
+  xdotool windowactivate --sync "$main" 2>/dev/null || xdotool windowfocus --sync "$main"
+  xdotool key --clearmodifiers F2
+  formula=$(wait_for_window "Pourcentages du boulanger" 10) || fail "F2 opened no formula window" || return 1
+  position=$("$here/find_button.py" "Production" ROLE_PAGE_TAB) || fail "no production tab" || return 1
+  # shellcheck disable=SC2086
+  xdotool mousemove --sync $position click 1
+  type_into_field "Nombre de pièces :" 40 || return 1
+  type_into_field "Poids par pièce (g) :" 500 || return 1
+  type_into_field "Perte à la cuisson (%) :" 12 || return 1
+  type_into_field "Perte à la division et au façonnage (%) :" 2 || return 1
+  sleep 0.5
+  [[ "$("$here/find_button.py" "Pâte à pétrir :" ROLE_TEXT --text)" == "23191.1 g" ]] ||
+    fail "dough to mix: $("$here/find_button.py" "Pâte à pétrir :" ROLE_TEXT --text)" || return 1
+  [[ -n "${CORVALEN_E2E_SHOTS:-}" ]] && import -window root "$CORVALEN_E2E_SHOTS/production_tab.png"
+  position=$("$here/find_button.py" "Recalculer la recette pour cette pâte") || fail "no rescale button" || return 1
+  # shellcheck disable=SC2086
+  xdotool mousemove --sync $position click 1
+  sleep 0.5
+  # 1000 and 600 scaled to 23191.1 g: 14494.43 and 8696.66.
+  [[ "$("$here/find_button.py" "Farine (g) :" ROLE_TEXT --text)" == "14494.43" ]] ||
+    fail "flour after the rescale: $("$here/find_button.py" "Farine (g) :" ROLE_TEXT --text)" || return 1
+  [[ "$("$here/find_button.py" "Poids total :" ROLE_TEXT --text)" == "23191.09 g" ]] ||
+    fail "total after the rescale: $("$here/find_button.py" "Poids total :" ROLE_TEXT --text)" || return 1
+  position=$("$here/find_button.py" "Fiche en PDF") || fail "no sheet button" || return 1
+  # shellcheck disable=SC2086
+  xdotool mousemove --sync $position click 1
+  wait_for_window "PDF" 10 >/dev/null || fail "no file name prompt" || return 1
+  sheet=$work/production_sheet
+  xdotool type --delay 20 "$sheet"
+  xdotool key --clearmodifiers Return
+  wait_for_window "PDF" 10 >/dev/null || fail "no saved notice" || return 1
+  xdotool key --clearmodifiers Return
+  [[ -f "$sheet.pdf" ]] || fail "no sheet at $sheet.pdf" || return 1
+  pdftotext "$sheet.pdf" - | grep -q "Formule globale, préferment et pâte finale" ||
+    fail "the sheet holds no overall formula" || return 1
+  pdftotext "$sheet.pdf" - | grep -q "23191.1 g" || fail "the sheet holds no dough to mix" || return 1
+  wmctrl -i -c "$main"
+  wait_for_exit
+  [[ "$status" == 0 ]] || fail "exit status $status after the close request, expected 0" || return 1
+}
+
 # Clicks into the field named $1 (by its label), replaces its text with $2.
 type_into_field() {
   local position
@@ -212,6 +263,7 @@ main() {
   run_case case_formula_window
   run_case case_tall_catalogue_on_screen
   run_case case_close_request_with_field_menu_open
+  run_case case_production
 
   echo "$passed passed, $failed failed"
   ((failed == 0))

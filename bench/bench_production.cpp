@@ -1,0 +1,181 @@
+// Recomputing the production part, as the live tab does on every keystroke:
+// the arithmetic for each shipped recipe with a pre-ferment, the water
+// temperature and mixer loads, and the whole refresh of the open tab on a
+// 5 000-ingredient catalogue with 10 to 5 000 rows holding an amount.
+
+#include "bench_support.h"
+#include "catalogue/catalogue.h"
+#include "catalogue/languages.h"
+#include "formula/production.h"
+#include "recipes/recipe_loading.h"
+#include "ui/ingredient_app.h"
+#include "widgets/desktop.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QWidget>
+
+#include <benchmark/benchmark.h>
+
+using namespace corvalen;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Every shipped recipe's formula, loaded as the program loads it.
+std::vector<BakersFormula> shipped_formulas()
+{
+    const Catalogue catalogue = build_catalogue(QStringLiteral(CORVALEN_SOURCE_DATA_DIR));
+    const NameList &names = *catalogue.INGREDIENTS.find(KEY_LANGUAGE);
+    std::vector<BakersFormula> formulas;
+    for (const QString &recipe : *catalogue.RECIPE_NAMES.find(KEY_LANGUAGE)) {
+        GridSnapshot grid;
+        for (qsizetype i = 0; i < names.size(); ++i)
+            grid.rows.push_back({i, {}, names[i], u"0"_s});
+        for (int n = 1; n <= EXTRA_INGREDIENTS.size(); ++n)
+            grid.rows.push_back({-1, EXTRA_INGREDIENTS[n - 1], default_extra_name(KEY_LANGUAGE, n), u"0"_s});
+        for (const RecipeWrite &write : recipe_writes(catalogue, KEY_LANGUAGE, recipe)) {
+            for (GridRow &row : grid.rows) {
+                if (row.row_key() == write.row_key)
+                    row.amount_text = write.amount;
+            }
+        }
+        formulas.push_back(formula_of_grid(
+            grid, catalogue, *catalogue.CONVERSIONS.find(KEY_LANGUAGE), {catalogue.RECIPE_KINDS.value(recipe), 100.0}));
+    }
+    return formulas;
+}
+
+ProductionInput typical_input(Preferment kind)
+{
+    ProductionInput input;
+    input.order = {u"40"_s, u"500"_s, PieceWeight::Baked, u"12"_s, u"2"_s};
+    const PrefermentDefaults defaults = preferment_defaults(kind);
+    input.preferment
+        = {kind, QString::number(defaults.share), QString::number(defaults.hydration), QString::number(defaults.seed)};
+    input.temperature = {u"24"_s, u"30"_s, u"32"_s, u"24"_s, u"14"_s, u"22"_s};
+    input.mixer_capacity = u"1,5"_s;
+    return input;
+}
+
+// All the shipped recipes, each with its production worked out once.
+void production_of_shipped_recipes(benchmark::State &state)
+{
+    const std::vector<BakersFormula> formulas = shipped_formulas();
+    const ProductionInput input = typical_input(static_cast<Preferment>(state.range(0)));
+    for (auto _ : state) {
+        for (const BakersFormula &formula : formulas) {
+            Production production = compute_production(formula, input);
+            benchmark::DoNotOptimize(production);
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(formulas.size()));
+}
+BENCHMARK(production_of_shipped_recipes)
+    ->Arg(static_cast<int>(Preferment::None))
+    ->Arg(static_cast<int>(Preferment::Poolish))
+    ->Arg(static_cast<int>(Preferment::Levain));
+
+// 5 000 ingredients: flour, water, fresh yeast and others in turn.
+const Catalogue &large_catalogue()
+{
+    static const Catalogue catalogue = [] {
+        constexpr int rows = 5'000;
+        Catalogue c = bench::generated_catalogue(rows);
+        for (int i = 0; i < rows; ++i) {
+            Composition composition;
+            if (i % 4 == 0) {
+                composition.flour = 1.0;
+                composition.role = Composition::Role::Flour;
+            } else if (i % 4 == 1) {
+                composition.water = 1.0;
+                composition.role = Composition::Role::Liquid;
+            } else if (i % 4 == 2) {
+                composition.yeast = Composition::Yeast::Fresh;
+            }
+            c.COMPOSITIONS.push_back(composition);
+        }
+        return c;
+    }();
+    return catalogue;
+}
+
+// The main window with `filled` rows holding an amount and the formula
+// window open on its production tab with a poolish, settled.
+struct OpenProduction {
+    explicit OpenProduction(int filled)
+        : root(new QWidget)
+        , app(new IngredientApp(root, large_catalogue(), desktop, AppOptions{.notice_duration_ms = 1}))
+    {
+        QCoreApplication::processEvents();
+        const NameList &names = app->get_ingredients();
+        for (int i = 0; i < filled; ++i)
+            app->entries.value(names[i])->setText(QString::number(100 + i % 400));
+        app->open_formula_window();
+        root->findChild<QTabWidget *>(u"formula_tabs"_s)->setCurrentIndex(1);
+        root->findChild<QComboBox *>(u"preferment_menu"_s)->setCurrentIndex(2);
+        root->findChild<QLineEdit *>(u"mixer_capacity_entry"_s)->setText(u"2"_s);
+        QCoreApplication::processEvents();
+    }
+    ~OpenProduction() { delete root; }
+    OpenProduction(const OpenProduction &) = delete;
+    OpenProduction &operator=(const OpenProduction &) = delete;
+
+    bench::NoDesktop desktop;
+    QWidget *root;
+    IngredientApp *app;
+};
+
+void keystroke(QLineEdit *field, bool &typed)
+{
+    if (typed)
+        field->backspace();
+    else
+        field->insert(u"5"_s);
+    typed = !typed;
+    QCoreApplication::processEvents();
+}
+
+// A keystroke in a production field: the production part alone follows.
+void keystroke_in_production_field(benchmark::State &state)
+{
+    const OpenProduction window(static_cast<int>(state.range(0)));
+    auto *field = window.root->findChild<QLineEdit *>(u"friction_entry"_s);
+    bool typed = false;
+    for (auto _ : state)
+        keystroke(field, typed);
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+// A keystroke in the grid: the formula and its production both follow.
+void keystroke_in_amount_with_production(benchmark::State &state)
+{
+    const OpenProduction window(static_cast<int>(state.range(0)));
+    QLineEdit *field = window.app->entries.value(window.app->get_ingredients().first());
+    bool typed = false;
+    for (auto _ : state)
+        keystroke(field, typed);
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+void filled_rows(benchmark::internal::Benchmark *benchmark)
+{
+    benchmark->Arg(10)->Arg(100)->Arg(1'000)->Arg(5'000)->Unit(benchmark::kMillisecond)->Iterations(4);
+}
+BENCHMARK(keystroke_in_production_field)->Apply(filled_rows);
+BENCHMARK(keystroke_in_amount_with_production)->Apply(filled_rows);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

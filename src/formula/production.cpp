@@ -1,0 +1,429 @@
+#include "formula/production.h"
+
+#include "catalogue/numbers.h"
+
+#include <cmath>
+#include <functional>
+
+namespace corvalen {
+
+using namespace Qt::StringLiterals;
+using Role = Composition::Role;
+
+namespace {
+
+// Temperatures a bakehouse meets, in degrees Celsius: flour from a cold
+// store to a hot loft; anything beyond is a typing slip.
+constexpr double COLDEST = -30.0;
+constexpr double HOTTEST = 60.0;
+// The heat ice takes up as it melts, in degrees of water of its weight.
+constexpr double ICE_MELT = 80.0;
+
+std::optional<double> typed(const QString &text)
+{
+    return read_number(text);
+}
+
+bool is_blank(const QString &text)
+{
+    return text.trimmed().isEmpty();
+}
+
+// The lines a part of the build comes from, and how much of each it takes:
+// in proportion to their grams, so the blend of flours stays the dough's.
+std::vector<double> take_in_proportion(
+    const BakersFormula &formula, const std::function<bool(const BakersFormula::Line &)> &from, double grams)
+{
+    double available = 0.0;
+    for (const BakersFormula::Line &line : formula.lines) {
+        if (from(line))
+            available += line.grams;
+    }
+    std::vector<double> taken(formula.lines.size(), 0.0);
+    if (!(available > 0.0))
+        return taken;
+    for (std::size_t i = 0; i < formula.lines.size(); ++i) {
+        if (from(formula.lines[i]))
+            taken[i] = grams * formula.lines[i].grams / available;
+    }
+    return taken;
+}
+
+double available_grams(const BakersFormula &formula, const std::function<bool(const BakersFormula::Line &)> &from)
+{
+    double sum = 0.0;
+    for (const BakersFormula::Line &line : formula.lines) {
+        if (from(line))
+            sum += line.grams;
+    }
+    return sum;
+}
+
+bool is_flour(const BakersFormula::Line &line)
+{
+    return line.role == Role::Flour;
+}
+
+// The water row: a pourable liquid that is all water (not milk or cream).
+bool is_water(const BakersFormula::Line &line)
+{
+    return line.role == Role::Liquid && line.water_share == 1.0;
+}
+
+bool has_starter_row(const BakersFormula &formula)
+{
+    for (const BakersFormula::Line &line : formula.lines) {
+        if (line.role == Role::Starter)
+            return true;
+    }
+    return false;
+}
+
+// The total line: the overall column is the dough weight the grid shows; the
+// other two add up their own lines.
+void add_total(ProductionSplit &split, double overall)
+{
+    double preferment = 0.0;
+    double final_dough = 0.0;
+    for (const ProductionLine &line : split.lines) {
+        if (line.kind != ProductionLine::Kind::Preferment)
+            preferment += line.preferment.value_or(0.0);
+        final_dough += line.final_dough.value_or(0.0);
+    }
+    split.final_weight = final_dough;
+    ProductionLine total;
+    total.kind = ProductionLine::Kind::Total;
+    total.overall = overall;
+    if (split.built())
+        total.preferment = preferment;
+    total.final_dough = final_dough;
+    split.lines.push_back(std::move(total));
+}
+
+// The grid as it is: every column the same, no build.
+void lines_as_grid(const BakersFormula &formula, ProductionSplit &split)
+{
+    for (const BakersFormula::Line &line : formula.lines) {
+        ProductionLine out;
+        out.name = line.name;
+        out.role = line.role;
+        out.overall = line.grams;
+        out.percent = line.percent;
+        out.final_dough = line.grams;
+        if (is_water(line))
+            split.final_water += line.grams;
+        split.lines.push_back(std::move(out));
+    }
+}
+
+ProductionSplit refuse(ProductionSplit split, const char16_t *key)
+{
+    split.refusal = QString::fromUtf16(key);
+    return split;
+}
+
+} // namespace
+
+OrderPlan plan_order(const OrderInput &input)
+{
+    OrderPlan plan;
+    plan.asked = !is_blank(input.pieces) || !is_blank(input.piece_weight);
+    if (!plan.asked)
+        return plan;
+    auto refuse_order = [&plan](const char16_t *key) {
+        plan.refusal = QString::fromUtf16(key);
+        return plan;
+    };
+    const std::optional<double> pieces = typed(input.pieces);
+    if (!pieces || !(*pieces > 0.0))
+        return refuse_order(u"error_pieces");
+    const std::optional<double> weight = typed(input.piece_weight);
+    if (!weight || !(*weight > 0.0))
+        return refuse_order(u"error_piece_weight");
+    // An empty loss field is no loss.
+    const std::optional<double> bake_loss = is_blank(input.bake_loss) ? 0.0 : typed(input.bake_loss);
+    const std::optional<double> dividing_loss = is_blank(input.dividing_loss) ? 0.0 : typed(input.dividing_loss);
+    for (const std::optional<double> &loss : {bake_loss, dividing_loss}) {
+        if (!loss || *loss < 0.0)
+            return refuse_order(u"error_loss_negative");
+        if (!(*loss < 100.0))
+            return refuse_order(u"error_loss_whole");
+    }
+    const double per_piece = input.weighed_as == PieceWeight::Baked ? *weight / (1.0 - *bake_loss / 100.0) : *weight;
+    const double to_mix = *pieces * per_piece / (1.0 - *dividing_loss / 100.0);
+    if (!std::isfinite(per_piece) || !std::isfinite(to_mix))
+        return refuse_order(u"error_order_too_large");
+    plan.dough_per_piece = per_piece;
+    plan.dough_to_mix = to_mix;
+    return plan;
+}
+
+PrefermentDefaults preferment_defaults(Preferment kind)
+{
+    // A levain fed 1:5:5 at 100 %; a poolish with a trace of yeast for a
+    // night; a stiff biga with 1 % for 16 hours in the cool.
+    switch (kind) {
+    case Preferment::Levain:
+        return {20.0, 100.0, 20.0};
+    case Preferment::Poolish:
+        return {30.0, 100.0, 0.1};
+    case Preferment::Biga:
+        return {50.0, 55.0, 1.0};
+    case Preferment::None:
+        break;
+    }
+    return {};
+}
+
+ProductionSplit split_production(const BakersFormula &formula, const PrefermentInput &input)
+{
+    ProductionSplit split;
+    split.kind = input.kind;
+    const bool starter_row = has_starter_row(formula);
+    split.with_preferment = input.kind != Preferment::None || starter_row;
+    // A starter hydration that does not read leaves no split of the starter.
+    if (!std::isfinite(formula.starter_hydration) || formula.starter_hydration < 0.0)
+        return refuse(std::move(split), u"error_hydration");
+    if (!formula.finite())
+        return refuse(std::move(split), u"error_dough_too_large");
+
+    if (input.kind == Preferment::None) {
+        lines_as_grid(formula, split);
+        add_total(split, formula.dough_weight);
+        return split;
+    }
+    if (starter_row && input.kind != Preferment::Levain)
+        return refuse(std::move(split), u"error_starter_is_levain");
+
+    const std::optional<double> seed = typed(input.seed);
+    if (!seed || *seed < 0.0)
+        return refuse(std::move(split), u"error_seed");
+    split.seed_percent = *seed;
+
+    if (starter_row) {
+        // The build makes the starter the grid holds, at its hydration:
+        // fresh flour f, its water and f x seed of mother starter add up to
+        // the starter's weight.
+        split.from_starter_row = true;
+        split.hydration = formula.starter_hydration;
+        if (!(formula.has_flour()))
+            return refuse(std::move(split), u"error_preferment_no_flour");
+        split.share = formula.prefermented_flour / formula.total_flour * 100.0;
+        double starter = 0.0;
+        QString starter_name;
+        for (const BakersFormula::Line &line : formula.lines) {
+            ProductionLine out;
+            out.name = line.name;
+            out.role = line.role;
+            if (line.role == Role::Starter) {
+                starter += line.grams;
+                if (starter_name.isEmpty())
+                    starter_name = line.name;
+                continue; // one levain line below stands for every starter row
+            }
+            out.overall = line.grams;
+            out.percent = line.percent;
+            out.final_dough = line.grams;
+            if (is_water(line))
+                split.final_water += line.grams;
+            split.lines.push_back(std::move(out));
+        }
+        const double parts = 1.0 + split.hydration / 100.0 + *seed / 100.0;
+        split.flour = starter / parts;
+        split.water = split.flour * split.hydration / 100.0;
+        split.seed = split.flour * *seed / 100.0;
+        split.weight = starter;
+        ProductionLine flour{ProductionLine::Kind::PrefermentFlour, {}, Role::Flour, formula.starter_flour,
+            formula.percent_of_flour(formula.starter_flour), split.flour, {}};
+        ProductionLine water{ProductionLine::Kind::PrefermentWater, {}, Role::Liquid, formula.starter_water,
+            formula.percent_of_flour(formula.starter_water), split.water, {}};
+        ProductionLine mother{ProductionLine::Kind::Seed, {}, Role::Starter, {}, {}, split.seed, {}};
+        ProductionLine levain{ProductionLine::Kind::Preferment, starter_name, Role::Starter, {}, {}, {}, starter};
+        split.lines.insert(split.lines.end(), {flour, water, mother, levain});
+        add_total(split, formula.dough_weight);
+        return split;
+    }
+
+    const std::optional<double> share = typed(input.share);
+    if (!share || !(*share > 0.0) || *share > 100.0)
+        return refuse(std::move(split), u"error_share");
+    split.share = *share;
+    if (input.kind == Preferment::Poolish) {
+        split.hydration = 100.0;
+    } else {
+        const std::optional<double> hydration = typed(input.hydration);
+        if (input.kind == Preferment::Biga) {
+            if (!hydration || *hydration < 50.0 || *hydration > 60.0)
+                return refuse(std::move(split), u"error_biga_hydration");
+        } else if (!hydration || !(*hydration > 0.0)) {
+            return refuse(std::move(split), u"error_hydration");
+        }
+        split.hydration = *hydration;
+    }
+    if (!formula.has_flour() || !(formula.flour_from_sack > 0.0))
+        return refuse(std::move(split), u"error_preferment_no_flour");
+
+    // The flour and water the pre-ferment holds, all taken from the dough.
+    const double flour = formula.total_flour * split.share / 100.0;
+    const double water = flour * split.hydration / 100.0;
+    if (flour > formula.flour_from_sack * (1.0 + 1e-12))
+        return refuse(std::move(split), u"error_preferment_flour");
+    if (water > available_grams(formula, is_water) * (1.0 + 1e-12))
+        return refuse(std::move(split), u"error_preferment_water");
+
+    const bool levain = input.kind == Preferment::Levain;
+    // The yeast it is seeded with: the dough's own, fresh if it has some.
+    Composition::Yeast seed_yeast = Composition::Yeast::None;
+    if (!levain) {
+        for (const Composition::Yeast kind : {Composition::Yeast::Fresh, Composition::Yeast::Dry}) {
+            if (seed_yeast == Composition::Yeast::None
+                && available_grams(formula, [kind](const auto &line) { return line.yeast == kind; }) > 0.0)
+                seed_yeast = kind;
+        }
+    }
+    const auto is_seed_yeast = [seed_yeast](const BakersFormula::Line &line) {
+        return seed_yeast != Composition::Yeast::None && line.yeast == seed_yeast;
+    };
+    double yeast = 0.0;
+    if (!levain) {
+        yeast = flour * *seed / 100.0;
+        if (yeast > available_grams(formula, is_seed_yeast) * (1.0 + 1e-12))
+            return refuse(std::move(split), u"error_preferment_yeast");
+    }
+
+    // A levain's mother starter brings flour and water at the levain's
+    // hydration: the fresh flour is what remains of the levain's flour.
+    split.flour = levain ? flour / (1.0 + *seed / 100.0 * 100.0 / (100.0 + split.hydration)) : flour;
+    split.water = split.flour * split.hydration / 100.0;
+    split.seed = levain ? split.flour * *seed / 100.0 : yeast;
+    split.weight = flour + water + yeast;
+
+    const std::vector<double> flour_taken = take_in_proportion(formula, is_flour, flour);
+    const std::vector<double> flour_weighed = take_in_proportion(formula, is_flour, split.flour);
+    const std::vector<double> water_taken = take_in_proportion(formula, is_water, water);
+    const std::vector<double> water_weighed = take_in_proportion(formula, is_water, split.water);
+    const std::vector<double> yeast_taken = take_in_proportion(formula, is_seed_yeast, yeast);
+    for (std::size_t i = 0; i < formula.lines.size(); ++i) {
+        const BakersFormula::Line &line = formula.lines[i];
+        ProductionLine out;
+        out.name = line.name;
+        out.role = line.role;
+        out.overall = line.grams;
+        out.percent = line.percent;
+        const double taken = flour_taken[i] + water_taken[i] + yeast_taken[i];
+        const double weighed = flour_weighed[i] + water_weighed[i] + yeast_taken[i];
+        if (taken > 0.0)
+            out.preferment = weighed;
+        out.final_dough = line.grams - taken;
+        if (is_water(line))
+            split.final_water += line.grams - taken;
+        split.lines.push_back(std::move(out));
+    }
+    if (levain)
+        split.lines.push_back({ProductionLine::Kind::Seed, {}, Role::Starter, {}, {}, split.seed, {}});
+    split.lines.push_back({ProductionLine::Kind::Preferment, {}, Role::Other, {}, {}, {}, split.weight});
+    add_total(split, formula.dough_weight);
+    return split;
+}
+
+WaterTemperature water_temperature(const TemperatureInput &input, bool with_preferment, double water_grams)
+{
+    WaterTemperature result;
+    result.factor = with_preferment ? 4 : 3;
+    auto refuse_temperature = [&result](const char16_t *key) {
+        result.refusal = QString::fromUtf16(key);
+        return result;
+    };
+    const std::optional<double> desired = typed(input.desired);
+    if (!desired || !(*desired > 0.0) || *desired > 45.0)
+        return refuse_temperature(u"error_desired");
+    double others = 0.0;
+    for (const QString *text : {&input.flour, &input.room}) {
+        const std::optional<double> degrees = typed(*text);
+        if (!degrees || *degrees < COLDEST || *degrees > HOTTEST)
+            return refuse_temperature(u"error_temperature");
+        others += *degrees;
+    }
+    if (with_preferment) {
+        const std::optional<double> degrees = typed(input.preferment);
+        if (!degrees || *degrees < COLDEST || *degrees > HOTTEST)
+            return refuse_temperature(u"error_temperature");
+        others += *degrees;
+    }
+    const std::optional<double> friction = typed(input.friction);
+    if (!friction || *friction < 0.0 || *friction > 40.0)
+        return refuse_temperature(u"error_friction");
+    std::optional<double> tap;
+    if (!is_blank(input.tap)) {
+        tap = typed(input.tap);
+        if (!tap || *tap < 0.0 || *tap > HOTTEST)
+            return refuse_temperature(u"error_tap");
+    }
+
+    result.water = result.factor * *desired - others - *friction;
+    if (!(result.water < 100.0))
+        return refuse_temperature(u"error_water_too_hot");
+    const bool needs_ice = tap && result.water < *tap && water_grams > 0.0;
+    if (!needs_ice) {
+        // Water below 0 °C is ice: without ice worked out, no such water.
+        if (result.water < 0.0)
+            return refuse_temperature(u"error_water_below_zero");
+        return result;
+    }
+    const double ice = water_grams * (*tap - result.water) / (*tap + ICE_MELT);
+    if (ice > water_grams)
+        return refuse_temperature(u"error_too_cold");
+    result.ice = ice;
+    result.tap_water = water_grams - ice;
+    return result;
+}
+
+double default_dough_temperature(const QString &kind)
+{
+    // Laminated and short doughs are kept cool so the butter stays in its
+    // layers; yeasted doughs ferment best warm.
+    if (kind == u"puff pastry"_s || kind == u"savoury pastry"_s || kind == u"sweet pastry"_s)
+        return 18.0;
+    if (kind == u"enriched"_s)
+        return 24.0;
+    if (kind == u"batter"_s || kind == u"sponge"_s || kind == u"choux"_s)
+        return 22.0;
+    return 25.0; // bread, waffle, or a dough no recipe named
+}
+
+std::optional<FinalLoads> final_dough_loads(const ProductionSplit &split, double capacity_kg)
+{
+    if (!split.refusal.isEmpty())
+        return std::nullopt;
+    double in_mixer = 0.0;
+    for (const ProductionLine &line : split.lines) {
+        if (line.kind != ProductionLine::Kind::Total && line.role != Role::RollIn)
+            in_mixer += line.final_dough.value_or(0.0);
+    }
+    const std::optional<int> loads = mixer_loads(in_mixer, capacity_kg);
+    if (!loads)
+        return std::nullopt;
+    FinalLoads plan;
+    plan.loads = *loads;
+    for (const ProductionLine &line : split.lines) {
+        if (line.kind == ProductionLine::Kind::Total || line.role == Role::RollIn || !line.final_dough)
+            plan.per_load.emplace_back();
+        else
+            plan.per_load.emplace_back(*line.final_dough / *loads);
+    }
+    return plan;
+}
+
+Production compute_production(const BakersFormula &formula, const ProductionInput &input)
+{
+    Production production;
+    production.order = plan_order(input.order);
+    production.split = split_production(formula, input.preferment);
+    const double water = production.split.refusal.isEmpty() ? production.split.final_water : 0.0;
+    production.temperature = water_temperature(input.temperature, production.split.with_preferment, water);
+    if (const std::optional<double> capacity = read_number(input.mixer_capacity))
+        production.loads = final_dough_loads(production.split, *capacity);
+    return production;
+}
+
+} // namespace corvalen

@@ -1,0 +1,164 @@
+#pragma once
+
+#include "formula/bakers_formula.h"
+
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+namespace corvalen {
+
+// The production part of the formula: from an order to the dough to mix, the
+// pre-ferment built ahead, the water temperature of the mix and the final
+// dough in mixer loads. Every input is the text as typed, read by the
+// program's number rule; a refusal is a key of FORMULA_TEXTS, empty when the
+// figures hold.
+
+// ---- From the order
+enum class PieceWeight { Dough, Baked };
+
+struct OrderInput {
+    QString pieces;
+    QString piece_weight; // grams
+    PieceWeight weighed_as = PieceWeight::Baked;
+    QString bake_loss; // percent of the dough piece lost in the oven
+    QString dividing_loss; // percent of the mixed dough lost in dividing and shaping
+};
+
+struct OrderPlan {
+    QString refusal;
+    bool asked = false; // false while neither pieces nor weight is typed
+    double dough_per_piece = 0.0; // grams of dough scaled for one piece
+    double dough_to_mix = 0.0; // grams
+    [[nodiscard]] bool ready() const { return asked && refusal.isEmpty(); }
+};
+
+// dough per piece = baked / (1 - bake loss); dough to mix = pieces x dough
+// per piece / (1 - dividing loss). A piece weighed as dough loses nothing in
+// the oven before it is scaled.
+OrderPlan plan_order(const OrderInput &input);
+
+// ---- The pre-ferment build
+enum class Preferment { None, Levain, Poolish, Biga };
+
+struct PrefermentInput {
+    Preferment kind = Preferment::None;
+    QString share; // percent of the total flour it pre-ferments
+    QString hydration; // percent; a poolish is 100 whatever is typed
+    QString seed; // percent of the build's fresh flour (levain) or of its flour (yeast)
+};
+
+// What a pre-ferment starts from when nothing is typed.
+struct PrefermentDefaults {
+    double share = 0.0;
+    double hydration = 0.0;
+    double seed = 0.0;
+};
+PrefermentDefaults preferment_defaults(Preferment kind);
+
+// One line of the three columns: an ingredient with its grams in the overall
+// formula, in the pre-ferment and in the final dough (nothing where it has no
+// part), and its baker's percentage in the overall formula.
+struct ProductionLine {
+    enum class Kind {
+        Row, // a row of the grid
+        PrefermentFlour, // the flour of the grid's starter (its build's fresh flour)
+        PrefermentWater, // the water of the grid's starter (its build's water)
+        Seed, // the mother starter a levain is built from
+        Preferment, // the pre-ferment itself, mixed into the final dough
+        Total,
+    };
+    Kind kind = Kind::Row;
+    // The grid row's name; for the pre-ferment made of a starter row, that
+    // row's name; empty for the other kinds, which the window names.
+    QString name;
+    Composition::Role role = Composition::Role::Other;
+    std::optional<double> overall;
+    std::optional<double> percent;
+    std::optional<double> preferment;
+    std::optional<double> final_dough;
+};
+
+struct ProductionSplit {
+    QString refusal;
+    Preferment kind = Preferment::None;
+    // The build makes the starter the grid holds, at that starter's hydration.
+    bool from_starter_row = false;
+    // A dough with a pre-ferment, chosen or in the grid as a starter: its
+    // temperature counts in the water's.
+    bool with_preferment = false;
+    double share = 0.0; // percent of the total flour pre-fermented
+    double hydration = 0.0; // percent
+    double seed_percent = 0.0;
+    double flour = 0.0; // fresh flour weighed for the build
+    double water = 0.0; // water weighed for the build
+    double seed = 0.0; // mother starter or yeast weighed for the build
+    double weight = 0.0; // the pre-ferment as mixed into the final dough
+    double final_water = 0.0; // the water row(s) of the final dough
+    double final_weight = 0.0;
+    std::vector<ProductionLine> lines; // grid order, then the build's own lines, then the total
+    [[nodiscard]] bool built() const { return refusal.isEmpty() && kind != Preferment::None; }
+};
+
+// The dough as three columns. Poolish and biga take their flour from the
+// flour rows and their water from the water row in proportion, and their
+// yeast from the yeast the dough holds; a levain likewise, seeded with mother
+// starter kept at the levain's hydration, so its flour and water are part of
+// the levain's. A grid that holds a starter row is built as a levain of that
+// weight.
+ProductionSplit split_production(const BakersFormula &formula, const PrefermentInput &input);
+
+// ---- The water temperature
+struct TemperatureInput {
+    QString desired; // desired dough temperature
+    QString flour;
+    QString room;
+    QString preferment;
+    QString friction; // the mixer's heating of the dough, in degrees
+    QString tap; // tap water; empty when no ice is to be worked out
+};
+
+struct WaterTemperature {
+    QString refusal;
+    int factor = 3; // 3, or 4 with a pre-ferment
+    double water = 0.0; // degrees the water must have
+    std::optional<double> ice; // grams of ice replacing part of the water
+    std::optional<double> tap_water; // grams of tap water beside the ice
+};
+
+// water = N x desired - flour - room [- pre-ferment] - friction. Water
+// colder than the tap is made with ice: water x (tap - wanted) / (tap + 80),
+// the rest tap water.
+WaterTemperature water_temperature(const TemperatureInput &input, bool with_preferment, double water_grams);
+
+// The desired dough temperature a baker starts from for a kind of dough.
+double default_dough_temperature(const QString &kind);
+
+// ---- The final dough in mixer loads
+struct FinalLoads {
+    int loads = 1;
+    // Parallel to the split's lines: one load's grams of each final-dough
+    // line; nothing for roll-in, folded in after mixing, and for the total.
+    std::vector<std::optional<double>> per_load;
+};
+std::optional<FinalLoads> final_dough_loads(const ProductionSplit &split, double capacity_kg);
+
+// ---- Everything at once, as the window and the sheet show it
+struct ProductionInput {
+    OrderInput order;
+    PrefermentInput preferment;
+    TemperatureInput temperature;
+    QString mixer_capacity; // kg of dough
+};
+
+struct Production {
+    OrderPlan order;
+    ProductionSplit split;
+    WaterTemperature temperature;
+    std::optional<FinalLoads> loads;
+};
+
+Production compute_production(const BakersFormula &formula, const ProductionInput &input);
+
+} // namespace corvalen

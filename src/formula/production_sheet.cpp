@@ -1,0 +1,268 @@
+#include "formula/production_sheet.h"
+
+#include "catalogue/languages.h"
+#include "catalogue/numbers.h"
+
+#include <cmath>
+
+namespace corvalen {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// A4 in points, as the recipe sheet.
+constexpr double PAGE_HEIGHT = 841.89;
+constexpr double LEFT = 50;
+constexpr double TOP = PAGE_HEIGHT - 50;
+constexpr double BOTTOM = 50;
+constexpr double TITLE_SIZE = 16;
+constexpr double HEADING_SIZE = 12;
+constexpr double TEXT_SIZE = 10;
+constexpr double STEP = 14;
+// Right edges of the columns of figures.
+constexpr double OVERALL_RIGHT = 320;
+constexpr double PERCENT_RIGHT = 375;
+constexpr double PREFERMENT_RIGHT = 460;
+constexpr double FINAL_RIGHT = 545;
+constexpr double VALUE_RIGHT = 400; // a figure beside its label
+
+// Lays texts down the pages line by line, beginning a page when the next
+// line would fall below the bottom margin.
+class Flow {
+public:
+    Flow() { pages_.emplace_back(); }
+
+    void line(std::vector<SheetText> texts, double step = STEP)
+    {
+        if (y_ < BOTTOM) {
+            pages_.emplace_back();
+            y_ = TOP;
+        }
+        for (SheetText &text : texts) {
+            text.y = y_;
+            pages_.back().push_back(std::move(text));
+        }
+        y_ -= step;
+    }
+    void gap(double points) { y_ -= points; }
+    // A heading keeps at least a few lines under it on its page.
+    void heading(const QString &text)
+    {
+        if (y_ - 3 * STEP < BOTTOM) {
+            pages_.emplace_back();
+            y_ = TOP;
+        }
+        gap(6);
+        line({{LEFT, 0, text, true, HEADING_SIZE, false}}, STEP + 4);
+    }
+    [[nodiscard]] std::vector<SheetPage> pages() && { return std::move(pages_); }
+
+private:
+    std::vector<SheetPage> pages_;
+    double y_ = TOP;
+};
+
+SheetText left(const QString &text, bool bold = false, double x = LEFT)
+{
+    return {x, 0, text, bold, TEXT_SIZE, false};
+}
+
+SheetText right(double x, const QString &text, bool bold = false)
+{
+    return {x, 0, text, bold, TEXT_SIZE, true};
+}
+
+QString percent_figure(const std::optional<double> &percent)
+{
+    return percent ? percent_text(*percent) + u" %"_s : u"—"_s;
+}
+
+// A label and its figure on one line.
+void figure(Flow &flow, const QString &label, const QString &value, bool bold = false)
+{
+    if (label.isEmpty())
+        return;
+    flow.line({left(label, bold), right(VALUE_RIGHT, value, bold)});
+}
+
+QString kind_name(const QString &kind, const QString &language)
+{
+    if (kind.isEmpty())
+        return u"—"_s;
+    const QString name = formula_text(language, u"kind_"_s + kind);
+    return name.isEmpty() ? kind : name;
+}
+
+// The column titles without their unit, which the figures do not repeat.
+QString column_title(const QString &language, QStringView key)
+{
+    return formula_text(language, key);
+}
+
+} // namespace
+
+QString production_grams(const std::optional<double> &grams)
+{
+    return grams && std::isfinite(*grams) ? QString::number(*grams, 'f', 1) : u"—"_s;
+}
+
+QString degrees_text(double degrees)
+{
+    return QString::number(degrees, 'f', 1) + u" °C"_s;
+}
+
+QString preferment_name(Preferment kind, const QString &language)
+{
+    switch (kind) {
+    case Preferment::Levain:
+        return formula_text(language, u"pf_levain");
+    case Preferment::Poolish:
+        return formula_text(language, u"pf_poolish");
+    case Preferment::Biga:
+        return formula_text(language, u"pf_biga");
+    case Preferment::None:
+        break;
+    }
+    return formula_text(language, u"pf_none");
+}
+
+QString production_line_name(const ProductionLine &line, Preferment kind, const QString &language)
+{
+    switch (line.kind) {
+    case ProductionLine::Kind::Row:
+        return line.name;
+    case ProductionLine::Kind::PrefermentFlour:
+        return formula_text(language, u"line_pf_flour");
+    case ProductionLine::Kind::PrefermentWater:
+        return formula_text(language, u"line_pf_water");
+    case ProductionLine::Kind::Seed:
+        return formula_text(language, u"line_seed");
+    case ProductionLine::Kind::Preferment:
+        return line.name.isEmpty() ? preferment_name(kind, language) : line.name;
+    case ProductionLine::Kind::Total:
+        return formula_text(language, u"line_total");
+    }
+    return line.name;
+}
+
+std::vector<SheetPage> production_sheet_pages(const ProductionSheet &sheet)
+{
+    const QString &language = sheet.language;
+    const BakersFormula &formula = sheet.formula;
+    const Production &production = sheet.production;
+    const ProductionSplit &split = production.split;
+    Flow flow;
+    flow.line({{LEFT, 0, sheet.title, true, TITLE_SIZE, false}}, STEP + 8);
+    figure(flow, formula_text(language, u"kind"), kind_name(formula.kind, language));
+
+    // The three columns, as bakery formulas are written.
+    flow.heading(formula_text(language, u"sheet_overall"));
+    if (!split.refusal.isEmpty()) {
+        flow.line({left(formula_text(language, split.refusal))});
+    } else {
+        flow.line({left(formula_text(language, u"ingredient"), true),
+            right(OVERALL_RIGHT, column_title(language, u"col_overall"), true), right(PERCENT_RIGHT, u"%"_s, true),
+            right(PREFERMENT_RIGHT, column_title(language, u"col_preferment"), true),
+            right(FINAL_RIGHT, column_title(language, u"col_final"), true)});
+        for (const ProductionLine &line : split.lines) {
+            const bool total = line.kind == ProductionLine::Kind::Total;
+            flow.line({left(production_line_name(line, split.kind, language), total),
+                right(OVERALL_RIGHT, line.overall ? production_grams(line.overall) : QString(), total),
+                right(PERCENT_RIGHT, line.percent ? percent_text(*line.percent) : QString(), total),
+                right(PREFERMENT_RIGHT, line.preferment ? production_grams(line.preferment) : QString(), total),
+                right(FINAL_RIGHT, line.final_dough ? production_grams(line.final_dough) : QString(), total)});
+        }
+        // The build as it is set.
+        if (split.kind != Preferment::None) {
+            flow.gap(4);
+            figure(flow, formula_text(language, u"preferment"), preferment_name(split.kind, language));
+            figure(flow, formula_text(language, u"pf_share"), percent_text(split.share) + u" %"_s);
+            figure(flow, formula_text(language, u"pf_hydration"), percent_text(split.hydration) + u" %"_s);
+            figure(flow, formula_text(language, split.kind == Preferment::Levain ? u"seed_levain" : u"seed_yeast"),
+                percent_text(split.seed_percent) + u" %"_s);
+        }
+    }
+
+    if (production.loads) {
+        flow.heading(formula_text(language, u"sheet_loads") + u" ("_s + QString::number(production.loads->loads)
+            + u" × "_s + sheet.input.mixer_capacity.trimmed() + u" kg)"_s);
+        for (std::size_t i = 0; i < split.lines.size(); ++i) {
+            if (!production.loads->per_load[i])
+                continue;
+            flow.line({left(production_line_name(split.lines[i], split.kind, language)),
+                right(VALUE_RIGHT, production_grams(production.loads->per_load[i]))});
+        }
+    }
+
+    flow.heading(formula_text(language, u"temperature_title"));
+    const WaterTemperature &t = production.temperature;
+    const TemperatureInput &typed = sheet.input.temperature;
+    // What was typed, written as the program writes its figures.
+    const auto typed_degrees = [](const QString &text) {
+        const std::optional<double> degrees = read_number(text);
+        return degrees ? degrees_text(*degrees) : u"—"_s;
+    };
+    figure(flow, formula_text(language, u"desired_temperature"), typed_degrees(typed.desired));
+    figure(flow, formula_text(language, u"flour_temperature"), typed_degrees(typed.flour));
+    figure(flow, formula_text(language, u"room_temperature"), typed_degrees(typed.room));
+    if (split.with_preferment)
+        figure(flow, formula_text(language, u"preferment_temperature"), typed_degrees(typed.preferment));
+    figure(flow, formula_text(language, u"friction"), typed_degrees(typed.friction));
+    if (!t.refusal.isEmpty()) {
+        flow.line({left(formula_text(language, t.refusal))});
+    } else {
+        figure(flow, formula_text(language, u"water_temperature"), degrees_text(t.water), true);
+        if (t.ice) {
+            figure(flow, formula_text(language, u"tap_temperature"), typed_degrees(typed.tap));
+            figure(flow, formula_text(language, u"ice"), production_grams(t.ice) + u" g"_s, true);
+            figure(flow, formula_text(language, u"tap_water"), production_grams(t.tap_water) + u" g"_s, true);
+        }
+    }
+
+    const OrderPlan &order = production.order;
+    if (order.asked) {
+        flow.heading(formula_text(language, u"order_title"));
+        if (!order.refusal.isEmpty()) {
+            flow.line({left(formula_text(language, order.refusal))});
+        } else {
+            const OrderInput &o = sheet.input.order;
+            const auto typed_percent
+                = [](const QString &text) { return percent_text(read_number(text).value_or(0.0)) + u" %"_s; };
+            figure(flow, formula_text(language, u"pieces"), QString::number(read_number(o.pieces).value_or(0.0)));
+            figure(flow, formula_text(language, u"piece_weight"),
+                production_grams(read_number(o.piece_weight)) + u" g ("_s
+                    + formula_text(language, o.weighed_as == PieceWeight::Baked ? u"weighed_baked" : u"weighed_dough")
+                    + u')');
+            if (o.weighed_as == PieceWeight::Baked)
+                figure(flow, formula_text(language, u"bake_loss"), typed_percent(o.bake_loss));
+            figure(flow, formula_text(language, u"dividing_loss"), typed_percent(o.dividing_loss));
+            figure(flow, formula_text(language, u"dough_per_piece"), production_grams(order.dough_per_piece) + u" g"_s);
+            figure(flow, formula_text(language, u"dough_to_mix"), production_grams(order.dough_to_mix) + u" g"_s, true);
+        }
+    }
+
+    // The figures of the formula window.
+    flow.heading(formula_text(language, u"sheet_figures"));
+    const auto grams
+        = [&formula](double value) { return formula.finite() ? production_grams(value) + u" g"_s : u"—"_s; };
+    const auto of_flour = [&formula](double value) { return percent_figure(formula.percent_of_flour(value)); };
+    figure(flow, formula_text(language, u"flour"), grams(formula.total_flour));
+    figure(flow, formula_text(language, u"prefermented"), of_flour(formula.prefermented_flour));
+    figure(flow, formula_text(language, u"hydration"), percent_figure(formula.hydration()));
+    const std::optional<int> yield = formula.dough_yield();
+    figure(flow, formula_text(language, u"dough_yield"), yield ? QString::number(*yield) : u"—"_s);
+    figure(flow, formula_text(language, u"salt"), of_flour(formula.salt));
+    figure(flow, formula_text(language, u"sugar"), of_flour(formula.sugar_added));
+    figure(flow, formula_text(language, u"fat"), of_flour(formula.fat_as_weighed));
+    figure(flow, formula_text(language, u"roll_in"), percent_figure(formula.roll_in_percent_of_flour()));
+    figure(flow, formula_text(language, u"roll_in_base"), percent_figure(formula.roll_in_percent_of_base_dough()));
+    figure(flow, formula_text(language, u"fresh_yeast"), of_flour(formula.fresh_yeast));
+    figure(flow, formula_text(language, u"instant_yeast"), of_flour(formula.instant_yeast));
+    figure(flow, formula_text(language, u"fresh_equivalent"), of_flour(formula.fresh_equivalent()));
+    figure(flow, formula_text(language, u"base_dough_weight"), grams(formula.base_dough_weight));
+    figure(flow, formula_text(language, u"dough_weight"), grams(formula.dough_weight));
+    return std::move(flow).pages();
+}
+
+} // namespace corvalen

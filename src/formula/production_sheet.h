@@ -1,0 +1,39 @@
+#pragma once
+
+#include "formula/production.h"
+#include "sharing/recipe_sheet.h"
+
+#include <QString>
+
+#include <vector>
+
+namespace corvalen {
+
+// The name a production line shows in a language: the grid row's own name,
+// or the build's words for the lines the build adds.
+QString production_line_name(const ProductionLine &line, Preferment kind, const QString &language);
+
+// The pre-ferment's name in a language ("Poolish", "Levain", ...).
+QString preferment_name(Preferment kind, const QString &language);
+
+// Grams, degrees and percentages as the production part writes them: one
+// decimal, a point; "—" for a figure that is not there.
+QString production_grams(const std::optional<double> &grams);
+QString degrees_text(double degrees);
+
+// Everything the wall sheet shows beyond the formula.
+struct ProductionSheet {
+    QString title; // the dough's name
+    QString language;
+    BakersFormula formula;
+    ProductionInput input;
+    Production production;
+};
+
+// The production sheet on A4 pages: the dough's name and kind, the overall
+// formula in baker's % and grams beside the pre-ferment and the final dough,
+// the build, the final dough per mixer load, the water temperature and ice,
+// the order and the dough's figures, in the sheet's language.
+std::vector<SheetPage> production_sheet_pages(const ProductionSheet &sheet);
+
+} // namespace corvalen

@@ -1,0 +1,454 @@
+// The production part worked out by hand: an order to the dough to mix, the
+// pre-ferment builds of shipped doughs in three columns, the water
+// temperature with and without a pre-ferment and with ice, and the final
+// dough in mixer loads.
+
+#include "catalogue/catalogue.h"
+#include "catalogue/languages.h"
+#include "formula/production.h"
+#include "recipes/recipe_loading.h"
+
+#include <QTest>
+
+#include <cmath>
+
+using namespace corvalen;
+using namespace Qt::StringLiterals;
+
+Q_DECLARE_METATYPE(corvalen::PieceWeight)
+Q_DECLARE_METATYPE(corvalen::Preferment)
+
+namespace {
+
+const Catalogue &shipped()
+{
+    static const Catalogue catalogue = build_catalogue(QStringLiteral(CORVALEN_SOURCE_DATA_DIR));
+    return catalogue;
+}
+
+// The formula of a shipped recipe as the program loads it into a fresh NL
+// grid, with the starter at the hydration given.
+BakersFormula shipped_formula(const QString &recipe_nl, double starter_hydration = 100.0)
+{
+    const Catalogue &catalogue = shipped();
+    const NameList &names = *catalogue.INGREDIENTS.find(KEY_LANGUAGE);
+    GridSnapshot grid;
+    for (qsizetype i = 0; i < names.size(); ++i)
+        grid.rows.push_back({i, {}, names[i], u"0"_s});
+    for (int n = 1; n <= EXTRA_INGREDIENTS.size(); ++n)
+        grid.rows.push_back({-1, EXTRA_INGREDIENTS[n - 1], default_extra_name(KEY_LANGUAGE, n), u"0"_s});
+    for (const RecipeWrite &write : recipe_writes(catalogue, KEY_LANGUAGE, recipe_nl)) {
+        for (GridRow &row : grid.rows) {
+            if (row.row_key() == write.row_key)
+                row.amount_text = write.amount;
+        }
+    }
+    return formula_of_grid(grid, catalogue, *catalogue.CONVERSIONS.find(KEY_LANGUAGE),
+        {catalogue.RECIPE_KINDS.value(recipe_nl), starter_hydration});
+}
+
+QString grams(const std::optional<double> &value)
+{
+    return value ? QString::number(*value, 'f', 1) : u"—"_s;
+}
+
+// Each line as a baker reads the three columns: name, overall, pre-ferment,
+// final dough, one decimal.
+QStringList columns(const ProductionSplit &split)
+{
+    QStringList out;
+    for (const ProductionLine &line : split.lines) {
+        QString name = line.name;
+        switch (line.kind) {
+        case ProductionLine::Kind::Row:
+            break;
+        case ProductionLine::Kind::PrefermentFlour:
+            name = u"[flour]"_s;
+            break;
+        case ProductionLine::Kind::PrefermentWater:
+            name = u"[water]"_s;
+            break;
+        case ProductionLine::Kind::Seed:
+            name = u"[seed]"_s;
+            break;
+        case ProductionLine::Kind::Preferment:
+            name = u"[pre-ferment]"_s;
+            break;
+        case ProductionLine::Kind::Total:
+            name = u"[total]"_s;
+            break;
+        }
+        out << name + u" "_s + grams(line.overall) + u" "_s + grams(line.preferment) + u" "_s + grams(line.final_dough);
+    }
+    return out;
+}
+
+} // namespace
+
+class TestProduction : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    // ---- From the order
+    void order_gives_the_dough_to_mix_data()
+    {
+        QTest::addColumn<QString>("pieces");
+        QTest::addColumn<QString>("weight");
+        QTest::addColumn<PieceWeight>("weighed_as");
+        QTest::addColumn<QString>("bake_loss");
+        QTest::addColumn<QString>("dividing_loss");
+        QTest::addColumn<QString>("per_piece");
+        QTest::addColumn<QString>("to_mix");
+
+        // 500 / 0.88 = 568.18 g of dough a loaf; 40 of them / 0.98.
+        QTest::newRow("40 baked loaves of 500 g, 12 % in the oven, 2 % at the divider")
+            << u"40"_s << u"500"_s << PieceWeight::Baked << u"12"_s << u"2"_s << u"568.2"_s << u"23191.1"_s;
+        QTest::newRow("dough pieces lose nothing in the oven before scaling")
+            << u"40"_s << u"500"_s << PieceWeight::Dough << u"12"_s << u"2"_s << u"500.0"_s << u"20408.2"_s;
+        QTest::newRow("no loss typed is no loss")
+            << u"12"_s << u"80"_s << PieceWeight::Baked << u""_s << u" "_s << u"80.0"_s << u"960.0"_s;
+        QTest::newRow("decimal commas read as points")
+            << u"2,5"_s << u"100"_s << PieceWeight::Baked << u"12,5"_s << u"0"_s << u"114.3"_s << u"285.7"_s;
+    }
+    void order_gives_the_dough_to_mix()
+    {
+        QFETCH(QString, pieces);
+        QFETCH(QString, weight);
+        QFETCH(PieceWeight, weighed_as);
+        QFETCH(QString, bake_loss);
+        QFETCH(QString, dividing_loss);
+        const OrderPlan plan = plan_order({pieces, weight, weighed_as, bake_loss, dividing_loss});
+        QVERIFY2(plan.ready(), qPrintable(plan.refusal));
+        QFETCH(QString, per_piece);
+        QCOMPARE(QString::number(plan.dough_per_piece, 'f', 1), per_piece);
+        QFETCH(QString, to_mix);
+        QCOMPARE(QString::number(plan.dough_to_mix, 'f', 1), to_mix);
+    }
+
+    void order_refuses_what_no_bakehouse_has_data()
+    {
+        QTest::addColumn<QString>("pieces");
+        QTest::addColumn<QString>("weight");
+        QTest::addColumn<QString>("bake_loss");
+        QTest::addColumn<QString>("dividing_loss");
+        QTest::addColumn<QString>("refusal");
+
+        QTest::newRow("no pieces") << u"0"_s << u"500"_s << u"12"_s << u"2"_s << u"error_pieces"_s;
+        QTest::newRow("pieces as words") << u"forty"_s << u"500"_s << u"12"_s << u"2"_s << u"error_pieces"_s;
+        QTest::newRow("weight missing") << u"40"_s << u""_s << u"12"_s << u"2"_s << u"error_piece_weight"_s;
+        QTest::newRow("negative weight") << u"40"_s << u"-500"_s << u"12"_s << u"2"_s << u"error_piece_weight"_s;
+        QTest::newRow("negative bake loss") << u"40"_s << u"500"_s << u"-12"_s << u"2"_s << u"error_loss_negative"_s;
+        QTest::newRow("unreadable loss") << u"40"_s << u"500"_s << u"12%"_s << u"2"_s << u"error_loss_negative"_s;
+        QTest::newRow("the whole loaf lost in the oven")
+            << u"40"_s << u"500"_s << u"100"_s << u"2"_s << u"error_loss_whole"_s;
+        QTest::newRow("everything lost at the divider")
+            << u"40"_s << u"500"_s << u"12"_s << u"150"_s << u"error_loss_whole"_s;
+        QTest::newRow("an order no double holds")
+            << u"1e300"_s << u"1e300"_s << u"0"_s << u"0"_s << u"error_order_too_large"_s;
+    }
+    void order_refuses_what_no_bakehouse_has()
+    {
+        QFETCH(QString, pieces);
+        QFETCH(QString, weight);
+        QFETCH(QString, bake_loss);
+        QFETCH(QString, dividing_loss);
+        const OrderPlan plan = plan_order({pieces, weight, PieceWeight::Baked, bake_loss, dividing_loss});
+        QFETCH(QString, refusal);
+        QCOMPARE(plan.refusal, refusal);
+        QVERIFY(!plan.ready());
+        // Every refusal has its words in every language.
+        for (const QString &language : LANGUAGES)
+            QVERIFY(!formula_text(language, plan.refusal).isEmpty());
+    }
+
+    void empty_order_is_not_yet_asked()
+    {
+        const OrderPlan plan = plan_order({u""_s, u"  "_s, PieceWeight::Baked, u"12"_s, u"2"_s});
+        QVERIFY(!plan.asked);
+        QVERIFY(plan.refusal.isEmpty());
+    }
+
+    // ---- The pre-ferment build, three columns
+    void builds_split_the_shipped_doughs_data()
+    {
+        QTest::addColumn<QString>("recipe");
+        QTest::addColumn<Preferment>("kind");
+        QTest::addColumn<QString>("share");
+        QTest::addColumn<QString>("hydration");
+        QTest::addColumn<QString>("seed");
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<QString>("final_water");
+
+        // 30 % of 1000 g flour: 300 flour, 300 water, 0.3 yeast; the rest
+        // and the poolish make the final dough, 1715 g like the formula.
+        QTest::newRow("poolish baguette, 30 % of the flour")
+            << u"Stokbrood"_s << Preferment::Poolish << u"30"_s << u"55"_s << u"0,1"_s
+            << QStringList{u"Bloem (g) 1000.0 300.0 700.0"_s, u"Water (ml) 680.0 300.0 380.0"_s,
+                   u"Zout (g) 20.0 — 20.0"_s, u"Verse gist (g) 15.0 0.3 14.7"_s, u"[pre-ferment] — — 600.3"_s,
+                   u"[total] 1715.0 600.3 1715.0"_s}
+            << u"380.0"_s;
+        // Half the flour in a 55 % biga with 1 % yeast; the oil is 20 ml.
+        QTest::newRow("biga ciabatta, half the flour at 55 %")
+            << u"Ciabatta"_s << Preferment::Biga << u"50"_s << u"55"_s << u"1"_s
+            << QStringList{u"Bloem (g) 1000.0 500.0 500.0"_s, u"Water (ml) 780.0 275.0 505.0"_s,
+                   u"Zout (g) 22.0 — 22.0"_s, u"Verse gist (g) 10.0 5.0 5.0"_s, u"Olie (ml) 18.2 — 18.2"_s,
+                   u"[pre-ferment] — — 780.0"_s, u"[total] 1830.2 780.0 1830.2"_s}
+            << u"505.0"_s;
+        // 200 g of levain at 100 % from a 1:5:5 feed: 90.9 flour, 90.9
+        // water, 18.2 mother starter; the levain's flour and water stand in
+        // the overall formula, the levain itself in the final dough.
+        QTest::newRow("the shipped sourdough's levain, fed 1:5:5")
+            << u"Desembrood"_s << Preferment::Levain << u"99"_s << u"55"_s << u"20"_s
+            << QStringList{u"Bloem (g) 900.0 — 900.0"_s, u"Volkorenmeel (g) 100.0 — 100.0"_s,
+                   u"Water (ml) 680.0 — 680.0"_s, u"Zout (g) 22.0 — 22.0"_s, u"[flour] 100.0 90.9 —"_s,
+                   u"[water] 100.0 90.9 —"_s, u"[seed] — 18.2 —"_s, u"[pre-ferment] — — 200.0"_s,
+                   u"[total] 1902.0 200.0 1902.0"_s}
+            << u"680.0"_s;
+        // A levain of 20 % of the flour holds 200 flour and 200 water, of
+        // which the mother starter brings 18.2 each.
+        QTest::newRow("a baguette turned to levain, 20 % at 100 %")
+            << u"Stokbrood"_s << Preferment::Levain << u"20"_s << u"100"_s << u"20"_s
+            << QStringList{u"Bloem (g) 1000.0 181.8 800.0"_s, u"Water (ml) 680.0 181.8 480.0"_s,
+                   u"Zout (g) 20.0 — 20.0"_s, u"Verse gist (g) 15.0 — 15.0"_s, u"[seed] — 36.4 —"_s,
+                   u"[pre-ferment] — — 400.0"_s, u"[total] 1715.0 400.0 1715.0"_s}
+            << u"480.0"_s;
+        QTest::newRow("no pre-ferment: the final dough is the formula")
+            << u"Stokbrood"_s << Preferment::None << u""_s << u""_s << u""_s
+            << QStringList{u"Bloem (g) 1000.0 — 1000.0"_s, u"Water (ml) 680.0 — 680.0"_s, u"Zout (g) 20.0 — 20.0"_s,
+                   u"Verse gist (g) 15.0 — 15.0"_s, u"[total] 1715.0 — 1715.0"_s}
+            << u"680.0"_s;
+    }
+    void builds_split_the_shipped_doughs()
+    {
+        QFETCH(QString, recipe);
+        QFETCH(Preferment, kind);
+        QFETCH(QString, share);
+        QFETCH(QString, hydration);
+        QFETCH(QString, seed);
+        const ProductionSplit split = split_production(shipped_formula(recipe), {kind, share, hydration, seed});
+        QVERIFY2(split.refusal.isEmpty(), qPrintable(split.refusal));
+        QFETCH(QStringList, lines);
+        QCOMPARE(columns(split), lines);
+        QFETCH(QString, final_water);
+        QCOMPARE(QString::number(split.final_water, 'f', 1), final_water);
+    }
+
+    void levain_of_the_starter_row_takes_its_hydration()
+    {
+        // A stiff levain of 200 g at 50 %: 133.3 flour and 66.7 water in
+        // the formula; fed 1:5:2.5 it is 117.6 flour, 58.8 water, 23.5 seed.
+        const ProductionSplit split
+            = split_production(shipped_formula(u"Desembrood"_s, 50.0), {Preferment::Levain, u""_s, u"100"_s, u"20"_s});
+        QVERIFY(split.from_starter_row);
+        QCOMPARE(split.hydration, 50.0);
+        QCOMPARE(QString::number(split.share, 'f', 1), u"11.8"_s); // 133.3 of 1133.3
+        const QStringList lines = columns(split);
+        QVERIFY(lines.contains(u"[flour] 133.3 117.6 —"_s));
+        QVERIFY(lines.contains(u"[water] 66.7 58.8 —"_s));
+        QVERIFY(lines.contains(u"[seed] — 23.5 —"_s));
+    }
+
+    void builds_refuse_what_the_dough_cannot_give_data()
+    {
+        QTest::addColumn<QString>("recipe");
+        QTest::addColumn<Preferment>("kind");
+        QTest::addColumn<QString>("share");
+        QTest::addColumn<QString>("hydration");
+        QTest::addColumn<QString>("seed");
+        QTest::addColumn<QString>("refusal");
+
+        QTest::newRow("share over 100 %")
+            << u"Stokbrood"_s << Preferment::Biga << u"101"_s << u"55"_s << u"1"_s << u"error_share"_s;
+        QTest::newRow("share of 0") << u"Stokbrood"_s << Preferment::Poolish << u"0"_s << u""_s << u"0.1"_s
+                                    << u"error_share"_s;
+        QTest::newRow("share as words") << u"Stokbrood"_s << Preferment::Poolish << u"half"_s << u""_s << u"0.1"_s
+                                        << u"error_share"_s;
+        QTest::newRow("a biga at 80 % is no biga")
+            << u"Ciabatta"_s << Preferment::Biga << u"50"_s << u"80"_s << u"1"_s << u"error_biga_hydration"_s;
+        QTest::newRow("levain of no water")
+            << u"Stokbrood"_s << Preferment::Levain << u"20"_s << u"0"_s << u"20"_s << u"error_hydration"_s;
+        QTest::newRow("negative seed") << u"Stokbrood"_s << Preferment::Poolish << u"30"_s << u""_s << u"-1"_s
+                                       << u"error_seed"_s;
+        // 80 % of the flour at 100 % wants 800 g of water of the 680 there.
+        QTest::newRow("more water than the dough holds")
+            << u"Stokbrood"_s << Preferment::Poolish << u"80"_s << u""_s << u"0.1"_s << u"error_preferment_water"_s;
+        // 2 % of 1000 g flour is 20 g of the 15 g of yeast.
+        QTest::newRow("more yeast than the dough holds")
+            << u"Stokbrood"_s << Preferment::Biga << u"100"_s << u"55"_s << u"2"_s << u"error_preferment_yeast"_s;
+        QTest::newRow("a poolish beside the starter the grid holds")
+            << u"Desembrood"_s << Preferment::Poolish << u"30"_s << u""_s << u"0.1"_s << u"error_starter_is_levain"_s;
+        QTest::newRow("puff pastry has no yeast to seed a poolish")
+            << u"Bladerdeeg"_s << Preferment::Poolish << u"30"_s << u""_s << u"0.1"_s << u"error_preferment_yeast"_s;
+    }
+    void builds_refuse_what_the_dough_cannot_give()
+    {
+        QFETCH(QString, recipe);
+        QFETCH(Preferment, kind);
+        QFETCH(QString, share);
+        QFETCH(QString, hydration);
+        QFETCH(QString, seed);
+        const ProductionSplit split = split_production(shipped_formula(recipe), {kind, share, hydration, seed});
+        QFETCH(QString, refusal);
+        QCOMPARE(split.refusal, refusal);
+        QVERIFY(split.lines.empty());
+        for (const QString &language : LANGUAGES)
+            QVERIFY(!formula_text(language, split.refusal).isEmpty());
+    }
+
+    void builds_refuse_a_dough_they_cannot_count()
+    {
+        // The starter hydration typed beside the percentages does not read.
+        const ProductionSplit unread = split_production(
+            shipped_formula(u"Desembrood"_s, std::nan("")), {Preferment::Levain, u""_s, u""_s, u"20"_s});
+        QCOMPARE(unread.refusal, u"error_hydration"_s);
+        // Amounts no double adds up.
+        const BakersFormula huge = compute_formula(
+            {{u"Bloem (g)"_s, 1e308, shipped().COMPOSITIONS[0]}, {u"Water (ml)"_s, 1e308, shipped().COMPOSITIONS[4]}});
+        const ProductionSplit overflow = split_production(huge, {Preferment::Poolish, u"30"_s, u""_s, u"0.1"_s});
+        QCOMPARE(overflow.refusal, u"error_dough_too_large"_s);
+        QVERIFY(!formula_text(u"NL"_s, overflow.refusal).isEmpty());
+    }
+
+    // ---- The water temperature
+    void water_temperature_as_the_mixer_needs_it_data()
+    {
+        QTest::addColumn<QStringList>("typed"); // desired, flour, room, pre-ferment, friction, tap
+        QTest::addColumn<bool>("with_preferment");
+        QTest::addColumn<double>("water_grams");
+        QTest::addColumn<int>("factor");
+        QTest::addColumn<QString>("water");
+        QTest::addColumn<QString>("ice");
+        QTest::addColumn<QString>("tap_water");
+
+        // 3 x 24 - 20 - 22 - 12 = 18, warmer than the tap: no ice.
+        QTest::newRow("straight dough, no ice") << QStringList{u"24"_s, u"20"_s, u"22"_s, u"30"_s, u"12"_s, u"15"_s}
+                                                << false << 680.0 << 3 << u"18.0"_s << u"—"_s << u"—"_s;
+        // 4 x 25 - 20 - 22 - 21 - 12 = 25.
+        QTest::newRow("with a pre-ferment its temperature counts")
+            << QStringList{u"25"_s, u"20"_s, u"22"_s, u"21"_s, u"12"_s, u"15"_s} << true << 380.0 << 4 << u"25.0"_s
+            << u"—"_s << u"—"_s;
+        // 3 x 24 - 30 - 32 - 14 = -4: 600 x (22 + 4) / (22 + 80) of ice.
+        QTest::newRow("hot day: ice for part of the water")
+            << QStringList{u"24"_s, u"30"_s, u"32"_s, u""_s, u"14"_s, u"22"_s} << false << 600.0 << 3 << u"-4.0"_s
+            << u"152.9"_s << u"447.1"_s;
+        // 3 x 24 - 20 - 22 - 16 = 14, below a tap at 18.
+        QTest::newRow("a little colder than the tap") << QStringList{u"24"_s, u"20"_s, u"22"_s, u""_s, u"16"_s, u"18"_s}
+                                                      << false << 500.0 << 3 << u"14.0"_s << u"20.4"_s << u"479.6"_s;
+        QTest::newRow("no tap typed: no ice worked out")
+            << QStringList{u"24"_s, u"20"_s, u"22"_s, u""_s, u"16"_s, u""_s} << false << 500.0 << 3 << u"14.0"_s
+            << u"—"_s << u"—"_s;
+        QTest::newRow("decimal commas") << QStringList{u"24,5"_s, u"20"_s, u"22"_s, u""_s, u"12,5"_s, u"15"_s} << false
+                                        << 500.0 << 3 << u"19.0"_s << u"—"_s << u"—"_s;
+    }
+    void water_temperature_as_the_mixer_needs_it()
+    {
+        QFETCH(QStringList, typed);
+        QFETCH(bool, with_preferment);
+        QFETCH(double, water_grams);
+        const WaterTemperature t = water_temperature(
+            {typed[0], typed[1], typed[2], typed[3], typed[4], typed[5]}, with_preferment, water_grams);
+        QVERIFY2(t.refusal.isEmpty(), qPrintable(t.refusal));
+        QFETCH(int, factor);
+        QCOMPARE(t.factor, factor);
+        QFETCH(QString, water);
+        QCOMPARE(QString::number(t.water, 'f', 1), water);
+        QFETCH(QString, ice);
+        QCOMPARE(grams(t.ice), ice);
+        QFETCH(QString, tap_water);
+        QCOMPARE(grams(t.tap_water), tap_water);
+    }
+
+    void water_temperature_refuses_the_absurd_data()
+    {
+        QTest::addColumn<QStringList>("typed");
+        QTest::addColumn<bool>("with_preferment");
+        QTest::addColumn<double>("water_grams");
+        QTest::addColumn<QString>("refusal");
+
+        QTest::newRow("water below 0 without a tap temperature") << QStringList{u"24"_s, u"30"_s, u"32"_s, u""_s,
+            u"14"_s, u""_s} << false << 600.0 << u"error_water_below_zero"_s;
+        QTest::newRow("water below 0 and no water to replace with ice") << QStringList{u"24"_s, u"30"_s, u"32"_s, u""_s,
+            u"14"_s, u"20"_s} << false << 0.0 << u"error_water_below_zero"_s;
+        QTest::newRow("colder than all the water as ice")
+            << QStringList{u"1"_s, u"60"_s, u"60"_s, u""_s, u"40"_s, u"15"_s} << false << 500.0 << u"error_too_cold"_s;
+        QTest::newRow("boiling water") << QStringList{u"45"_s, u"-30"_s, u"-30"_s, u""_s, u"0"_s, u"15"_s} << false
+                                       << 500.0 << u"error_water_too_hot"_s;
+        QTest::newRow("desired temperature as words") << QStringList{u"warm"_s, u"20"_s, u"22"_s, u""_s, u"12"_s,
+            u"15"_s} << false << 500.0 << u"error_desired"_s;
+        QTest::newRow("desired temperature of 0")
+            << QStringList{u"0"_s, u"20"_s, u"22"_s, u""_s, u"12"_s, u"15"_s} << false << 500.0 << u"error_desired"_s;
+        QTest::newRow("flour at 90 degrees") << QStringList{u"24"_s, u"90"_s, u"22"_s, u""_s, u"12"_s, u"15"_s} << false
+                                             << 500.0 << u"error_temperature"_s;
+        QTest::newRow("pre-ferment temperature missing") << QStringList{u"24"_s, u"20"_s, u"22"_s, u""_s, u"12"_s,
+            u"15"_s} << true << 500.0 << u"error_temperature"_s;
+        QTest::newRow("negative friction")
+            << QStringList{u"24"_s, u"20"_s, u"22"_s, u""_s, u"-2"_s, u"15"_s} << false << 500.0 << u"error_friction"_s;
+        QTest::newRow("frozen tap") << QStringList{u"24"_s, u"20"_s, u"22"_s, u""_s, u"12"_s, u"-5"_s} << false << 500.0
+                                    << u"error_tap"_s;
+    }
+    void water_temperature_refuses_the_absurd()
+    {
+        QFETCH(QStringList, typed);
+        QFETCH(bool, with_preferment);
+        QFETCH(double, water_grams);
+        const WaterTemperature t = water_temperature(
+            {typed[0], typed[1], typed[2], typed[3], typed[4], typed[5]}, with_preferment, water_grams);
+        QFETCH(QString, refusal);
+        QCOMPARE(t.refusal, refusal);
+        for (const QString &language : LANGUAGES)
+            QVERIFY(!formula_text(language, t.refusal).isEmpty());
+    }
+
+    // ---- Mixer loads of the final dough
+    void final_dough_loads_leave_roll_in_out()
+    {
+        // 1143.75 g of croissant dough, 250 g of it roll-in: 893.75 g in
+        // the mixer, two loads of a 0.5 kg mixer.
+        const ProductionSplit split
+            = split_production(shipped_formula(u"Croissantdeeg"_s), {Preferment::Poolish, u"20"_s, u""_s, u"0.5"_s});
+        QVERIFY2(split.refusal.isEmpty(), qPrintable(split.refusal));
+        const std::optional<FinalLoads> plan = final_dough_loads(split, 0.5);
+        QVERIFY(plan);
+        QCOMPARE(plan->loads, 2);
+        QCOMPARE(plan->per_load.size(), split.lines.size());
+        QStringList per_load;
+        for (std::size_t i = 0; i < split.lines.size(); ++i)
+            per_load << (split.lines[i].kind == ProductionLine::Kind::Row ? split.lines[i].name : u"*"_s) + u" "_s
+                    + grams(plan->per_load[i]);
+        // Flour 400 after a poolish of 100 flour, water 140 - 100, yeast 20 - 0.5.
+        QCOMPARE(per_load,
+            (QStringList{u"Bloem (g) 200.0"_s, u"Water (ml) 20.0"_s, u"Melk (ml) 64.4"_s, u"Zout (g) 5.0"_s,
+                u"Suiker (g) 27.5"_s, u"Verse gist (g) 9.8"_s, u"Boter (g) 20.0"_s, u"Boter om te toeren (g) —"_s,
+                u"* 100.3"_s, u"* —"_s}));
+        QVERIFY(!final_dough_loads(split, 0.0));
+        QVERIFY(!final_dough_loads(split, -1.0));
+    }
+
+    void default_temperatures_by_kind()
+    {
+        QCOMPARE(default_dough_temperature(u"bread"_s), 25.0);
+        QCOMPARE(default_dough_temperature(u"enriched"_s), 24.0);
+        QCOMPARE(default_dough_temperature(u"puff pastry"_s), 18.0);
+        QCOMPARE(default_dough_temperature(u""_s), 25.0);
+    }
+
+    void every_figure_at_once()
+    {
+        ProductionInput input;
+        input.order = {u"40"_s, u"500"_s, PieceWeight::Baked, u"12"_s, u"2"_s};
+        input.preferment = {Preferment::Levain, u""_s, u""_s, u"20"_s};
+        input.temperature = {u"26"_s, u"20"_s, u"22"_s, u"24"_s, u"12"_s, u"15"_s};
+        input.mixer_capacity = u"1"_s;
+        const Production p = compute_production(shipped_formula(u"Desembrood"_s), input);
+        QVERIFY(p.order.ready());
+        QVERIFY(p.split.built());
+        // 4 x 26 - 20 - 22 - 24 - 12 = 26, warmer than the tap.
+        QCOMPARE(p.temperature.factor, 4);
+        QCOMPARE(p.temperature.water, 26.0);
+        QVERIFY(p.loads);
+        QCOMPARE(p.loads->loads, 2);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestProduction)
+#include "test_production.moc"
