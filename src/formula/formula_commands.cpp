@@ -33,7 +33,8 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // Beside the main window, so both can be read at once: to its left when
-// there is room, else to its right, kept on the screen.
+// there is room, else to its right; with room on neither side, against the
+// edge of the screen on the wider side, so it covers as little as it can.
 void place_beside(QWidget *window, const QWidget *main_window)
 {
     const QScreen *screen = main_window->screen();
@@ -44,9 +45,17 @@ void place_beside(QWidget *window, const QWidget *main_window)
     // The window manager's frame: as wide around this window as around the main one.
     const QSize size = window->sizeHint() + (main.size() - main_window->size());
     constexpr int gap = 10;
-    int x = main.left() - gap - size.width();
-    if (x < area.left())
-        x = std::min(main.right() + 1 + gap, std::max(area.left(), area.right() + 1 - size.width()));
+    const int left = main.left() - gap - size.width();
+    const int right = main.right() + 1 + gap;
+    int x = left;
+    if (left < area.left()) {
+        if (right + size.width() <= area.right() + 1)
+            x = right;
+        else if (main.left() - area.left() >= area.right() - main.right())
+            x = area.left();
+        else
+            x = std::max(area.left(), area.right() + 1 - size.width());
+    }
     const int y = std::clamp(main.top(), area.top(), std::max(area.top(), area.bottom() + 1 - size.height()));
     window->move(x, y);
 }

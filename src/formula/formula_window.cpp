@@ -165,7 +165,11 @@ FormulaWindow::FormulaWindow(QWidget *main_window) : QWidget(main_window, Qt::Di
     // Two columns of figures: the dough on the left, yeast and weights on
     // the right, so the window stays short enough for a small screen.
     kind_ = add_figure(u"kind"_s, 0);
-    set_width_in_characters(kind_.value, 20); // "Angereicherter Teig" whole
+    // A row of its own, across both columns: "Angereicherter Teig" shows
+    // whole without widening the column of figures below it.
+    set_width_in_characters(kind_.value, 20);
+    figures_layout_->removeWidget(kind_.value);
+    figures_layout_->addWidget(kind_.value, 0, 1, 1, 3, Qt::AlignLeft);
     flour_ = add_figure(u"flour"_s, 0);
     prefermented_ = add_figure(u"prefermented"_s, 0);
     hydration_ = add_figure(u"hydration"_s, 0);
@@ -189,6 +193,8 @@ FormulaWindow::FormulaWindow(QWidget *main_window) : QWidget(main_window, Qt::Di
     auto *settings = new QGridLayout;
     settings->setHorizontalSpacing(6);
     layout->addLayout(settings);
+    // The production tab may make the window taller: the room goes below.
+    layout->addStretch(1);
     starter_hydration_label_ = make_plain_label(this, {}, u"starter_hydration_label"_s);
     starter_hydration_entry_ = make_text_field(this, u"starter_hydration_entry"_s, 6, u"100"_s);
     starter_hydration_label_->setBuddy(starter_hydration_entry_);

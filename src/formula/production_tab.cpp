@@ -143,7 +143,7 @@ ProductionTab::ProductionTab(QWidget *parent) : QWidget(parent)
     weighed_as_menu_->addItems({QString(), QString()}); // baked, dough: named by retranslate
     weighed_as_label_->setBuddy(weighed_as_menu_);
     weighed_as_label_->setWordWrap(true);
-    weighed_as_label_->setFixedWidth(20 * character_width(weighed_as_label_->fontMetrics()));
+    weighed_as_label_->setFixedWidth(17 * character_width(weighed_as_label_->fontMetrics()));
     const int weighed_row = order->rowCount();
     order->addWidget(weighed_as_label_, weighed_row, 0);
     order->addWidget(weighed_as_menu_, weighed_row, 1);
@@ -167,7 +167,7 @@ ProductionTab::ProductionTab(QWidget *parent) : QWidget(parent)
         preferment_menu_->addItem(QString(), static_cast<int>(kind));
     preferment_label_->setBuddy(preferment_menu_);
     preferment_label_->setWordWrap(true);
-    preferment_label_->setFixedWidth(20 * character_width(preferment_label_->fontMetrics()));
+    preferment_label_->setFixedWidth(17 * character_width(preferment_label_->fontMetrics()));
     preferment->addWidget(preferment_label_, 0, 0);
     preferment->addWidget(preferment_menu_, 0, 1);
     share_ = add_field(preferment, u"pf_share", u"pf_share_entry"_s);
@@ -227,7 +227,7 @@ ProductionTab::Field ProductionTab::add_field(
     auto *label = make_plain_label(owner, {}, name + u"_label"_s);
     // Long names wrap, so both columns fit a small screen.
     label->setWordWrap(true);
-    label->setFixedWidth(20 * character_width(label->fontMetrics()));
+    label->setFixedWidth(17 * character_width(label->fontMetrics()));
     auto *entry = make_text_field(owner, name, read_only ? 10 : 7, {});
     entry->setReadOnly(read_only);
     label->setBuddy(entry);
