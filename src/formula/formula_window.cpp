@@ -2,6 +2,7 @@
 
 #include "catalogue/numbers.h"
 #include "formula/production_tab.h"
+#include "formula/text_table_model.h"
 #include "weights/weights.h"
 #include "widgets/labels.h"
 #include "widgets/widget_size.h"
@@ -47,72 +48,10 @@ QString percent_or_dash(const std::optional<double> &percent)
 
 } // namespace
 
-// The formula's lines as the table shows them: the texts of each row's cells,
-// kept whole so that a refresh replaces them in one pass and tells the view
-// once, instead of once a cell.
-class FormulaTableModel : public QAbstractTableModel {
+// The formula's lines as the table shows them: name, weight, percentage, per load.
+class FormulaTableModel : public TextTableModel<4> {
 public:
-    static constexpr int columns = 4; // name, weight, percentage, per load
-    using Row = std::array<QString, columns>;
-
-    using QAbstractTableModel::QAbstractTableModel;
-
-    void set_rows(std::vector<Row> rows)
-    {
-        if (rows.size() == rows_.size()) {
-            rows_ = std::move(rows);
-            if (!rows_.empty())
-                Q_EMIT dataChanged(index(0, 0), index(rowCount() - 1, columns - 1), {Qt::DisplayRole});
-            return;
-        }
-        beginResetModel();
-        rows_ = std::move(rows);
-        endResetModel();
-    }
-    void set_column(int column, const QStringList &texts)
-    {
-        for (std::size_t i = 0; i < rows_.size(); ++i)
-            rows_[i][static_cast<std::size_t>(column)] = texts.value(static_cast<qsizetype>(i));
-        if (!rows_.empty())
-            Q_EMIT dataChanged(index(0, column), index(rowCount() - 1, column), {Qt::DisplayRole});
-    }
-    void set_headers(const Row &headers)
-    {
-        headers_ = headers;
-        Q_EMIT headerDataChanged(Qt::Horizontal, 0, columns - 1);
-    }
-    [[nodiscard]] const std::vector<Row> &rows() const { return rows_; }
-    [[nodiscard]] const Row &headers() const { return headers_; }
-
-    int rowCount(const QModelIndex &parent = {}) const override
-    {
-        return parent.isValid() ? 0 : static_cast<int>(rows_.size());
-    }
-    int columnCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : columns; }
-    QVariant data(const QModelIndex &index, int role) const override
-    {
-        if (!index.isValid())
-            return {};
-        if (role == Qt::DisplayRole)
-            return rows_[static_cast<std::size_t>(index.row())][static_cast<std::size_t>(index.column())];
-        if (role == Qt::TextAlignmentRole)
-            return QVariant::fromValue((index.column() == 0 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter);
-        return {};
-    }
-    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
-    {
-        if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < columns)
-            return headers_[static_cast<std::size_t>(section)];
-        return QAbstractTableModel::headerData(section, orientation, role);
-    }
-    Qt::ItemFlags flags(const QModelIndex &index) const override
-    {
-        return index.isValid() ? Qt::ItemIsEnabled : Qt::NoItemFlags;
-    }
-
-private:
-    std::vector<Row> rows_;
-    Row headers_;
+    using TextTableModel::TextTableModel;
 };
 
 FormulaWindow::FormulaWindow(QWidget *main_window) : QWidget(main_window, Qt::Dialog)

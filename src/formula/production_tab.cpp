@@ -3,6 +3,7 @@
 #include "catalogue/languages.h"
 #include "catalogue/numbers.h"
 #include "formula/production_sheet.h"
+#include "formula/text_table_model.h"
 #include "widgets/labels.h"
 #include "widgets/widget_size.h"
 
@@ -26,55 +27,11 @@ namespace corvalen {
 
 using namespace Qt::StringLiterals;
 
-// The three columns and the per-load amounts, as texts a refresh replaces at once.
-class ProductionTableModel : public QAbstractTableModel {
+// The three columns and the per-load amounts: name, overall, %, pre-ferment,
+// final dough, per load.
+class ProductionTableModel : public TextTableModel<6> {
 public:
-    static constexpr int columns = 6; // name, overall, %, pre-ferment, final dough, per load
-    using Row = std::array<QString, columns>;
-
-    using QAbstractTableModel::QAbstractTableModel;
-
-    void set_rows(std::vector<Row> rows)
-    {
-        beginResetModel();
-        rows_ = std::move(rows);
-        endResetModel();
-    }
-    void set_headers(const Row &headers)
-    {
-        headers_ = headers;
-        Q_EMIT headerDataChanged(Qt::Horizontal, 0, columns - 1);
-    }
-
-    int rowCount(const QModelIndex &parent = {}) const override
-    {
-        return parent.isValid() ? 0 : static_cast<int>(rows_.size());
-    }
-    int columnCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : columns; }
-    QVariant data(const QModelIndex &index, int role) const override
-    {
-        if (!index.isValid())
-            return {};
-        if (role == Qt::DisplayRole)
-            return rows_[static_cast<std::size_t>(index.row())][static_cast<std::size_t>(index.column())];
-        if (role == Qt::TextAlignmentRole)
-            return QVariant::fromValue((index.column() == 0 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter);
-        return {};
-    }
-    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
-    {
-        if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < columns)
-            return headers_[static_cast<std::size_t>(section)];
-        return QAbstractTableModel::headerData(section, orientation, role);
-    }
-    Qt::ItemFlags flags(const QModelIndex &index) const override
-    {
-        return index.isValid() ? Qt::ItemIsEnabled : Qt::NoItemFlags;
-    }
-
-private:
-    std::vector<Row> rows_;
-    Row headers_;
+    using TextTableModel::TextTableModel;
 };
 
 namespace {
