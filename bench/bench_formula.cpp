@@ -69,79 +69,34 @@ const Catalogue &large_catalogue()
     return catalogue;
 }
 
-// The main window with the first `filled` rows holding an amount and the
-// formula window open beside it, settled.
-struct OpenFormula {
-    explicit OpenFormula(int filled)
-        : root(new QWidget)
-        , app(new IngredientApp(root, large_catalogue(), desktop, AppOptions{.notice_duration_ms = 1}))
-    {
-        QCoreApplication::processEvents();
-        const NameList &names = app->get_ingredients();
-        for (int i = 0; i < filled; ++i)
-            app->entries.value(names[i])->setText(QString::number(100 + i % 400));
-        app->open_formula_window();
-        QCoreApplication::processEvents();
-    }
-    ~OpenFormula() { delete root; }
-    OpenFormula(const OpenFormula &) = delete;
-    OpenFormula &operator=(const OpenFormula &) = delete;
-
-    bench::NoDesktop desktop;
-    QWidget *root;
-    IngredientApp *app;
-};
-
-// One keystroke into a field, and the refresh it brings, until it shows.
-void keystroke(QLineEdit *field, bool &typed)
-{
-    if (typed)
-        field->backspace();
-    else
-        field->insert(u"5"_s);
-    typed = !typed;
-    QCoreApplication::processEvents();
-}
-
 void keystroke_in_amount(benchmark::State &state)
 {
-    const OpenFormula window(static_cast<int>(state.range(0)));
+    const bench::OpenFormula window(large_catalogue(), static_cast<int>(state.range(0)));
     QLineEdit *field = window.app->entries.value(window.app->get_ingredients().first());
     bool typed = false;
     for (auto _ : state)
-        keystroke(field, typed);
+        bench::keystroke(field, typed);
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
 void keystroke_in_mixer_capacity(benchmark::State &state)
 {
-    const OpenFormula window(static_cast<int>(state.range(0)));
+    const bench::OpenFormula window(large_catalogue(), static_cast<int>(state.range(0)));
     auto *field = window.root->findChild<QLineEdit *>(u"mixer_capacity_entry"_s);
     field->setText(u"2"_s);
     QCoreApplication::processEvents();
     bool typed = false;
     for (auto _ : state)
-        keystroke(field, typed);
+        bench::keystroke(field, typed);
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
-void filled_rows(benchmark::internal::Benchmark *benchmark)
-{
-    benchmark->Arg(10)->Arg(100)->Arg(1'000)->Arg(5'000)->Unit(benchmark::kMillisecond)->Iterations(4);
-}
-BENCHMARK(keystroke_in_amount)->Apply(filled_rows);
-BENCHMARK(keystroke_in_mixer_capacity)->Apply(filled_rows);
+BENCHMARK(keystroke_in_amount)->Apply(bench::filled_rows);
+BENCHMARK(keystroke_in_mixer_capacity)->Apply(bench::filled_rows);
 
 } // namespace
 
 int main(int argc, char **argv)
 {
-    // Widgets without a display; the figures are the program's own work.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return corvalen::bench::run_widget_benchmarks(argc, argv);
 }

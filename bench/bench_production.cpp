@@ -102,41 +102,17 @@ const Catalogue &large_catalogue()
     return catalogue;
 }
 
-// The main window with `filled` rows holding an amount and the formula
-// window open on its production tab with a poolish, settled.
-struct OpenProduction {
-    explicit OpenProduction(int filled)
-        : root(new QWidget)
-        , app(new IngredientApp(root, large_catalogue(), desktop, AppOptions{.notice_duration_ms = 1}))
+// The formula window on its production tab with a poolish and a mixer of
+// 2 kg, over `filled` rows holding an amount, settled.
+struct OpenProduction : bench::OpenFormula {
+    explicit OpenProduction(int filled) : OpenFormula(large_catalogue(), filled)
     {
-        QCoreApplication::processEvents();
-        const NameList &names = app->get_ingredients();
-        for (int i = 0; i < filled; ++i)
-            app->entries.value(names[i])->setText(QString::number(100 + i % 400));
-        app->open_formula_window();
         root->findChild<QTabWidget *>(u"formula_tabs"_s)->setCurrentIndex(1);
         root->findChild<QComboBox *>(u"preferment_menu"_s)->setCurrentIndex(2);
         root->findChild<QLineEdit *>(u"mixer_capacity_entry"_s)->setText(u"2"_s);
         QCoreApplication::processEvents();
     }
-    ~OpenProduction() { delete root; }
-    OpenProduction(const OpenProduction &) = delete;
-    OpenProduction &operator=(const OpenProduction &) = delete;
-
-    bench::NoDesktop desktop;
-    QWidget *root;
-    IngredientApp *app;
 };
-
-void keystroke(QLineEdit *field, bool &typed)
-{
-    if (typed)
-        field->backspace();
-    else
-        field->insert(u"5"_s);
-    typed = !typed;
-    QCoreApplication::processEvents();
-}
 
 // A keystroke in a production field: the production part alone follows.
 void keystroke_in_production_field(benchmark::State &state)
@@ -145,7 +121,7 @@ void keystroke_in_production_field(benchmark::State &state)
     auto *field = window.root->findChild<QLineEdit *>(u"friction_entry"_s);
     bool typed = false;
     for (auto _ : state)
-        keystroke(field, typed);
+        bench::keystroke(field, typed);
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
@@ -156,26 +132,16 @@ void keystroke_in_amount_with_production(benchmark::State &state)
     QLineEdit *field = window.app->entries.value(window.app->get_ingredients().first());
     bool typed = false;
     for (auto _ : state)
-        keystroke(field, typed);
+        bench::keystroke(field, typed);
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
-void filled_rows(benchmark::internal::Benchmark *benchmark)
-{
-    benchmark->Arg(10)->Arg(100)->Arg(1'000)->Arg(5'000)->Unit(benchmark::kMillisecond)->Iterations(4);
-}
-BENCHMARK(keystroke_in_production_field)->Apply(filled_rows);
-BENCHMARK(keystroke_in_amount_with_production)->Apply(filled_rows);
+BENCHMARK(keystroke_in_production_field)->Apply(bench::filled_rows);
+BENCHMARK(keystroke_in_amount_with_production)->Apply(bench::filled_rows);
 
 } // namespace
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return corvalen::bench::run_widget_benchmarks(argc, argv);
 }

@@ -1,10 +1,18 @@
 #pragma once
 
-// What the window benchmarks share: a desktop that never opens a dialog and
-// a catalogue of generated names.
+// What the window benchmarks share: a desktop that never opens a dialog, a
+// catalogue of generated names, the formula window open on a filled grid,
+// a keystroke, and a main() for widgets without a display.
 
 #include "catalogue/catalogue.h"
+#include "ui/ingredient_app.h"
 #include "widgets/desktop.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QWidget>
+
+#include <benchmark/benchmark.h>
 
 #include <optional>
 
@@ -38,6 +46,61 @@ inline Catalogue generated_catalogue(int rows)
     catalogue.CONVERSIONS = build_conversion_tables({}, catalogue.INGREDIENT_MAPS);
     catalogue.RECIPE_MAPS = build_name_maps(catalogue.RECIPE_NAMES);
     return catalogue;
+}
+
+// The main window on a catalogue with the first `filled` rows holding an
+// amount, and the formula window open beside it, settled.
+struct OpenFormula {
+    OpenFormula(const Catalogue &catalogue, int filled)
+        : root(new QWidget), app(new IngredientApp(root, catalogue, desktop, AppOptions{.notice_duration_ms = 1}))
+    {
+        using namespace Qt::StringLiterals;
+        QCoreApplication::processEvents();
+        const NameList &names = app->get_ingredients();
+        for (int i = 0; i < filled; ++i)
+            app->entries.value(names[i])->setText(QString::number(100 + i % 400));
+        app->open_formula_window();
+        QCoreApplication::processEvents();
+    }
+    ~OpenFormula() { delete root; }
+    OpenFormula(const OpenFormula &) = delete;
+    OpenFormula &operator=(const OpenFormula &) = delete;
+
+    NoDesktop desktop;
+    QWidget *root;
+    IngredientApp *app;
+};
+
+// One keystroke into a field, and the refresh it brings, until it shows:
+// a "5" typed, then taken back at the next call.
+inline void keystroke(QLineEdit *field, bool &typed)
+{
+    using namespace Qt::StringLiterals;
+    if (typed)
+        field->backspace();
+    else
+        field->insert(u"5"_s);
+    typed = !typed;
+    QCoreApplication::processEvents();
+}
+
+// 10 to 5 000 rows holding an amount, a few timed keystrokes each.
+inline void filled_rows(benchmark::internal::Benchmark *benchmark)
+{
+    benchmark->Arg(10)->Arg(100)->Arg(1'000)->Arg(5'000)->Unit(benchmark::kMillisecond)->Iterations(4);
+}
+
+// Runs the benchmarks with widgets and no display: the figures are the
+// program's own work.
+inline int run_widget_benchmarks(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
 }
 
 } // namespace corvalen::bench
