@@ -95,28 +95,22 @@ class TestFormulaWindow : public QObject, protected AppFixture {
 
     FormulaWindow *formula() const { return root_->findChild<FormulaWindow *>(u"formula_window"_s); }
     QString figure(const QString &name) const { return find<QLineEdit>(formula(), name + u"_value"_s)->text(); }
-    QStringList table_column(int column) const
+    QStringList column_of(const QString &table, int column) const
     {
-        const QAbstractItemModel *model = find<QTableView>(formula(), u"formula_table"_s)->model();
+        const QAbstractItemModel *model = find<QTableView>(formula(), table)->model();
         QStringList texts;
         for (int row = 0; row < model->rowCount(); ++row)
             texts << model->index(row, column).data().toString();
         return texts;
     }
+    QStringList table_column(int column) const { return column_of(u"formula_table"_s, column); }
     // The total display's sum as the window writes every weight: one decimal.
     QString total_to_one_decimal() const
     {
         return QString::number(display(u"total_entry"_s)->text().chopped(2).toDouble(), 'f', 1) + u" g"_s;
     }
     QLineEdit *production_field(const QString &name) const { return find<QLineEdit>(formula(), name); }
-    QStringList production_column(int column) const
-    {
-        const QAbstractItemModel *model = find<QTableView>(formula(), u"production_table"_s)->model();
-        QStringList texts;
-        for (int row = 0; row < model->rowCount(); ++row)
-            texts << model->index(row, column).data().toString();
-        return texts;
-    }
+    QStringList production_column(int column) const { return column_of(u"production_table"_s, column); }
     // The white bread of the fixture in the window, its production tab shown.
     void open_production_of_white_bread()
     {

@@ -100,20 +100,26 @@ void add_total(ProductionSplit &split, double overall)
     split.lines.push_back(std::move(total));
 }
 
+// A row that the build leaves as it is: in the overall formula and the
+// final dough alike, its water counted in the final dough's.
+void add_unchanged_line(const BakersFormula::Line &line, ProductionSplit &split)
+{
+    ProductionLine out;
+    out.name = line.name;
+    out.role = line.role;
+    out.overall = line.grams;
+    out.percent = line.percent;
+    out.final_dough = line.grams;
+    if (is_water(line))
+        split.final_water += line.grams;
+    split.lines.push_back(std::move(out));
+}
+
 // The grid as it is: every column the same, no build.
 void lines_as_grid(const BakersFormula &formula, ProductionSplit &split)
 {
-    for (const BakersFormula::Line &line : formula.lines) {
-        ProductionLine out;
-        out.name = line.name;
-        out.role = line.role;
-        out.overall = line.grams;
-        out.percent = line.percent;
-        out.final_dough = line.grams;
-        if (is_water(line))
-            split.final_water += line.grams;
-        split.lines.push_back(std::move(out));
-    }
+    for (const BakersFormula::Line &line : formula.lines)
+        add_unchanged_line(line, split);
 }
 
 ProductionSplit refuse(ProductionSplit split, const char16_t *key)
@@ -212,21 +218,13 @@ ProductionSplit split_production(const BakersFormula &formula, const PrefermentI
         double starter = 0.0;
         QString starter_name;
         for (const BakersFormula::Line &line : formula.lines) {
-            ProductionLine out;
-            out.name = line.name;
-            out.role = line.role;
             if (line.role == Role::Starter) {
                 starter += line.grams;
                 if (starter_name.isEmpty())
                     starter_name = line.name;
                 continue; // one levain line below stands for every starter row
             }
-            out.overall = line.grams;
-            out.percent = line.percent;
-            out.final_dough = line.grams;
-            if (is_water(line))
-                split.final_water += line.grams;
-            split.lines.push_back(std::move(out));
+            add_unchanged_line(line, split);
         }
         const double parts = 1.0 + split.hydration / 100.0 + *seed / 100.0;
         split.flour = starter / parts;
