@@ -1,0 +1,5 @@
+#include "formula/formula_file.h"
+
+namespace corvalen {
+
+} // namespace corvalen

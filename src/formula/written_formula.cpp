@@ -1,0 +1,5 @@
+#include "formula/written_formula.h"
+
+namespace corvalen {
+
+} // namespace corvalen

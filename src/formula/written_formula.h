@@ -1,0 +1,84 @@
+#pragma once
+
+#include "catalogue/catalogue.h"
+#include "catalogue/composition.h"
+#include "formula/bakers_formula.h"
+#include "formula/production.h"
+
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+namespace corvalen {
+
+// A baker's formula as a baker writes it: each row's baker's percentage and
+// the amount to make, from which the grams follow. The percentages are the
+// very figures the formula window shows: the starter's of the flour from the
+// sack, every other row's of the total flour.
+
+struct WrittenRow {
+    // The ingredient's place in the catalogue's lists; -1 for a free row.
+    qsizetype position = -1;
+    // A free row's name; an ingredient row's name in the language it was
+    // written in, for messages only.
+    QString name;
+    double percent = 0.0;
+    // A free row's make-up, when known (the cream a recipe loaded).
+    std::optional<Composition> composition;
+    [[nodiscard]] bool is_free() const { return position < 0; }
+};
+
+// What the amount to make is given as.
+enum class MakeBasis {
+    Flour, // the total flour, in grams
+    Dough, // the dough weight, in grams
+    Order, // the production tab's order: pieces x weight, with its losses
+};
+
+struct WrittenFormula {
+    QString name;
+    QString kind; // as recipe files name it; empty for none
+    double starter_hydration = 100.0;
+    std::vector<WrittenRow> rows; // in grid order, each with a percentage above 0
+    MakeBasis basis = MakeBasis::Flour;
+    double amount = 0.0; // grams of flour or of dough; unused for the order
+    ProductionInput production; // as typed in the production tab and the mixer field
+};
+
+// The formula of the grid as it stands: its lines' percentages, its total
+// flour as the amount to make. Nothing for a grid without flour, whose rows
+// have no percentage.
+std::optional<WrittenFormula> written_formula_of(const BakersFormula &formula, const Catalogue &catalogue);
+
+// What one row of a written formula is made of: the catalogue's for an
+// ingredient row, the row's own for a free row; nothing when unknown.
+std::optional<Composition> row_composition(const WrittenRow &row, const Catalogue &catalogue);
+
+// The grams of each row, parallel to formula.rows, at its amount to make
+// (dough_to_mix is the order's, for MakeBasis::Order); or the key of
+// FORMULA_TEXTS that says why there are none.
+struct FormulaGrams {
+    QString refusal;
+    std::vector<double> grams;
+};
+FormulaGrams grams_of(const WrittenFormula &formula, const Catalogue &catalogue);
+
+// A formula whose flour does not make 100 % (a file written with every row
+// against the flour from the sack, "flour 100, levain 20") read as the same
+// dough: every row but the starter scaled so that it does. Nothing when the
+// formula holds no flour.
+std::optional<WrittenFormula> on_flour_basis(WrittenFormula formula, const Catalogue &catalogue);
+
+// The formula with one row's percentage typed: a new row when the formula
+// lacks it, gone at 0. The flour rows keep making 100 %: a flour row typed
+// takes its share from the other flour rows, in proportion; a starter or a
+// row that brings flour of its own takes it from all of them. Refused with
+// a key of FORMULA_TEXTS when that cannot be.
+struct FormulaEdit {
+    QString refusal;
+    WrittenFormula formula;
+};
+FormulaEdit with_percent(const WrittenFormula &formula, const WrittenRow &row, double percent, const Catalogue &catalogue);
+
+} // namespace corvalen
