@@ -26,6 +26,9 @@ struct WrittenRow {
     double percent = 0.0;
     // A free row's make-up, when known (the cream a recipe loaded).
     std::optional<Composition> composition;
+    // The free row of the grid it stands in ("extra 2"), when it came from
+    // the grid; never saved: opening puts free rows in the first free places.
+    QString extra_key;
     [[nodiscard]] bool is_free() const { return position < 0; }
 };
 
