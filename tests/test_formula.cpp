@@ -6,12 +6,15 @@
 #include "recipes/recipe_loading.h"
 #include "weights/weights.h"
 
+#include "support/shipped_grids.h"
+
 #include <QTest>
 
 #include <algorithm>
 
 using namespace corvalen;
 using namespace Qt::StringLiterals;
+using namespace corvalen::testing;
 
 Q_DECLARE_METATYPE(std::vector<FormulaRow>)
 
@@ -92,55 +95,12 @@ QStringList every_figure(const BakersFormula &f)
     return figures;
 }
 
-// The shipped files, read as the program reads them. Roles and kinds come
-// from the data: the tests that read them skip while it has none.
-const Catalogue &shipped()
-{
-    static const Catalogue catalogue = build_catalogue(QStringLiteral(CORVALEN_SOURCE_DATA_DIR));
-    return catalogue;
-}
-
 bool shipped_data_has_roles_and_kinds()
 {
     const Catalogue &catalogue = shipped();
     const bool roles = std::any_of(catalogue.COMPOSITIONS.begin(), catalogue.COMPOSITIONS.end(),
         [](const std::optional<Composition> &c) { return c && c->role == Role::Flour; });
     return roles && !catalogue.RECIPE_KINDS.empty();
-}
-
-const NameList &list_of(const LanguageLists &lists, const QString &language)
-{
-    const NameList *list = lists.find(language);
-    if (!list)
-        qFatal("no list for %s", qPrintable(language));
-    return *list;
-}
-
-// A fresh grid in a language with a recipe loaded through the program's
-// loading: every field "0", the default free names, then the recipe's writes.
-GridSnapshot loaded_grid(const Catalogue &catalogue, const QString &language, const QString &recipe_nl)
-{
-    const NameList &names = list_of(catalogue.INGREDIENTS, language);
-    GridSnapshot grid;
-    for (qsizetype i = 0; i < names.size(); ++i)
-        grid.rows.push_back({i, {}, names[i], u"0"_s});
-    for (int n = 1; n <= EXTRA_INGREDIENTS.size(); ++n)
-        grid.rows.push_back({-1, EXTRA_INGREDIENTS[n - 1], default_extra_name(language, n), u"0"_s});
-
-    const qsizetype at = list_of(catalogue.RECIPE_NAMES, KEY_LANGUAGE).indexOf(recipe_nl);
-    const QString picked = list_of(catalogue.RECIPE_NAMES, language).at(at);
-    for (const RecipeWrite &write : recipe_writes(catalogue, language, picked)) {
-        for (GridRow &row : grid.rows) {
-            if (row.row_key() != write.row_key)
-                continue;
-            row.amount_text = write.amount;
-            if (!write.extra_name.isEmpty())
-                row.name = write.extra_name;
-            if (write.cream)
-                grid.cream_extra_key = write.row_key;
-        }
-    }
-    return grid;
 }
 
 // A language switch as the controller makes it: each row keeps its amount
@@ -485,7 +445,8 @@ private Q_SLOTS:
         catalogue.CREAM_COMPOSITION = CREAM;
         GridSnapshot grid;
         grid.rows.push_back({-1, u"extra 1"_s, name, u"100"_s});
-        grid.cream_extra_key = cream_key;
+        if (!cream_key.isEmpty())
+            grid.extra_compositions.insert_or_assign(cream_key, CREAM);
         const std::vector<FormulaRow> rows = formula_rows(grid, catalogue, ConversionTable());
         QCOMPARE(rows.at(0).composition.has_value(), cream);
         QCOMPARE(rows.at(0).grams, 100.0);

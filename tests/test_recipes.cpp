@@ -42,6 +42,8 @@ Catalogue recipe_catalogue()
         });
     catalogue.RECIPE_NAMES.find(u"FR"_s)->append(u"Brioche"_s);
     catalogue.RECIPE_MAPS = build_name_maps(catalogue.RECIPE_NAMES);
+    catalogue.CREAM_COMPOSITION
+        = Composition{0.0, 0.59, 0.35, 0.03, 0.0, Composition::Yeast::None, Composition::Role::Liquid};
     return catalogue;
 }
 
@@ -66,6 +68,15 @@ class TestRecipes : public QObject, protected AppFixture {
         if (!app_->recipe_window)
             qFatal("the recipe window did not open");
         return qobject_cast<RecipeWindow *>(app_->recipe_window.data());
+    }
+
+    // The free rows whose make-up the grid knows, joined by commas.
+    QString known_extra_keys() const
+    {
+        QStringList keys;
+        for (const auto &[key, composition] : app_->grid_snapshot().extra_compositions)
+            keys.append(key);
+        return keys.join(u',');
     }
 
     QListWidget *list_of(QWidget *window) const { return find<QListWidget>(window, u"recipe_list"_s); }
@@ -424,7 +435,7 @@ private Q_SLOTS:
         QFETCH(QString, cream_key);
 
         click_row(list_of(open_window()), 1); // the cream tart, in FR
-        QCOMPARE(app_->grid_snapshot().cream_extra_key, u"extra 1"_s);
+        QCOMPARE(known_extra_keys(), u"extra 1"_s);
 
         if (step == u"switch")
             app_->set_language(u"EN"_s);
@@ -443,7 +454,7 @@ private Q_SLOTS:
         else if (step == u"load")
             click_row(list_of(open_window()), 0);
 
-        QCOMPARE(app_->grid_snapshot().cream_extra_key, cream_key);
+        QCOMPARE(known_extra_keys(), cream_key);
     }
 
     void recipe_kind_follows_the_picked_name_data()

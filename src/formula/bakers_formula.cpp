@@ -102,7 +102,8 @@ BakersFormula compute_formula(const std::vector<FormulaRow> &rows, const Formula
         if (!(row.grams > 0.0))
             continue;
         const Role role = row.composition ? row.composition->role : Role::Other;
-        formula.lines.push_back({row.name, row.grams, role, std::nullopt, 0.0, Composition::Yeast::None});
+        formula.lines.push_back({row.name, row.grams, role, std::nullopt, 0.0, Composition::Yeast::None, row.position,
+            row.extra_key, row.composition});
         if (!row.composition)
             continue;
         formula.lines.back().water_share = row.composition->water;
@@ -179,13 +180,15 @@ std::vector<FormulaRow> formula_rows(
     std::vector<FormulaRow> rows;
     rows.reserve(grid.rows.size());
     for (const GridRow &row : grid.rows) {
-        FormulaRow formula_row{row.name, row_weight(read_value(row.amount_text), conversions, row.row_key()), {}};
+        FormulaRow formula_row{row.name, row_weight(read_value(row.amount_text), conversions, row.row_key()), {},
+            row.position, row.extra_key};
         if (!row.is_extra()) {
             const auto position = static_cast<std::size_t>(row.position);
             if (position < catalogue.COMPOSITIONS.size())
                 formula_row.composition = catalogue.COMPOSITIONS[position];
-        } else if (!grid.cream_extra_key.isEmpty() && row.extra_key == grid.cream_extra_key) {
-            formula_row.composition = catalogue.CREAM_COMPOSITION;
+        } else if (const auto known = grid.extra_compositions.find(row.extra_key);
+                   known != grid.extra_compositions.end()) {
+            formula_row.composition = known->second;
         }
         rows.push_back(std::move(formula_row));
     }

@@ -18,6 +18,9 @@ struct FormulaRow {
     QString name;
     double grams = 0.0;
     std::optional<Composition> composition;
+    // Which grid row it is: its ingredient's place, or -1 and its free key.
+    qsizetype position = -1;
+    QString extra_key = {};
 };
 
 // What the formula needs beyond the grid.
@@ -61,6 +64,10 @@ struct BakersFormula {
         // the yeast the dough already holds.
         double water_share = 0.0;
         Composition::Yeast yeast = Composition::Yeast::None;
+        // The grid row it was read from, and that row's make-up when known.
+        qsizetype position = -1;
+        QString extra_key = {};
+        std::optional<Composition> composition = {};
         [[nodiscard]] bool in_base_dough() const { return role != Composition::Role::RollIn; }
     };
     std::vector<Line> lines; // the rows that hold an amount, in grid order
@@ -129,7 +136,7 @@ BakersFormula compute_formula(const std::vector<FormulaRow> &rows, const Formula
 
 // The grid as the formula reads it, in the grid's order: each row's weight as
 // the total counts it, and the composition of its ingredient. A free row has
-// none, except the row a recipe loaded cream into (grid.cream_extra_key),
+// none, except one whose make-up the grid knows (grid.extra_compositions),
 // whatever its name reads.
 std::vector<FormulaRow> formula_rows(
     const GridSnapshot &grid, const Catalogue &catalogue, const ConversionTable &conversions);

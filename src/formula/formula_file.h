@@ -37,7 +37,8 @@ FormulaFileRead read_formula_file(const QString &path, const Catalogue &catalogu
 
 // Writes the formula to path atomically: an existing file is replaced whole
 // or left as it was. Nothing on success, else the system's reason.
-std::optional<QString> write_formula_file(const QString &path, const WrittenFormula &formula, const Catalogue &catalogue);
+std::optional<QString> write_formula_file(
+    const QString &path, const WrittenFormula &formula, const Catalogue &catalogue);
 
 // The file name a formula is offered under: its name with the extension.
 QString formula_file_name(const QString &formula_name);

@@ -1,5 +1,314 @@
 #include "formula/written_formula.h"
 
+#include "catalogue/numbers.h"
+#include "weights/weights.h"
+
+#include <algorithm>
+#include <cmath>
+
 namespace corvalen {
+
+using namespace Qt::StringLiterals;
+using Role = Composition::Role;
+
+namespace {
+
+// A typed percentage this close to the one a single flour row must make is
+// that one: the window shows one decimal.
+constexpr double SAME_PERCENT = 0.05;
+
+Role role_of(const WrittenRow &row, const Catalogue &catalogue)
+{
+    const std::optional<Composition> composition = row_composition(row, catalogue);
+    return composition ? composition->role : Role::Other;
+}
+
+// The flour a row brings besides the flour rows and the starter, as the
+// formula counts it: nothing from roll-in and inclusions.
+double own_flour_share(const WrittenRow &row, const Catalogue &catalogue)
+{
+    const std::optional<Composition> composition = row_composition(row, catalogue);
+    if (!composition)
+        return 0.0;
+    switch (composition->role) {
+    case Role::Flour:
+    case Role::Starter:
+    case Role::RollIn:
+    case Role::Inclusion:
+        return 0.0;
+    default:
+        return composition->flour;
+    }
+}
+
+// The sums a formula's flour is made of, in percent of the total flour.
+struct FlourSums {
+    double sack = 0.0; // the flour rows
+    double starter = 0.0; // the starter rows, against the flour from the sack
+    double others = 0.0; // the flour other rows bring
+    double rest = 0.0; // the rows but the starter and the flour rows
+    // The starter's flour per percent of flour from the sack.
+    double starter_flour_per_sack = 0.0;
+    [[nodiscard]] double total() const { return sack * (1.0 + starter_flour_per_sack) + others; }
+    // What the flour rows must make for the total flour to be 100 %.
+    [[nodiscard]] double sack_for_basis() const { return (100.0 - others) / (1.0 + starter_flour_per_sack); }
+};
+
+FlourSums flour_sums(const WrittenFormula &formula, const Catalogue &catalogue)
+{
+    FlourSums sums;
+    for (const WrittenRow &row : formula.rows) {
+        switch (role_of(row, catalogue)) {
+        case Role::Flour:
+            sums.sack += row.percent;
+            break;
+        case Role::Starter:
+            sums.starter += row.percent;
+            break;
+        default:
+            sums.others += row.percent * own_flour_share(row, catalogue);
+            sums.rest += row.percent;
+            break;
+        }
+    }
+    if (sums.starter > 0.0)
+        sums.starter_flour_per_sack = split_starter(sums.starter, formula.starter_hydration).flour / 100.0;
+    return sums;
+}
+
+bool same_row(const WrittenRow &a, const WrittenRow &b)
+{
+    if (a.is_free() != b.is_free())
+        return false;
+    if (!a.is_free())
+        return a.position == b.position;
+    if (!a.extra_key.isEmpty() || !b.extra_key.isEmpty())
+        return a.extra_key == b.extra_key;
+    return a.name == b.name;
+}
+
+// Grid order: the ingredient rows by place, then the free rows as they came.
+bool goes_before(const WrittenRow &a, const WrittenRow &b)
+{
+    if (a.is_free() || b.is_free())
+        return !a.is_free() && b.is_free();
+    return a.position < b.position;
+}
+
+void scale_rows(WrittenFormula &formula, const Catalogue &catalogue, Role role, double factor)
+{
+    for (WrittenRow &row : formula.rows) {
+        if (role_of(row, catalogue) == role)
+            row.percent *= factor;
+    }
+}
+
+void drop_empty_rows(WrittenFormula &formula)
+{
+    std::erase_if(formula.rows, [](const WrittenRow &row) { return !(row.percent > 0.0); });
+}
+
+} // namespace
+
+std::optional<Composition> row_composition(const WrittenRow &row, const Catalogue &catalogue)
+{
+    if (row.is_free())
+        return row.composition;
+    const auto position = static_cast<std::size_t>(row.position);
+    return position < catalogue.COMPOSITIONS.size() ? catalogue.COMPOSITIONS[position] : std::nullopt;
+}
+
+std::optional<WrittenFormula> written_formula_of(const BakersFormula &formula)
+{
+    if (!formula.has_flour() || !formula.finite())
+        return std::nullopt;
+    WrittenFormula written;
+    written.kind = formula.kind;
+    written.starter_hydration = formula.starter_hydration;
+    written.basis = MakeBasis::Flour;
+    written.amount = formula.total_flour;
+    for (const BakersFormula::Line &line : formula.lines) {
+        if (!line.percent)
+            return std::nullopt; // a starter without flour from the sack
+        WrittenRow row{line.position, line.name, *line.percent, {}, line.extra_key};
+        if (row.is_free())
+            row.composition = line.composition;
+        written.rows.push_back(std::move(row));
+    }
+    return written;
+}
+
+FormulaGrams grams_of(const WrittenFormula &formula, const Catalogue &catalogue)
+{
+    const FlourSums sums = flour_sums(formula, catalogue);
+    const double total = sums.total();
+    if (!(sums.sack > 0.0) || !std::isfinite(total) || !(total > 0.0))
+        return {u"error_no_flour"_s, {}};
+
+    // The total flour, from what is to be made.
+    double flour = 0.0;
+    switch (formula.basis) {
+    case MakeBasis::Flour:
+        flour = formula.amount;
+        break;
+    case MakeBasis::Dough:
+    case MakeBasis::Order: {
+        double dough = formula.amount;
+        if (formula.basis == MakeBasis::Order) {
+            const OrderPlan order = plan_order(formula.production.order);
+            if (!order.ready())
+                return {order.refusal.isEmpty() ? u"error_no_order"_s : order.refusal, {}};
+            dough = order.dough_to_mix;
+        }
+        // The dough is every row's percentage of the flour, the starter's of
+        // the flour from the sack.
+        const double dough_percent = sums.sack + sums.rest + sums.starter * sums.sack / 100.0;
+        flour = dough * total / dough_percent;
+        break;
+    }
+    }
+    if (!std::isfinite(flour) || !(flour > 0.0))
+        return {std::isfinite(flour) ? u"error_make_amount"_s : u"error_dough_too_large"_s, {}};
+
+    // Scaled by the flour the percentages make, so the total flour is the
+    // amount asked even when they make more or less than 100 %.
+    const double per_percent = flour / total;
+    const double sack = sums.sack * per_percent;
+    FormulaGrams result;
+    result.grams.reserve(formula.rows.size());
+    for (const WrittenRow &row : formula.rows) {
+        const double grams
+            = role_of(row, catalogue) == Role::Starter ? row.percent * sack / 100.0 : row.percent * per_percent;
+        if (!std::isfinite(grams))
+            return {u"error_dough_too_large"_s, {}};
+        result.grams.push_back(grams);
+    }
+    return result;
+}
+
+std::optional<WrittenFormula> on_flour_basis(WrittenFormula formula, const Catalogue &catalogue)
+{
+    const FlourSums sums = flour_sums(formula, catalogue);
+    const double total = sums.total();
+    if (!(sums.sack > 0.0) || !std::isfinite(total) || !(total > 0.0))
+        return std::nullopt;
+    const double factor = 100.0 / total;
+    for (WrittenRow &row : formula.rows) {
+        if (role_of(row, catalogue) != Role::Starter)
+            row.percent *= factor;
+    }
+    return formula;
+}
+
+FormulaEdit with_percent(
+    const WrittenFormula &formula, const WrittenRow &row, double percent, const Catalogue &catalogue)
+{
+    if (!std::isfinite(percent) || percent < 0.0)
+        return {u"error_percent_value"_s, formula};
+    FormulaEdit edit{{}, formula};
+    std::vector<WrittenRow> &rows = edit.formula.rows;
+    auto typed = std::find_if(rows.begin(), rows.end(), [&row](const WrittenRow &r) { return same_row(r, row); });
+    if (typed == rows.end()) {
+        if (percent == 0.0)
+            return edit;
+        WrittenRow added = row;
+        added.percent = 0.0;
+        typed = rows.insert(std::upper_bound(rows.begin(), rows.end(), added, goes_before), added);
+    }
+    const Role role = role_of(*typed, catalogue);
+    const double before = typed->percent;
+    typed->percent = percent;
+
+    if (role == Role::Flour) {
+        // The other flour rows make the rest of the flour, in proportion.
+        const FlourSums sums = flour_sums(edit.formula, catalogue);
+        const double basis = sums.sack_for_basis();
+        const double others = sums.sack - percent;
+        if (!(basis > 0.0))
+            return {u"error_flour_basis"_s, formula};
+        if (!(others > 0.0)) {
+            // A single flour row is the whole flour: a first one takes it
+            // whatever is typed, a lone one cannot be changed.
+            if (percent == 0.0)
+                return {u"error_flour_first"_s, formula};
+            if (before != 0.0 && std::abs(percent - basis) > SAME_PERCENT)
+                return {u"error_single_flour"_s, formula};
+            typed->percent = basis;
+        } else {
+            if (percent > basis + SAME_PERCENT)
+                return {u"error_flour_over"_s, formula};
+            typed->percent = std::min(percent, basis);
+            const double rest = basis - typed->percent;
+            for (WrittenRow &other : rows) {
+                if (&other != &*typed && role_of(other, catalogue) == Role::Flour)
+                    other.percent *= rest / others;
+            }
+        }
+    } else {
+        // A row that brings no flour leaves the flour rows as they are; a
+        // starter or a row that brings flour takes its flour from them all.
+        const FlourSums sums = flour_sums(edit.formula, catalogue);
+        if (!(sums.sack > 0.0))
+            return {u"error_flour_first"_s, formula};
+        const double basis = sums.sack_for_basis();
+        if (!std::isfinite(basis) || !(basis > 0.0))
+            return {u"error_flour_basis"_s, formula};
+        scale_rows(edit.formula, catalogue, Role::Flour, basis / sums.sack);
+    }
+    drop_empty_rows(edit.formula);
+    return edit;
+}
+
+FormulaWrites formula_writes(const WrittenFormula &formula, const std::vector<double> &grams, const GridSnapshot &grid,
+    const ConversionTable &conversions)
+{
+    FormulaWrites result;
+    // Free rows keep their own row; the others take the first row left.
+    std::vector<QString> free_keys;
+    for (const GridRow &row : grid.rows) {
+        if (!row.is_extra())
+            continue;
+        const bool taken = std::any_of(formula.rows.begin(), formula.rows.end(),
+            [&row](const WrittenRow &r) { return r.is_free() && r.extra_key == row.extra_key; });
+        if (!taken)
+            free_keys.push_back(row.extra_key);
+    }
+    std::map<QString, std::size_t> written; // row key -> formula row
+    std::size_t next_free = 0;
+    for (std::size_t i = 0; i < formula.rows.size() && i < grams.size(); ++i) {
+        const WrittenRow &row = formula.rows[i];
+        QString key = row.extra_key;
+        if (!row.is_free()) {
+            const auto at = std::find_if(
+                grid.rows.begin(), grid.rows.end(), [&row](const GridRow &g) { return g.position == row.position; });
+            if (at == grid.rows.end())
+                continue;
+            key = at->name;
+        } else if (key.isEmpty()) {
+            if (next_free >= free_keys.size())
+                return {u"error_no_free_row"_s, row.name, {}, {}};
+            key = free_keys[next_free++];
+        }
+        written.emplace(key, i);
+    }
+    for (const GridRow &row : grid.rows) {
+        const QString &key = row.row_key();
+        const auto at = written.find(key);
+        if (at == written.end()) {
+            if (read_value(row.amount_text) != 0.0)
+                result.writes.push_back({key, u"0"_s, {}});
+            continue;
+        }
+        const WrittenRow &formula_row = formula.rows[at->second];
+        double factor = row_weight(1.0, conversions, key);
+        if (!(factor > 0.0) || !std::isfinite(factor))
+            factor = 1.0;
+        const QString amount = shortest_form(round2(grams[at->second] / factor));
+        result.writes.push_back({key, amount, row.is_extra() ? formula_row.name : QString()});
+        if (row.is_extra() && formula_row.composition)
+            result.extra_compositions.insert_or_assign(key, *formula_row.composition);
+    }
+    return result;
+}
 
 } // namespace corvalen

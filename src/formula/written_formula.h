@@ -4,9 +4,11 @@
 #include "catalogue/composition.h"
 #include "formula/bakers_formula.h"
 #include "formula/production.h"
+#include "grid/grid_snapshot.h"
 
 #include <QString>
 
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -52,7 +54,7 @@ struct WrittenFormula {
 // The formula of the grid as it stands: its lines' percentages, its total
 // flour as the amount to make. Nothing for a grid without flour, whose rows
 // have no percentage.
-std::optional<WrittenFormula> written_formula_of(const BakersFormula &formula, const Catalogue &catalogue);
+std::optional<WrittenFormula> written_formula_of(const BakersFormula &formula);
 
 // What one row of a written formula is made of: the catalogue's for an
 // ingredient row, the row's own for a free row; nothing when unknown.
@@ -82,6 +84,29 @@ struct FormulaEdit {
     QString refusal;
     WrittenFormula formula;
 };
-FormulaEdit with_percent(const WrittenFormula &formula, const WrittenRow &row, double percent, const Catalogue &catalogue);
+FormulaEdit with_percent(
+    const WrittenFormula &formula, const WrittenRow &row, double percent, const Catalogue &catalogue);
+
+// One write into the grid: an amount field by its row key, and for a free
+// row the name to write into its name field.
+struct GridWrite {
+    QString row_key;
+    QString amount;
+    QString extra_name; // empty for an ingredient row
+};
+
+// How a formula's grams go into a grid: each formula row's amount in its
+// row's unit (ml, pieces), rounded to two places as a rescale writes it;
+// "0" into every other row that counts for an amount now; each free row
+// into the free row it stands in, else the first one no other row of the
+// formula takes. Refused (detail: the row's name) when the free rows run out.
+struct FormulaWrites {
+    QString refusal;
+    QString detail;
+    std::vector<GridWrite> writes;
+    std::map<QString, Composition> extra_compositions; // the free rows' make-up, by key
+};
+FormulaWrites formula_writes(const WrittenFormula &formula, const std::vector<double> &grams, const GridSnapshot &grid,
+    const ConversionTable &conversions);
 
 } // namespace corvalen

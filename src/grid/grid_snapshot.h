@@ -1,8 +1,11 @@
 #pragma once
 
+#include "catalogue/composition.h"
+
 #include <QString>
 
 #include <cstddef>
+#include <map>
 #include <vector>
 
 namespace corvalen {
@@ -31,11 +34,11 @@ struct GridSnapshot {
     // After a language switch the controller holds the free rows before the
     // ingredient rows, and the total adds them up in that order.
     bool extras_summed_first = false;
-    // The free row ("extra 1") a recipe loaded cream into, empty when none:
-    // it keeps the cream's composition whatever name a language switch gives
-    // it, until the user types its name or amount, a recipe is loaded or the
-    // grid is reset.
-    QString cream_extra_key;
+    // The free rows whose make-up is known, by key: the cream a recipe
+    // loaded, a row of an opened formula. Each keeps it whatever name a
+    // language switch gives the row, until the user types its name or
+    // amount, a recipe or formula is loaded or the grid is reset.
+    std::map<QString, Composition> extra_compositions;
 
     // Indices into rows, in the order the total adds them up: a sum of
     // doubles depends on its order, so the total does not change with the

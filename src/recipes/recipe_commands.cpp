@@ -37,8 +37,8 @@ void IngredientApp::load_recipe(const QString &selected_recipe)
         write_field(field, write.amount);
         if (!write.extra_name.isEmpty())
             write_field(extraname_entries.value(write.row_key), write.extra_name);
-        if (write.cream)
-            cream_extra_key_ = write.row_key;
+        if (write.cream && catalogue_.CREAM_COMPOSITION)
+            extra_compositions_.insert_or_assign(write.row_key, *catalogue_.CREAM_COMPOSITION);
     }
     recipe_kind_ = recipe_kind(catalogue_, language, selected_recipe);
     calculate_total();

@@ -82,13 +82,9 @@ void IngredientApp::create_input_fields()
         grid->addWidget(label, at, 1, Qt::AlignLeft);
         grid->addWidget(amount, at, 2, Qt::AlignHCenter);
         extraname_entries.insert_or_assign(key, name_field);
-        // What the user types into the cream row is theirs: it is cream no more.
-        for (QLineEdit *field : {name_field, amount}) {
-            connect(field, &QLineEdit::textEdited, this, [this, key] {
-                if (cream_extra_key_ == key)
-                    cream_extra_key_.clear();
-            });
-        }
+        // What the user types into a free row is theirs: its make-up is unknown again.
+        for (QLineEdit *field : {name_field, amount})
+            connect(field, &QLineEdit::textEdited, this, [this, key] { extra_compositions_.erase(key); });
         labels.append(label);
         entries.insert_or_assign(key, amount);
     }
@@ -135,7 +131,7 @@ GridSnapshot IngredientApp::grid_snapshot() const
     }
     // A language switch re-keys the rows with the free rows first.
     grid.extras_summed_first = entries.size() > 0 && EXTRA_INGREDIENTS.contains(entries.begin()->first);
-    grid.cream_extra_key = cream_extra_key_;
+    grid.extra_compositions = extra_compositions_;
     return grid;
 }
 
@@ -190,7 +186,7 @@ void IngredientApp::reset_values()
     for (const auto &[key, field] : entries)
         write_field(field, u"0"_s);
     write_default_extra_names();
-    cream_extra_key_.clear();
+    extra_compositions_.clear();
     recipe_kind_.clear();
     total_var.set(u"0 g"_s);
     newtotal_var.set(u"0"_s);

@@ -198,10 +198,10 @@ private:
     QPointer<FormulaWindow> formula_window_;
     bool formula_refresh_pending_ = false;
     QList<QGridLayout *> grid_blocks_; // the grid's rows, in blocks
-    // The free row the last loaded recipe put cream into, until its name or
-    // amount is typed, a recipe is loaded or the grid is reset; a language
-    // switch renames the row and keeps it.
-    QString cream_extra_key_;
+    // The free rows whose make-up is known (cream a recipe loaded, a row of
+    // an opened formula), by key, until their name or amount is typed or the
+    // grid is reset; a language switch renames a row and keeps its make-up.
+    std::map<QString, Composition> extra_compositions_;
     // The kind of the last loaded recipe ("bread", "choux", ...), empty
     // after a reset: the formula reads hydration only for a dough.
     QString recipe_kind_;
