@@ -1,0 +1,276 @@
+// A formula written in percentages: typing one row's percentage, the flour
+// basis that keeps the flour at 100 %, the grams at each amount to make, and
+// every shipped recipe taken to percentages and back to the same grams.
+
+#include "catalogue/numbers.h"
+#include "formula/written_formula.h"
+#include "weights/weights.h"
+
+#include "support/shipped_grids.h"
+
+#include <QTest>
+
+using namespace corvalen;
+using namespace corvalen::testing;
+using namespace Qt::StringLiterals;
+
+Q_DECLARE_METATYPE(WrittenFormula)
+
+namespace {
+
+using Role = Composition::Role;
+
+Composition role(Role r, double flour = 0.0, double water = 0.0)
+{
+    Composition c;
+    c.role = r;
+    c.flour = flour;
+    c.water = water;
+    return c;
+}
+
+// Five ingredients: two flours, water, salt, a starter.
+enum Place : qsizetype { WHITE, WHOLEMEAL, WATER, SALT, LEVAIN };
+
+const Catalogue &five()
+{
+    static const Catalogue catalogue = [] {
+        Catalogue c;
+        c.COMPOSITIONS = {role(Role::Flour, 1), role(Role::Flour, 1), role(Role::Liquid, 0, 1), role(Role::Other),
+            role(Role::Starter, 0.5, 0.5)};
+        return c;
+    }();
+    return catalogue;
+}
+
+WrittenRow row(qsizetype place, double percent = 0.0)
+{
+    return {place, {}, percent, {}, {}};
+}
+
+WrittenFormula formula(std::vector<WrittenRow> rows)
+{
+    WrittenFormula f;
+    f.rows = std::move(rows);
+    f.amount = 1000.0;
+    return f;
+}
+
+// Each row as "place:percent", one decimal.
+QString shown(const WrittenFormula &f)
+{
+    QStringList out;
+    for (const WrittenRow &r : f.rows)
+        out.append(u"%1:%2"_s.arg(r.position).arg(r.percent, 0, 'f', 1));
+    return out.join(u' ');
+}
+
+} // namespace
+
+class TestWrittenFormula : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void typing_a_percentage_data()
+    {
+        QTest::addColumn<WrittenFormula>("before");
+        QTest::addColumn<qsizetype>("place");
+        QTest::addColumn<double>("percent");
+        QTest::addColumn<QString>("refusal");
+        QTest::addColumn<QString>("after");
+
+        const WrittenFormula bread = formula({row(WHITE, 100), row(WATER, 60), row(SALT, 2)});
+        const WrittenFormula two_flours = formula({row(WHITE, 80), row(WHOLEMEAL, 20), row(WATER, 65)});
+        QTest::newRow("water leaves the flour") << bread << qsizetype{WATER} << 65.0 << QString()
+                                                << u"0:100.0 2:65.0 3:2.0"_s;
+        QTest::newRow("a second flour takes its share of the first")
+            << bread << qsizetype{WHOLEMEAL} << 20.0 << QString() << u"0:80.0 1:20.0 2:60.0 3:2.0"_s;
+        QTest::newRow("a flour typed, the other makes the rest")
+            << two_flours << qsizetype{WHITE} << 70.0 << QString() << u"0:70.0 1:30.0 2:65.0"_s;
+        QTest::newRow("a flour at 0 leaves the other the whole flour")
+            << two_flours << qsizetype{WHOLEMEAL} << 0.0 << QString() << u"0:100.0 2:65.0"_s;
+        QTest::newRow("a flour at 100 takes it all") << two_flours << qsizetype{WHITE} << 100.0 << QString()
+                                                     << u"0:100.0 2:65.0"_s;
+        QTest::newRow("a row at 0 goes") << bread << qsizetype{SALT} << 0.0 << QString() << u"0:100.0 2:60.0"_s;
+        // Levain 20 % of the flour from the sack, half of it flour: the sack
+        // makes 100 / 1.1 of the total flour.
+        QTest::newRow("a starter takes its flour from the sack")
+            << bread << qsizetype{LEVAIN} << 20.0 << QString() << u"0:90.9 2:60.0 3:2.0 4:20.0"_s;
+        QTest::newRow("the same figure on a lone flour") << bread << qsizetype{WHITE} << 100.0 << QString()
+                                                         << u"0:100.0 2:60.0 3:2.0"_s;
+
+        QTest::newRow("a lone flour cannot change")
+            << bread << qsizetype{WHITE} << 90.0 << u"error_single_flour"_s << shown(bread);
+        QTest::newRow("a flour above the whole") << two_flours << qsizetype{WHITE} << 120.0 << u"error_flour_over"_s
+                                                 << shown(two_flours);
+        QTest::newRow("the last flour removed")
+            << bread << qsizetype{WHITE} << 0.0 << u"error_flour_first"_s << shown(bread);
+        QTest::newRow("water before any flour")
+            << formula({}) << qsizetype{WATER} << 60.0 << u"error_flour_first"_s << QString();
+        QTest::newRow("a negative percentage")
+            << bread << qsizetype{SALT} << -2.0 << u"error_percent_value"_s << shown(bread);
+        QTest::newRow("no number") << bread << qsizetype{SALT} << qQNaN() << u"error_percent_value"_s << shown(bread);
+        QTest::newRow("a first flour is the whole flour")
+            << formula({}) << qsizetype{WHITE} << 80.0 << QString() << u"0:100.0"_s;
+    }
+
+    void typing_a_percentage()
+    {
+        QFETCH(WrittenFormula, before);
+        QFETCH(qsizetype, place);
+        QFETCH(double, percent);
+        QFETCH(QString, refusal);
+        QFETCH(QString, after);
+        const FormulaEdit edit = with_percent(before, row(place), percent, five());
+        QCOMPARE(edit.refusal, refusal);
+        QCOMPARE(shown(edit.formula), after);
+    }
+
+    void grams_at_the_amount_to_make_data()
+    {
+        QTest::addColumn<WrittenFormula>("written");
+        QTest::addColumn<QString>("refusal");
+        QTest::addColumn<QStringList>("grams");
+
+        WrittenFormula bread = formula({row(WHITE, 100), row(WATER, 60), row(SALT, 2)});
+        QTest::newRow("1 kg of flour") << bread << QString() << QStringList{u"1000.00"_s, u"600.00"_s, u"20.00"_s};
+        bread.basis = MakeBasis::Dough;
+        bread.amount = 1620.0;
+        QTest::newRow("1620 g of dough") << bread << QString() << QStringList{u"1000.00"_s, u"600.00"_s, u"20.00"_s};
+        // Twelve baked pieces of 90 g lose 10 % in the oven: 1200 g of dough.
+        bread.basis = MakeBasis::Order;
+        bread.production.order = {u"12"_s, u"90"_s, PieceWeight::Baked, u"10"_s, u"0"_s};
+        QTest::newRow("an order") << bread << QString()
+                                  << QStringList{u"740.74"_s, u"444.44"_s, u"14.81"_s};
+        bread.production.order.pieces.clear();
+        QTest::newRow("an order without pieces") << bread << u"error_pieces"_s << QStringList{};
+
+        // 1000 g of total flour: the sack 909.09, the levain 20 % of it.
+        WrittenFormula levain = formula({row(WHITE, 100.0 / 1.1), row(WATER, 60), row(LEVAIN, 20)});
+        QTest::newRow("a levain") << levain << QString() << QStringList{u"909.09"_s, u"600.00"_s, u"181.82"_s};
+        // A file in the sack's terms, flour 100: scaled to the same total flour.
+        levain.rows[0].percent = 100.0;
+        QTest::newRow("a levain against the sack")
+            << levain << QString() << QStringList{u"909.09"_s, u"545.45"_s, u"181.82"_s};
+
+        WrittenFormula none = formula({row(WATER, 60)});
+        QTest::newRow("no flour") << none << u"error_no_flour"_s << QStringList{};
+        WrittenFormula nothing = formula({row(WHITE, 100)});
+        nothing.amount = 0.0;
+        QTest::newRow("nothing to make") << nothing << u"error_make_amount"_s << QStringList{};
+        nothing.amount = 1e308;
+        nothing.rows.push_back(row(WATER, 1e10));
+        QTest::newRow("beyond a double") << nothing << u"error_dough_too_large"_s << QStringList{};
+    }
+
+    void grams_at_the_amount_to_make()
+    {
+        QFETCH(WrittenFormula, written);
+        QFETCH(QString, refusal);
+        QFETCH(QStringList, grams);
+        const FormulaGrams result = grams_of(written, five());
+        QCOMPARE(result.refusal, refusal);
+        QStringList shown_grams;
+        for (const double g : result.grams)
+            shown_grams.append(QString::number(g, 'f', 2));
+        QCOMPARE(shown_grams, grams);
+    }
+
+    void flour_basis_of_a_file()
+    {
+        // "Flour 100, water 65, levain 20" in the sack's terms is the dough
+        // the window shows as flour 90.9 %, water 59.1 %, levain 20 %.
+        const WrittenFormula sack = formula({row(WHITE, 100), row(WATER, 65), row(LEVAIN, 20)});
+        const std::optional<WrittenFormula> basis = on_flour_basis(sack, five());
+        QVERIFY(basis);
+        QCOMPARE(shown(*basis), u"0:90.9 2:59.1 4:20.0"_s);
+        QVERIFY(!on_flour_basis(formula({row(WATER, 65)}), five()));
+    }
+
+    void free_rows_find_their_place_data()
+    {
+        QTest::addColumn<QStringList>("free_keys"); // where each free row stands, "" for a new one
+        QTest::addColumn<QString>("refusal");
+        QTest::addColumn<QStringList>("names"); // extra 1 to extra 3 after the writes, "-" where unwritten
+
+        QTest::newRow("new rows fill from the first") << QStringList{{}, {}} << QString()
+                                                      << QStringList{u"free 0"_s, u"free 1"_s, u"-"_s};
+        QTest::newRow("a row keeps its place, a new one takes the first left")
+            << QStringList{u"extra 1"_s, {}} << QString() << QStringList{u"free 0"_s, u"free 1"_s, u"-"_s};
+        QTest::newRow("a new row goes round a kept one")
+            << QStringList{{}, u"extra 1"_s} << QString() << QStringList{u"free 1"_s, u"free 0"_s, u"-"_s};
+        QTest::newRow("four free rows") << QStringList{{}, {}, {}, {}} << u"error_no_free_row"_s << QStringList{};
+    }
+
+    void free_rows_find_their_place()
+    {
+        QFETCH(QStringList, free_keys);
+        QFETCH(QString, refusal);
+        QFETCH(QStringList, names);
+        GridSnapshot grid;
+        grid.rows.push_back({WHITE, {}, u"White (g)"_s, u"0"_s});
+        for (const QString &key : EXTRA_INGREDIENTS)
+            grid.rows.push_back({-1, key, key, u"0"_s});
+        WrittenFormula f = formula({row(WHITE, 100)});
+        std::vector<double> grams{1000.0};
+        for (qsizetype i = 0; i < free_keys.size(); ++i) {
+            f.rows.push_back({-1, u"free %1"_s.arg(i), 10.0, {}, free_keys[i]});
+            grams.push_back(100.0);
+        }
+        const FormulaWrites writes = formula_writes(f, grams, grid, ConversionTable());
+        QCOMPARE(writes.refusal, refusal);
+        if (!refusal.isEmpty()) {
+            QCOMPARE(writes.detail, u"free 3"_s);
+            QVERIFY(writes.writes.empty());
+            return;
+        }
+        QStringList seen{u"-"_s, u"-"_s, u"-"_s};
+        for (const GridWrite &write : writes.writes) {
+            if (const qsizetype at = EXTRA_INGREDIENTS.indexOf(write.row_key); at >= 0)
+                seen[at] = write.extra_name;
+        }
+        QCOMPARE(seen, names);
+    }
+
+    // Every shipped recipe, in every language: its percentages at its own
+    // total flour give back the amounts loaded, to the two decimals a
+    // field holds, and a formula without flour has no percentages.
+    void shipped_recipes_come_back_from_percentages()
+    {
+        const Catalogue &catalogue = shipped();
+        int round_trips = 0;
+        for (const QString &language : LANGUAGES) {
+            const ConversionTable &conversions = *catalogue.CONVERSIONS.find(language);
+            for (const QString &recipe : list_of(catalogue.RECIPE_NAMES, KEY_LANGUAGE)) {
+                const GridSnapshot grid = loaded_grid(catalogue, language, recipe);
+                const BakersFormula shown_formula
+                    = formula_of_grid(grid, catalogue, conversions, {catalogue.RECIPE_KINDS.value(recipe), 100.0});
+                const std::optional<WrittenFormula> written = written_formula_of(shown_formula);
+                if (!written) {
+                    QVERIFY2(!shown_formula.has_flour(), qPrintable(recipe));
+                    continue;
+                }
+                const FormulaGrams grams = grams_of(*written, catalogue);
+                QVERIFY2(grams.refusal.isEmpty(), qPrintable(recipe + u": "_s + grams.refusal));
+                const FormulaWrites writes = formula_writes(*written, grams.grams, grid, conversions);
+                QVERIFY(writes.refusal.isEmpty());
+                GridSnapshot after = grid;
+                for (const GridWrite &write : writes.writes) {
+                    for (GridRow &r : after.rows) {
+                        if (r.row_key() == write.row_key)
+                            r.amount_text = write.amount;
+                    }
+                }
+                for (std::size_t i = 0; i < grid.rows.size(); ++i) {
+                    QCOMPARE(fixed2(read_value(after.rows[i].amount_text)),
+                        fixed2(read_value(grid.rows[i].amount_text)));
+                }
+                ++round_trips;
+            }
+        }
+        QVERIFY(round_trips > 0);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestWrittenFormula)
+#include "test_written_formula.moc"
