@@ -24,6 +24,15 @@ public:
     std::optional<QString> ask_text(QWidget *, const QString &, const QString &) override { return std::nullopt; }
     void info(QWidget *, const QString &, const QString &) override { }
     void error(QWidget *, const QString &, const QString &) override { }
+    bool ask_yes_no(QWidget *, const QString &, const QString &) override { return false; }
+    std::optional<QString> save_file(QWidget *, const QString &, const QString &, const QString &) override
+    {
+        return std::nullopt;
+    }
+    std::optional<QString> open_file(QWidget *, const QString &, const QString &, const QString &) override
+    {
+        return std::nullopt;
+    }
     RunResult run(QWidget *, const QString &, const QStringList &) override { return {}; }
     void open_link(const QByteArray &) override { }
 };

@@ -148,6 +148,11 @@ void IngredientApp::open_formula_window()
     formula_window_ = new FormulaWindow(root);
     connect(formula_window_, &FormulaWindow::scale_requested, this, &IngredientApp::scale_to_flour);
     connect(formula_window_, &FormulaWindow::settings_changed, this, &IngredientApp::schedule_formula_refresh);
+    connect(formula_window_, &FormulaWindow::percent_typed, this, &IngredientApp::type_formula_percent);
+    connect(formula_window_, &FormulaWindow::row_added, this, &IngredientApp::add_formula_row);
+    connect(formula_window_, &FormulaWindow::make_requested, this, &IngredientApp::make_formula);
+    connect(formula_window_, &FormulaWindow::save_requested, this, &IngredientApp::save_formula);
+    connect(formula_window_, &FormulaWindow::open_requested, this, &IngredientApp::open_formula);
     // Closed by the window manager, it goes; the next F2 builds it anew.
     formula_window_->setAttribute(Qt::WA_DeleteOnClose);
     formula_window_->set_scaling_enabled(!sub_window_open());
@@ -259,8 +264,10 @@ BakersFormula IngredientApp::current_formula() const
 
 void IngredientApp::refresh_formula()
 {
-    if (formula_window_)
-        formula_window_->show_formula(current_formula(), language);
+    if (!formula_window_)
+        return;
+    formula_window_->set_ingredient_names(get_ingredients());
+    formula_window_->show_formula(current_formula(), language);
 }
 
 void IngredientApp::scale_to_flour(const QString &flour_text)

@@ -8,6 +8,7 @@
 #include "widgets/widget_size.h"
 
 #include <QAbstractTableModel>
+#include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -20,11 +21,13 @@
 #include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTimer>
 #include <QTableView>
 #include <QVBoxLayout>
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -48,10 +51,49 @@ QString percent_or_dash(const std::optional<double> &percent)
 
 } // namespace
 
-// The formula's lines as the table shows them: name, weight, percentage, per load.
+// The formula's lines as the table shows them: name, weight, percentage, per
+// load. A line's percentage can be typed over while the grid takes writes;
+// the starter's flour and water follow from the starter and cannot.
 class FormulaTableModel : public TextTableModel<4> {
 public:
     using TextTableModel::TextTableModel;
+    static constexpr int percent_column = 2;
+
+    std::vector<int> line_of_row; // the formula line a table row shows, -1 for none
+    bool editable = true;
+    std::function<void(int line, const QString &text)> percent_typed;
+
+    Qt::ItemFlags flags(const QModelIndex &index) const override
+    {
+        Qt::ItemFlags flags = TextTableModel::flags(index);
+        if (editable && index.column() == percent_column && line(index) >= 0)
+            flags |= Qt::ItemIsEditable | Qt::ItemIsSelectable;
+        return flags;
+    }
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        // The editor starts from the figure, without its sign.
+        if (role == Qt::EditRole && index.isValid())
+            return TextTableModel::data(index, Qt::DisplayRole).toString().remove(u" %"_s);
+        return TextTableModel::data(index, role);
+    }
+    bool setData(const QModelIndex &index, const QVariant &value, int role) override
+    {
+        if (role != Qt::EditRole || !(flags(index) & Qt::ItemIsEditable) || !percent_typed)
+            return false;
+        const QString text = value.toString();
+        if (text == data(index, Qt::EditRole).toString())
+            return false; // left as it was
+        percent_typed(line(index), text);
+        return true;
+    }
+
+private:
+    [[nodiscard]] int line(const QModelIndex &index) const
+    {
+        const auto row = static_cast<std::size_t>(index.row());
+        return index.isValid() && row < line_of_row.size() ? line_of_row[row] : -1;
+    }
 };
 
 FormulaWindow::FormulaWindow(QWidget *main_window) : QWidget(main_window, Qt::Dialog)
@@ -77,13 +119,29 @@ FormulaWindow::FormulaWindow(QWidget *main_window) : QWidget(main_window, Qt::Di
     tabs_->addTab(production_area_, {});
     connect(tabs_, &QTabWidget::currentChanged, this, &FormulaWindow::fit_production_area);
 
+    auto *name_row = new QHBoxLayout;
+    formula_name_label_ = make_plain_label(this, {}, u"formula_name_label"_s);
+    formula_name_entry_ = make_text_field(this, u"formula_name_entry"_s, 30, {});
+    formula_name_label_->setBuddy(formula_name_entry_);
+    name_row->addWidget(formula_name_label_);
+    name_row->addWidget(formula_name_entry_);
+    name_row->addStretch(1);
+    layout->addLayout(name_row);
+
     model_ = new FormulaTableModel(this);
     table_ = new QTableView(this);
     table_->setObjectName(u"formula_table"_s);
     table_->setModel(model_);
     table_->verticalHeader()->hide();
-    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    table_->setSelectionMode(QAbstractItemView::NoSelection);
+    // A percentage is typed over in place: double-click, F2 or a digit.
+    table_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
+        | QAbstractItemView::AnyKeyPressed);
+    table_->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Handed on once the editor is gone: the grid is written, and a refusal
+    // may show a box.
+    model_->percent_typed = [this](int line, const QString &text) {
+        QTimer::singleShot(0, this, [this, line, text] { Q_EMIT percent_typed(line, text); });
+    };
     // Widths are measured here, once a refresh, over every row: a header that
     // sizes to contents measures its whole column again at every change.
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -97,6 +155,28 @@ FormulaWindow::FormulaWindow(QWidget *main_window) : QWidget(main_window, Qt::Di
     no_flour_label_ = make_plain_label(this, {}, u"no_flour_label"_s);
     no_flour_label_->setWordWrap(true);
     layout->addWidget(no_flour_label_);
+
+    auto *add_row = new QHBoxLayout;
+    add_row_label_ = make_plain_label(this, {}, u"add_row_label"_s);
+    add_row_menu_ = new QComboBox(this);
+    add_row_menu_->setObjectName(u"add_row_menu"_s);
+    // A name the catalogue lacks is a free row's.
+    add_row_menu_->setEditable(true);
+    add_row_menu_->setInsertPolicy(QComboBox::NoInsert);
+    add_row_menu_->setMinimumContentsLength(20);
+    add_row_menu_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    add_row_label_->setBuddy(add_row_menu_);
+    add_row_percent_entry_ = make_text_field(this, u"add_row_percent_entry"_s, 6, {});
+    add_row_btn_ = new QPushButton(this);
+    add_row_btn_->setObjectName(u"add_row_btn"_s);
+    add_row_btn_->setAutoDefault(false);
+    add_row->addWidget(add_row_label_);
+    add_row->addWidget(add_row_menu_);
+    add_row->addWidget(add_row_percent_entry_);
+    add_row->addWidget(make_plain_label(this, u"%"_s));
+    add_row->addWidget(add_row_btn_);
+    add_row->addStretch(1);
+    layout->addLayout(add_row);
 
     figures_layout_ = new QGridLayout;
     figures_layout_->setHorizontalSpacing(10);
@@ -163,10 +243,51 @@ FormulaWindow::FormulaWindow(QWidget *main_window) : QWidget(main_window, Qt::Di
     settings->addWidget(loads_.value, 2, 3, Qt::AlignLeft);
     settings->setColumnStretch(4, 1);
 
+    auto *make_row = new QHBoxLayout;
+    make_label_ = make_plain_label(this, {}, u"make_label"_s);
+    make_menu_ = new QComboBox(this);
+    make_menu_->setObjectName(u"make_menu"_s);
+    make_menu_->addItems({QString(), QString(), QString()}); // MakeBasis order
+    make_entry_ = make_text_field(this, u"make_entry"_s, 10, {});
+    make_label_->setBuddy(make_entry_);
+    make_btn_ = new QPushButton(this);
+    make_btn_->setObjectName(u"make_btn"_s);
+    make_btn_->setAutoDefault(false);
+    make_row->addWidget(make_label_);
+    make_row->addWidget(make_menu_);
+    make_row->addWidget(make_entry_);
+    make_row->addWidget(make_btn_);
+    make_row->addStretch(1);
+    layout->addLayout(make_row);
+
+    auto *file_row = new QHBoxLayout;
+    open_formula_btn_ = new QPushButton(this);
+    open_formula_btn_->setObjectName(u"open_formula_btn"_s);
+    open_formula_btn_->setAutoDefault(false);
+    save_formula_btn_ = new QPushButton(this);
+    save_formula_btn_->setObjectName(u"save_formula_btn"_s);
+    save_formula_btn_->setAutoDefault(false);
+    file_row->addWidget(open_formula_btn_);
+    file_row->addWidget(save_formula_btn_);
+    file_row->addStretch(1);
+    layout->addLayout(file_row);
+
     connect(scale_btn_, &QPushButton::clicked, this, [this] { Q_EMIT scale_requested(flour_on_hand_entry_->text()); });
     connect(mixer_entry_, &QLineEdit::textChanged, this, &FormulaWindow::show_loads);
     connect(mixer_entry_, &QLineEdit::textChanged, this, &FormulaWindow::show_production);
     connect(starter_hydration_entry_, &QLineEdit::textChanged, this, &FormulaWindow::settings_changed);
+    const auto add = [this] { Q_EMIT row_added(add_row_menu_->currentText(), add_row_percent_entry_->text()); };
+    connect(add_row_btn_, &QPushButton::clicked, this, add);
+    connect(add_row_percent_entry_, &QLineEdit::returnPressed, this, add);
+    connect(make_btn_, &QPushButton::clicked, this, &FormulaWindow::make_requested);
+    connect(make_entry_, &QLineEdit::returnPressed, this, &FormulaWindow::make_requested);
+    // The order's dough comes from the production tab: nothing to type here.
+    connect(make_menu_, &QComboBox::currentIndexChanged, this, [this](int index) {
+        make_entry_->setEnabled(index != static_cast<int>(MakeBasis::Order));
+        show_make_placeholder();
+    });
+    connect(open_formula_btn_, &QPushButton::clicked, this, &FormulaWindow::open_requested);
+    connect(save_formula_btn_, &QPushButton::clicked, this, &FormulaWindow::save_requested);
 }
 
 FormulaWindow::Figure FormulaWindow::add_figure(const QString &name, int column)
@@ -190,6 +311,71 @@ void FormulaWindow::set_scaling_enabled(bool enabled)
 {
     scale_btn_->setEnabled(enabled);
     production_->set_rescale_enabled(enabled);
+    // Every way of writing the formula writes the grid.
+    if (!enabled)
+        table_->closePersistentEditor(table_->currentIndex());
+    model_->editable = enabled;
+    table_->setEditTriggers(enabled ? QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
+                                          | QAbstractItemView::AnyKeyPressed
+                                    : QAbstractItemView::NoEditTriggers);
+    for (QWidget *control : std::initializer_list<QWidget *>{
+             add_row_btn_, add_row_percent_entry_, make_btn_, open_formula_btn_})
+        control->setEnabled(enabled);
+}
+
+void FormulaWindow::set_ingredient_names(const QStringList &names)
+{
+    const QString typed = add_row_menu_->currentText();
+    add_row_menu_->clear();
+    add_row_menu_->addItems(names);
+    add_row_menu_->setCurrentIndex(-1);
+    add_row_menu_->setEditText(typed);
+}
+
+QString FormulaWindow::formula_name() const
+{
+    return formula_name_entry_->text();
+}
+
+MakeBasis FormulaWindow::make_basis() const
+{
+    return static_cast<MakeBasis>(std::max(0, make_menu_->currentIndex()));
+}
+
+QString FormulaWindow::make_text() const
+{
+    return make_entry_->text();
+}
+
+QString FormulaWindow::mixer_capacity_text() const
+{
+    return mixer_entry_->text();
+}
+
+void FormulaWindow::show_settings(const WrittenFormula &formula)
+{
+    formula_name_entry_->setText(formula.name);
+    starter_hydration_entry_->setText(QString::number(formula.starter_hydration, 'g', 15));
+    make_menu_->setCurrentIndex(static_cast<int>(formula.basis));
+    make_entry_->setText(formula.basis == MakeBasis::Order ? QString() : QString::number(formula.amount, 'g', 15));
+    mixer_entry_->setText(formula.production.mixer_capacity);
+    production_->set_input(formula.production);
+}
+
+void FormulaWindow::show_make_placeholder()
+{
+    // An empty field makes as much as the grid holds now.
+    switch (make_basis()) {
+    case MakeBasis::Flour:
+        make_entry_->setPlaceholderText(formula_.has_flour() ? grams_text(formula_.total_flour) : QString());
+        break;
+    case MakeBasis::Dough:
+        make_entry_->setPlaceholderText(formula_.dough_weight > 0.0 ? grams_text(formula_.dough_weight) : QString());
+        break;
+    case MakeBasis::Order:
+        make_entry_->setPlaceholderText({});
+        break;
+    }
 }
 
 void FormulaWindow::show_production()
@@ -256,6 +442,17 @@ void FormulaWindow::retranslate()
     set_plain_text(flour_on_hand_label_, formula_text(language_, u"flour_on_hand"));
     scale_btn_->setText(formula_text(language_, u"scale"));
     set_plain_text(mixer_label_, formula_text(language_, u"mixer_capacity"));
+    set_plain_text(formula_name_label_, formula_text(language_, u"formula_name"));
+    set_plain_text(add_row_label_, formula_text(language_, u"add_row"));
+    add_row_btn_->setText(formula_text(language_, u"add_row_button"));
+    set_plain_text(make_label_, formula_text(language_, u"make"));
+    const std::array<const char16_t *, 3> bases{u"make_flour", u"make_dough", u"make_order"};
+    for (int i = 0; i < 3; ++i)
+        make_menu_->setItemText(i, formula_text(language_, bases[static_cast<std::size_t>(i)]));
+    make_btn_->setText(formula_text(language_, u"make_button"));
+    open_formula_btn_->setText(formula_text(language_, u"open_formula"));
+    save_formula_btn_->setText(formula_text(language_, u"save_formula"));
+    table_->setToolTip(formula_text(language_, u"percent_hint"));
 }
 
 void FormulaWindow::show_formula(const BakersFormula &formula, const QString &language)
@@ -288,6 +485,7 @@ void FormulaWindow::show_formula(const BakersFormula &formula, const QString &la
     fresh_equivalent_.value->setText(percent_figure(formula_.fresh_equivalent()));
     base_dough_weight_.value->setText(grams_figure(formula_.base_dough_weight));
     dough_weight_.value->setText(grams_figure(formula_.dough_weight));
+    show_make_placeholder();
     show_loads();
     show_production();
 }
@@ -324,8 +522,12 @@ void FormulaWindow::show_loads()
     // holds the base dough only, so roll-in has no per-load amount.
     std::vector<FormulaTableModel::Row> rows;
     rows.reserve(formula_.lines.size() + 2);
+    std::vector<int> line_of_row;
+    line_of_row.reserve(formula_.lines.size() + 2);
     std::size_t base_line = 0;
-    for (const BakersFormula::Line &line : formula_.lines) {
+    for (std::size_t i = 0; i < formula_.lines.size(); ++i) {
+        const BakersFormula::Line &line = formula_.lines[i];
+        line_of_row.push_back(static_cast<int>(i));
         QString per_load;
         if (plan && line.in_base_dough() && base_line < plan->per_load.size())
             per_load = grams_text(plan->per_load[base_line].grams);
@@ -342,8 +544,10 @@ void FormulaWindow::show_loads()
             rows.push_back({formula_text(language_, u"starter_water"), grams_text(formula_.starter_water),
                 percent_or_dash(formula_.percent_of_flour(formula_.starter_water)),
                 plan ? grams_text(per_load_grams * share_of_water) : QString()});
+            line_of_row.insert(line_of_row.end(), 2, -1);
         }
     }
+    model_->line_of_row = std::move(line_of_row);
     model_->set_rows(std::move(rows));
     fit_column_widths();
     fit_table_height();

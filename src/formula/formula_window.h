@@ -1,12 +1,14 @@
 #pragma once
 
 #include "formula/bakers_formula.h"
+#include "formula/written_formula.h"
 
 #include <QWidget>
 
 #include <utility>
 #include <vector>
 
+class QComboBox;
 class QGridLayout;
 class QLabel;
 class QLineEdit;
@@ -42,11 +44,30 @@ public:
     [[nodiscard]] double starter_hydration() const;
     [[nodiscard]] ProductionTab *production() const { return production_; }
 
+    // ---- Writing the formula in percentages
+    // The grid's rows a percentage can be typed for, in the language shown.
+    void set_ingredient_names(const QStringList &names);
+    [[nodiscard]] QString formula_name() const;
+    // What is to be made, as picked and typed; an empty text is the grid's own.
+    [[nodiscard]] MakeBasis make_basis() const;
+    [[nodiscard]] QString make_text() const;
+    [[nodiscard]] QString mixer_capacity_text() const;
+    // An opened formula's own settings, shown as if typed.
+    void show_settings(const WrittenFormula &formula);
+
 Q_SIGNALS:
     // The user asks for the grid to be scaled to the flour typed (unread).
     void scale_requested(const QString &flour_text);
     // The starter hydration was typed: the formula must be worked out again.
     void settings_changed();
+    // A percentage was typed for the formula's line (an index into its lines).
+    void percent_typed(int line, const QString &text);
+    // A row asked for by name, with its percentage, both as typed.
+    void row_added(const QString &name, const QString &percent_text);
+    // The grid to be filled with the formula at the amount to make.
+    void make_requested();
+    void open_requested();
+    void save_requested();
 
 private:
     struct Figure {
@@ -60,6 +81,7 @@ private:
     void fit_column_widths();
     void show_production();
     void fit_production_area();
+    void show_make_placeholder();
     void showEvent(QShowEvent *event) override;
 
     QString language_;
@@ -92,6 +114,18 @@ private:
     QLabel *flour_on_hand_label_;
     QLineEdit *flour_on_hand_entry_;
     QPushButton *scale_btn_;
+    QLabel *formula_name_label_;
+    QLineEdit *formula_name_entry_;
+    QLabel *add_row_label_;
+    QComboBox *add_row_menu_;
+    QLineEdit *add_row_percent_entry_;
+    QPushButton *add_row_btn_;
+    QLabel *make_label_;
+    QComboBox *make_menu_;
+    QLineEdit *make_entry_;
+    QPushButton *make_btn_;
+    QPushButton *open_formula_btn_;
+    QPushButton *save_formula_btn_;
     QLabel *mixer_label_;
     QLineEdit *mixer_entry_;
     Figure loads_;

@@ -32,6 +32,8 @@ public:
     // percentages; the texts follow the language.
     void show_formula(const BakersFormula &formula, const QString &language, const QString &mixer_capacity);
     [[nodiscard]] ProductionInput input() const;
+    // Fields as a saved formula had them typed; the mixer is the window's.
+    void set_input(const ProductionInput &input);
     // Rescaling writes the grid, so it waits while the grid is locked.
     void set_rescale_enabled(bool enabled);
 

@@ -168,7 +168,7 @@ FormulaGrams grams_of(const WrittenFormula &formula, const Catalogue &catalogue)
     }
     }
     if (!std::isfinite(flour) || !(flour > 0.0))
-        return {std::isfinite(flour) ? u"error_make_amount"_s : u"error_dough_too_large"_s, {}};
+        return {std::isinf(flour) ? u"error_dough_too_large"_s : u"error_make_amount"_s, {}};
 
     // Scaled by the flour the percentages make, so the total flour is the
     // amount asked even when they make more or less than 100 %.

@@ -12,6 +12,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <map>
+#include <optional>
+
 class QComboBox;
 class QFrame;
 class QGridLayout;
@@ -28,6 +31,8 @@ struct BakersFormula;
 class MultiplicationWindow;
 class QtTranslations;
 struct Rescale;
+struct WrittenFormula;
+struct WrittenRow;
 
 // The one controller of the program: owns every control of the main window
 // and all run-time state. Each subsystem defines its methods in its own
@@ -178,6 +183,23 @@ private:
     [[nodiscard]] BakersFormula current_formula() const;
     void scale_to_flour(const QString &flour_text);
 
+    // ---- The formula in percentages and its file (formula/)
+    // The grid's formula with the window's name, amount to make and
+    // production settings; nothing for a grid without flour.
+    [[nodiscard]] std::optional<WrittenFormula> written_formula() const;
+    void type_formula_percent(int line, const QString &percent_text);
+    void add_formula_row(const QString &typed_name, const QString &percent_text);
+    void set_formula_percent(const WrittenRow &row, const QString &percent_text);
+    void make_formula();
+    void save_formula();
+    void open_formula();
+    // Edit: the formula's rows and "0" into rows it left; RowsOnly: its rows
+    // alone; Replace: a reset grid, then its rows, its kind and free rows.
+    enum class FormulaWrite { Edit, RowsOnly, Replace };
+    // Writes the formula's grams at its amount to make; false when refused.
+    bool write_formula(const WrittenFormula &formula, FormulaWrite how);
+    void refuse_formula(const QString &key, const QString &detail = {}) const;
+
     // ---- Layout (ui/)
     void align_grid_columns();
     void set_tab_order();
@@ -197,6 +219,7 @@ private:
     QPointer<QWidget> focus_before_lock_;
     QPointer<FormulaWindow> formula_window_;
     bool formula_refresh_pending_ = false;
+    QString formula_folder_; // where the last formula was saved or opened, this run only
     QList<QGridLayout *> grid_blocks_; // the grid's rows, in blocks
     // The free rows whose make-up is known (cream a recipe loaded, a row of
     // an opened formula), by key, until their name or amount is typed or the

@@ -4,6 +4,8 @@
 #include <QDesktopServices>
 #include <QEventLoop>
 #include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
@@ -163,6 +165,51 @@ void QtDesktop::info(QWidget *parent, const QString &title, const QString &text)
 void QtDesktop::error(QWidget *parent, const QString &title, const QString &text)
 {
     show_box(QMessageBox::Critical, parent, title, text);
+}
+
+bool QtDesktop::ask_yes_no(QWidget *parent, const QString &title, const QString &text)
+{
+    const QPointer<QMessageBox> box
+        = new QMessageBox(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No, parent);
+    box->setTextFormat(Qt::PlainText);
+    box->setDefaultButton(QMessageBox::No);
+    const bool yes = box->exec() == QMessageBox::Yes;
+    delete box.data();
+    return yes;
+}
+
+namespace {
+
+// Qt's own dialog, not the platform's: it speaks the language picked in the
+// program, whatever the desktop's. On the heap and watched, as the boxes.
+std::optional<QString> pick_file(QWidget *parent, const QString &title, const QString &start, const QString &filter,
+    QFileDialog::AcceptMode mode)
+{
+    const QPointer<QFileDialog> dialog = new QFileDialog(parent, title, start, filter);
+    dialog->setOption(QFileDialog::DontUseNativeDialog);
+    dialog->setAcceptMode(mode);
+    dialog->setFileMode(mode == QFileDialog::AcceptSave ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    if (mode == QFileDialog::AcceptSave)
+        dialog->setDefaultSuffix(QFileInfo(start).suffix());
+    const bool accepted = dialog->exec() == QDialog::Accepted && dialog && !dialog->selectedFiles().isEmpty();
+    const std::optional<QString> path = accepted ? std::optional<QString>(dialog->selectedFiles().constFirst())
+                                                 : std::nullopt;
+    delete dialog.data();
+    return path;
+}
+
+} // namespace
+
+std::optional<QString> QtDesktop::save_file(
+    QWidget *parent, const QString &title, const QString &proposed, const QString &filter)
+{
+    return pick_file(parent, title, proposed, filter, QFileDialog::AcceptSave);
+}
+
+std::optional<QString> QtDesktop::open_file(
+    QWidget *parent, const QString &title, const QString &folder, const QString &filter)
+{
+    return pick_file(parent, title, folder, filter, QFileDialog::AcceptOpen);
 }
 
 RunResult QtDesktop::run(QWidget *parent, const QString &program, const QStringList &arguments)

@@ -31,6 +31,16 @@ public:
     virtual std::optional<QString> ask_text(QWidget *parent, const QString &title, const QString &prompt) = 0;
     virtual void info(QWidget *parent, const QString &title, const QString &text) = 0;
     virtual void error(QWidget *parent, const QString &title, const QString &text) = 0;
+    // A question answered Yes or No; No when the box is closed.
+    virtual bool ask_yes_no(QWidget *parent, const QString &title, const QString &text) = 0;
+    // The file to write, proposed as a path, or to read, from a folder;
+    // filter is a name filter such as "Formulas (*.xml)". Nothing when cancelled.
+    virtual std::optional<QString> save_file(
+        QWidget *parent, const QString &title, const QString &proposed, const QString &filter)
+        = 0;
+    virtual std::optional<QString> open_file(
+        QWidget *parent, const QString &title, const QString &folder, const QString &filter)
+        = 0;
     // Starts the program directly (no shell) and waits for it to end. The
     // windows keep painting meanwhile but take no input; a close request of
     // parent's window ends the wait, closes that window and gives WindowClosed.
@@ -46,6 +56,11 @@ public:
     std::optional<QString> ask_text(QWidget *parent, const QString &title, const QString &prompt) override;
     void info(QWidget *parent, const QString &title, const QString &text) override;
     void error(QWidget *parent, const QString &title, const QString &text) override;
+    bool ask_yes_no(QWidget *parent, const QString &title, const QString &text) override;
+    std::optional<QString> save_file(
+        QWidget *parent, const QString &title, const QString &proposed, const QString &filter) override;
+    std::optional<QString> open_file(
+        QWidget *parent, const QString &title, const QString &folder, const QString &filter) override;
     RunResult run(QWidget *parent, const QString &program, const QStringList &arguments) override;
     void open_link(const QByteArray &link) override;
 };

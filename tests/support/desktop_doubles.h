@@ -28,6 +28,20 @@ public:
     {
         script.error(parent, title, text);
     }
+    bool ask_yes_no(QWidget *parent, const QString &title, const QString &text) override
+    {
+        return script.ask_yes_no(parent, title, text);
+    }
+    std::optional<QString> save_file(
+        QWidget *parent, const QString &title, const QString &proposed, const QString &filter) override
+    {
+        return script.save_file(parent, title, proposed, filter);
+    }
+    std::optional<QString> open_file(
+        QWidget *parent, const QString &title, const QString &folder, const QString &filter) override
+    {
+        return script.open_file(parent, title, folder, filter);
+    }
     RunResult run(QWidget *parent, const QString &program, const QStringList &arguments) override
     {
         script.run(nullptr, program, arguments); // recorded only
@@ -110,6 +124,20 @@ public:
     void error(QWidget *parent, const QString &title, const QString &text) override
     {
         real_.error(parent, title, text);
+    }
+    bool ask_yes_no(QWidget *parent, const QString &title, const QString &text) override
+    {
+        return script.ask_yes_no(parent, title, text);
+    }
+    std::optional<QString> save_file(
+        QWidget *parent, const QString &title, const QString &proposed, const QString &filter) override
+    {
+        return script.save_file(parent, title, proposed, filter);
+    }
+    std::optional<QString> open_file(
+        QWidget *parent, const QString &title, const QString &folder, const QString &filter) override
+    {
+        return script.open_file(parent, title, folder, filter);
     }
     RunResult run(QWidget *parent, const QString &program, const QStringList &arguments) override
     {

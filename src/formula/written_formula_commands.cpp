@@ -1,0 +1,242 @@
+// IngredientApp's formula in percentages: a percentage typed or a row added
+// in the formula window, the amount to make, and the formula saved to a file
+// and opened again. Every grid write goes through the write rule.
+
+#include "catalogue/numbers.h"
+#include "formula/formula_file.h"
+#include "formula/formula_window.h"
+#include "formula/production_tab.h"
+#include "formula/written_formula.h"
+#include "ui/ingredient_app.h"
+#include "widgets/desktop.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QStandardPaths>
+
+#include <cmath>
+#include <limits>
+
+namespace corvalen {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// A formula text with its detail (a row's name, a line and column) in place.
+QString formula_message(const QString &language, const QString &key, const QString &detail)
+{
+    const QString text = formula_text(language, key);
+    return text.contains(u"%1"_s) ? text.arg(detail) : text;
+}
+
+} // namespace
+
+void IngredientApp::refuse_formula(const QString &key, const QString &detail) const
+{
+    desktop_.error(formula_window_, text(language, u"error_title"_s), formula_message(language, key, detail));
+}
+
+std::optional<WrittenFormula> IngredientApp::written_formula() const
+{
+    const BakersFormula formula = current_formula();
+    std::optional<WrittenFormula> written = written_formula_of(formula);
+    if (!written || !formula_window_)
+        return written;
+    written->name = formula_window_->formula_name();
+    written->basis = formula_window_->make_basis();
+    written->production = formula_window_->production()->input();
+    written->production.mixer_capacity = formula_window_->mixer_capacity_text();
+    // An empty amount makes what the grid holds now.
+    const QString typed = formula_window_->make_text().trimmed();
+    if (!typed.isEmpty())
+        written->amount = read_number(typed).value_or(std::numeric_limits<double>::quiet_NaN());
+    else if (written->basis == MakeBasis::Dough)
+        written->amount = formula.dough_weight;
+    return written;
+}
+
+void IngredientApp::type_formula_percent(int line, const QString &percent_text)
+{
+    const BakersFormula formula = current_formula();
+    if (line < 0 || static_cast<std::size_t>(line) >= formula.lines.size())
+        return;
+    const BakersFormula::Line &typed = formula.lines[static_cast<std::size_t>(line)];
+    set_formula_percent({typed.position, typed.name, 0.0, typed.composition, typed.extra_key}, percent_text);
+}
+
+void IngredientApp::add_formula_row(const QString &typed_name, const QString &percent_text)
+{
+    const QString name = typed_name.trimmed();
+    if (name.isEmpty()) {
+        refuse_formula(u"error_row_name"_s);
+        return;
+    }
+    WrittenRow row{get_ingredients().indexOf(name), name, 0.0, {}, {}};
+    // A name the catalogue lacks is a free row's: the one already named so,
+    // else a new one.
+    if (row.is_free()) {
+        for (const auto &[key, field] : extraname_entries) {
+            if (field->text().trimmed() == name)
+                row.extra_key = key;
+        }
+        if (const auto known = extra_compositions_.find(row.extra_key); known != extra_compositions_.end())
+            row.composition = known->second;
+    }
+    set_formula_percent(row, percent_text);
+}
+
+void IngredientApp::set_formula_percent(const WrittenRow &row, const QString &percent_text)
+{
+    if (sub_window_open())
+        return;
+    const std::optional<double> percent = read_number(percent_text);
+    std::optional<WrittenFormula> written = written_formula();
+    // A grid without flour has no percentages yet: its first flour row is
+    // written alone, and the rows already there stay as they are.
+    const bool first_flour = !written;
+    if (first_flour) {
+        written = WrittenFormula{};
+        written->basis = formula_window_ ? formula_window_->make_basis() : MakeBasis::Flour;
+        written->amount = read_number(formula_window_ ? formula_window_->make_text() : QString())
+                              .value_or(std::numeric_limits<double>::quiet_NaN());
+        if (formula_window_)
+            written->production = formula_window_->production()->input();
+    }
+    const FormulaEdit edit = with_percent(*written, row, percent.value_or(std::numeric_limits<double>::quiet_NaN()),
+        catalogue_);
+    if (!edit.refusal.isEmpty()) {
+        refuse_formula(edit.refusal);
+        return;
+    }
+    write_formula(edit.formula, first_flour ? FormulaWrite::RowsOnly : FormulaWrite::Edit);
+}
+
+void IngredientApp::make_formula()
+{
+    if (sub_window_open())
+        return;
+    const std::optional<WrittenFormula> written = written_formula();
+    if (!written) {
+        refuse_formula(u"error_no_flour"_s);
+        return;
+    }
+    write_formula(*written, FormulaWrite::Edit);
+}
+
+bool IngredientApp::write_formula(const WrittenFormula &formula, FormulaWrite how)
+{
+    if (sub_window_open())
+        return false;
+    const FormulaGrams grams = grams_of(formula, catalogue_);
+    if (!grams.refusal.isEmpty()) {
+        refuse_formula(grams.refusal);
+        return false;
+    }
+    // A formula opened takes a fresh grid: the free rows are all its own.
+    GridSnapshot grid = grid_snapshot();
+    if (how == FormulaWrite::Replace) {
+        for (GridRow &row : grid.rows)
+            row.amount_text = u"0"_s;
+        grid.extra_compositions.clear();
+    }
+    const FormulaWrites writes = formula_writes(formula, grams.grams, grid, get_conversions());
+    if (!writes.refusal.isEmpty()) {
+        refuse_formula(writes.refusal, writes.detail);
+        return false;
+    }
+    if (how == FormulaWrite::Replace) {
+        reset_values();
+        recipe_kind_ = formula.kind;
+    }
+    for (const GridWrite &write : writes.writes) {
+        // Rows the formula leaves out are not the first flour's to clear.
+        if (how == FormulaWrite::RowsOnly && write.amount == u"0"_s && write.extra_name.isEmpty())
+            continue;
+        if (QLineEdit *field = amount_field(write.row_key))
+            write_field(field, write.amount);
+        if (!write.extra_name.isEmpty()) {
+            write_field(extraname_entries.value(write.row_key), write.extra_name);
+            extra_compositions_.erase(write.row_key);
+        }
+    }
+    for (const auto &[key, composition] : writes.extra_compositions)
+        extra_compositions_.insert_or_assign(key, composition);
+    calculate_total();
+    return true;
+}
+
+void IngredientApp::save_formula()
+{
+    std::optional<WrittenFormula> written = written_formula();
+    if (!written) {
+        refuse_formula(u"error_save_no_flour"_s);
+        return;
+    }
+    const QString folder = formula_folder_.isEmpty()
+        ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
+        : formula_folder_;
+    const QString name = written->name.trimmed().isEmpty() ? formula_text(language, u"formula_default_name")
+                                                           : written->name.trimmed();
+    const std::optional<QString> path = desktop_.save_file(formula_window_, formula_text(language, u"save_title"),
+        QDir(folder).filePath(formula_file_name(name)), formula_text(language, u"file_filter"));
+    if (!path || path->isEmpty())
+        return;
+    if (written->name.trimmed().isEmpty())
+        written->name = QFileInfo(*path).completeBaseName();
+    if (const std::optional<QString> reason = write_formula_file(*path, *written, catalogue_)) {
+        desktop_.error(formula_window_, text(language, u"error_title"_s), *path + u'\n' + *reason);
+        return;
+    }
+    formula_folder_ = QFileInfo(*path).absolutePath();
+    desktop_.info(formula_window_, formula_text(language, u"save_title"),
+        formula_text(language, u"formula_saved") + u'\n' + *path);
+}
+
+void IngredientApp::open_formula()
+{
+    if (sub_window_open())
+        return;
+    const QString folder = formula_folder_.isEmpty()
+        ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
+        : formula_folder_;
+    const std::optional<QString> path = desktop_.open_file(
+        formula_window_, formula_text(language, u"open_title"), folder, formula_text(language, u"file_filter"));
+    if (!path || path->isEmpty())
+        return;
+    const auto refuse_file = [this, &path](const QString &key, const QString &detail = {}) {
+        desktop_.error(formula_window_, text(language, u"error_title"_s),
+            *path + u'\n' + formula_message(language, key, detail));
+    };
+    const FormulaFileRead read = read_formula_file(*path, catalogue_);
+    if (read.fault) {
+        refuse_file(read.fault->key, read.fault->detail);
+        return;
+    }
+    // Every free row needs a row of the grid; a row the catalogue lacks is
+    // offered as one.
+    qsizetype free_rows = 0;
+    for (const WrittenRow &row : read.formula->rows) {
+        if (row.is_free() && ++free_rows > EXTRA_INGREDIENTS.size()) {
+            refuse_file(u"error_no_free_row"_s, row.name);
+            return;
+        }
+    }
+    if (!read.unknown_rows.isEmpty()
+        && !desktop_.ask_yes_no(formula_window_, formula_text(language, u"open_title"),
+            formula_message(language, u"unknown_rows"_s, read.unknown_rows.join(u", "_s))))
+        return;
+    const std::optional<WrittenFormula> formula = on_flour_basis(*read.formula, catalogue_);
+    if (!formula) {
+        refuse_file(u"error_file_no_flour"_s);
+        return;
+    }
+    if (!write_formula(*formula, FormulaWrite::Replace))
+        return;
+    formula_folder_ = QFileInfo(*path).absolutePath();
+    if (formula_window_)
+        formula_window_->show_settings(*formula);
+}
+
+} // namespace corvalen
