@@ -6,10 +6,11 @@ namespace corvalen {
 
 using namespace Qt::StringLiterals;
 
-DataFileError::DataFileError(QString file_name, QString error_text)
+DataFileError::DataFileError(QString file_name, QString error_text, Kind what_kind)
     : std::runtime_error((file_name + u": "_s + error_text).toStdString())
     , file(std::move(file_name))
     , error(std::move(error_text))
+    , kind(what_kind)
 {
 }
 

@@ -39,34 +39,48 @@ QString system_reason(int error_number)
     return QString::fromLocal8Bit(std::strerror(error_number));
 }
 
+DataFileError unreadable(const QString &file_name, const QString &error_text, int error_number)
+{
+    DataFileError error(file_name, error_text, DataFileError::Kind::Unreadable);
+    error.error_number = error_number;
+    return error;
+}
+
 // Opens a data file for reading. Only a regular file is accepted, and it is
 // opened without blocking, so a FIFO left at the path cannot hang start-up.
 int open_data_file(const QString &file_name, const QString &path)
 {
+    using Kind = DataFileError::Kind;
     const QByteArray native = QFile::encodeName(path);
     struct stat info { };
     if (::stat(native.constData(), &info) != 0) {
         const int error_number = errno;
         if (error_number == ENOENT || error_number == ENOTDIR)
-            throw DataFileError(file_name, u"File not found at "_s + path);
-        throw DataFileError(file_name, u"Cannot open "_s + path + u": "_s + system_reason(error_number));
+            throw DataFileError(file_name, u"File not found at "_s + path, Kind::NotFound);
+        throw unreadable(file_name, u"Cannot open "_s + path + u": "_s + system_reason(error_number), error_number);
     }
     if (S_ISDIR(info.st_mode))
-        throw DataFileError(file_name, path + u" is a directory, not a file"_s);
+        throw DataFileError(file_name, path + u" is a directory, not a file"_s, Kind::Directory);
 
     const int fd = ::open(native.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
         const int error_number = errno;
         if (error_number == EACCES || error_number == EPERM)
-            throw DataFileError(file_name, u"Permission denied"_s);
-        throw DataFileError(file_name, u"Cannot open "_s + path + u": "_s + system_reason(error_number));
+            throw unreadable(file_name, u"Permission denied"_s, error_number);
+        throw unreadable(file_name, u"Cannot open "_s + path + u": "_s + system_reason(error_number), error_number);
     }
     // Checked again on the open descriptor: the path may have changed since.
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         ::close(fd);
-        throw DataFileError(file_name, path + u" is not a regular file"_s);
+        throw DataFileError(file_name, path + u" is not a regular file"_s, Kind::NotRegular);
     }
     return fd;
+}
+
+qint64 size_of(int fd)
+{
+    struct stat info { };
+    return ::fstat(fd, &info) == 0 ? info.st_size : 0;
 }
 
 // The first piece fed to the parser; the largest piece read at once.
@@ -220,10 +234,16 @@ XmlFile::XmlFile(const QString &data_dir, const char *file_name)
     : file_name_(QString::fromLatin1(file_name))
     , path_(QFileInfo(QDir(data_dir), file_name_).absoluteFilePath())
     , fd_(open_data_file(file_name_, path_))
+    , size_(size_of(fd_))
 {
-    struct stat info { };
-    if (::fstat(fd_, &info) == 0)
-        size_ = info.st_size;
+}
+
+XmlFile::XmlFile(const QString &path)
+    : file_name_(QFileInfo(path).fileName())
+    , path_(QFileInfo(path).absoluteFilePath())
+    , fd_(open_data_file(file_name_, path_))
+    , size_(size_of(fd_))
+{
 }
 
 XmlFile::~XmlFile()
@@ -241,7 +261,8 @@ void XmlFile::fault(const QString &what)
 
 DataFileError XmlFile::read_error() const
 {
-    return DataFileError(file_name_, u"Cannot read "_s + path_ + u": "_s + system_reason(errno));
+    const int error_number = errno;
+    return unreadable(file_name_, u"Cannot read "_s + path_ + u": "_s + system_reason(error_number), error_number);
 }
 
 qint64 XmlFile::line() const
@@ -255,13 +276,21 @@ void XmlFile::check(int status) const
         std::rethrow_exception(handler_failure_);
     if (status != XML_STATUS_ERROR)
         return;
+    using Kind = DataFileError::Kind;
     const XML_Error code = XML_GetErrorCode(parser_);
     if (code == XML_ERROR_NO_MEMORY)
-        throw DataFileError(file_name_, out_of_memory_text());
-    throw DataFileError(file_name_,
-        u"Parse error: line %1, column %2: %3"_s.arg(XML_GetCurrentLineNumber(parser_))
-            .arg(XML_GetCurrentColumnNumber(parser_))
-            .arg(QString::fromUtf8(XML_ErrorString(code))));
+        throw DataFileError(file_name_, out_of_memory_text(), Kind::OutOfMemory);
+    const auto line = static_cast<qint64>(XML_GetCurrentLineNumber(parser_));
+    const auto column = static_cast<qint64>(XML_GetCurrentColumnNumber(parser_));
+    const Kind kind = code == XML_ERROR_NO_ELEMENTS    ? Kind::NoElement
+        : code == XML_ERROR_AMPLIFICATION_LIMIT_BREACH ? Kind::EntityLimit
+                                                       : Kind::NotWellFormed;
+    DataFileError error(file_name_,
+        u"Parse error: line %1, column %2: %3"_s.arg(line).arg(column).arg(QString::fromUtf8(XML_ErrorString(code))),
+        kind);
+    error.line = line;
+    error.column = column;
+    throw error;
 }
 
 void XmlFile::read(XmlHandler &handler)
@@ -375,8 +404,12 @@ void XmlFile::parse_decoded(const QByteArray &encoding)
             if (status == U_MEMORY_ALLOCATION_ERROR)
                 throw std::bad_alloc();
             if (U_FAILURE(status)) {
-                throw DataFileError(file_name_,
-                    u"Parse error: line %1, column %2: not well-formed (invalid token)"_s.arg(line).arg(column));
+                DataFileError error(file_name_,
+                    u"Parse error: line %1, column %2: not well-formed (invalid token)"_s.arg(line).arg(column),
+                    DataFileError::Kind::NotWellFormed);
+                error.line = line;
+                error.column = column;
+                throw error;
             }
             break;
         }

@@ -21,6 +21,8 @@ namespace corvalen {
 class XmlFile {
 public:
     XmlFile(const QString &data_dir, const char *file_name);
+    // Any file, such as one the user picked; its errors name its file name.
+    explicit XmlFile(const QString &path);
     ~XmlFile();
     XmlFile(const XmlFile &) = delete;
     XmlFile &operator=(const XmlFile &) = delete;
@@ -36,6 +38,8 @@ public:
     // The line of the tag being handled.
     [[nodiscard]] qint64 line() const;
     [[nodiscard]] const QString &file_name() const { return file_name_; }
+    // The size of the file as opened, in bytes.
+    [[nodiscard]] qint64 size() const { return size_; }
 
 private:
     // The failure for a read that failed, with the system's reason.

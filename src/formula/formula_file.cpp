@@ -1,5 +1,616 @@
 #include "formula/formula_file.h"
 
+#include "catalogue/data_files.h"
+#include "catalogue/ingredient_file.h"
+#include "catalogue/languages.h"
+#include "catalogue/translation_reader.h"
+#include "catalogue/xml_file.h"
+#include "catalogue/xml_handler.h"
+#include "sharing/recipe_sheet.h"
+
+#include <QFileInfo>
+#include <QHash>
+#include <QSet>
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <new>
+
 namespace corvalen {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr auto FORMAT_VERSION = "1";
+
+// The words of the enumerations, as the file spells them.
+constexpr std::array<std::pair<const char *, MakeBasis>, 3> BASES{{
+    {"flour", MakeBasis::Flour},
+    {"dough", MakeBasis::Dough},
+    {"order", MakeBasis::Order},
+}};
+constexpr std::array<std::pair<const char *, Preferment>, 4> PREFERMENTS{{
+    {"none", Preferment::None},
+    {"levain", Preferment::Levain},
+    {"poolish", Preferment::Poolish},
+    {"biga", Preferment::Biga},
+}};
+constexpr std::array<std::pair<const char *, PieceWeight>, 2> PIECE_WEIGHTS{{
+    {"baked", PieceWeight::Baked},
+    {"dough", PieceWeight::Dough},
+}};
+constexpr std::array<std::pair<const char *, Composition::Role>, 7> ROLES{{
+    {"flour", Composition::Role::Flour},
+    {"liquid", Composition::Role::Liquid},
+    {"fat", Composition::Role::Fat},
+    {"sweetener", Composition::Role::Sweetener},
+    {"roll-in", Composition::Role::RollIn},
+    {"starter", Composition::Role::Starter},
+    {"inclusion", Composition::Role::Inclusion},
+}};
+
+template <typename Value, std::size_t N>
+const char *word_of(const std::array<std::pair<const char *, Value>, N> &words, Value value)
+{
+    for (const auto &[word, known] : words) {
+        if (known == value)
+            return word;
+    }
+    return nullptr;
+}
+
+// The production fields of one element, each with its attribute: one list
+// for reading and writing, so the two cannot drift apart.
+template <typename Group> struct TextField {
+    const char *attribute;
+    QString Group::*member;
+};
+
+const std::array<TextField<OrderInput>, 4> ORDER_FIELDS{{
+    {"pieces", &OrderInput::pieces},
+    {"piece-weight", &OrderInput::piece_weight},
+    {"bake-loss", &OrderInput::bake_loss},
+    {"dividing-loss", &OrderInput::dividing_loss},
+}};
+const std::array<TextField<PrefermentInput>, 3> PREFERMENT_FIELDS{{
+    {"share", &PrefermentInput::share},
+    {"hydration", &PrefermentInput::hydration},
+    {"seed", &PrefermentInput::seed},
+}};
+const std::array<TextField<TemperatureInput>, 6> TEMPERATURE_FIELDS{{
+    {"desired", &TemperatureInput::desired},
+    {"flour", &TemperatureInput::flour},
+    {"room", &TemperatureInput::room},
+    {"preferment", &TemperatureInput::preferment},
+    {"friction", &TemperatureInput::friction},
+    {"tap", &TemperatureInput::tap},
+}};
+const std::array<TextField<ProductionInput>, 1> MIXER_FIELDS{{
+    {"capacity", &ProductionInput::mixer_capacity},
+}};
+
+// ---- Reading
+
+// A root that is not a formula of this version: nothing further is read.
+struct NotThisFormat {
+    FormulaFault fault;
+};
+
+class FormulaReader : public XmlHandler {
+public:
+    FormulaReader(XmlFile &file, const Catalogue &catalogue) : file_(file)
+    {
+        if (const NameList *keys = catalogue.INGREDIENTS.find(KEY_LANGUAGE)) {
+            positions_.reserve(keys->size());
+            for (qsizetype i = 0; i < keys->size(); ++i)
+                positions_.insert(keys->at(i), i);
+        }
+    }
+
+    void start_element(int depth, const char *name, const XmlAttributes &attributes) override
+    {
+        saw_element_ = true;
+        if (depth == 1) {
+            read_root(name, attributes);
+        } else if (depth == 2) {
+            current_row_ = -1;
+            in_production_ = false;
+            if (is_named(name, "make"))
+                read_make(attributes);
+            else if (is_named(name, "row"))
+                read_row(attributes, false);
+            else if (is_named(name, "free"))
+                read_row(attributes, true);
+            else
+                in_production_ = is_named(name, "production");
+        } else if (depth == 3 && current_row_ >= 0 && is_named(name, "composition")) {
+            read_row_composition(attributes);
+        } else if (depth == 3 && in_production_) {
+            read_production(name, attributes);
+        }
+    }
+
+    void end_element(int depth) override
+    {
+        if (depth == 2) {
+            current_row_ = -1;
+            in_production_ = false;
+        }
+    }
+
+    void characters(std::string_view) override { }
+
+    [[nodiscard]] bool saw_element() const { return saw_element_; }
+    const std::optional<FormulaFault> &fault() const { return fault_; }
+    FormulaFileRead take() { return {std::nullopt, std::move(formula_), std::move(unknown_rows_)}; }
+
+private:
+    // Remembers the first fault; the rest of the file is still walked, so a
+    // document that is not well-formed is reported as such.
+    void fault(const QString &key, const QString &detail = {})
+    {
+        if (!fault_)
+            fault_ = FormulaFault{key, detail};
+    }
+
+    [[nodiscard]] QString line() const { return QString::number(file_.line()); }
+
+    // An attribute's text, empty when the tag has none; nothing (and the
+    // fault) when it is longer than any name.
+    std::optional<QString> text(const XmlAttributes &attributes, const char *name)
+    {
+        const char *value = attributes.value(name);
+        if (!value)
+            return QString();
+        std::optional<QString> read = name_from_utf8(value);
+        if (!read)
+            fault(u"file_long_text"_s, line());
+        return read;
+    }
+
+    // `name="value"` for a fault's detail, cut short when long.
+    static QString quoted(const char *name, const char *value)
+    {
+        return QString::fromUtf8(name) + u"=\""_s + quoted_content(QString::fromUtf8(value)) + u'"';
+    }
+
+    // A number attribute of 0 or more; fallback when the tag has none.
+    std::optional<double> amount(const XmlAttributes &attributes, const char *name, double fallback)
+    {
+        const char *value = attributes.value(name);
+        if (!value)
+            return fallback;
+        const std::optional<double> read = number_from_utf8(value);
+        if (!read || *read < 0.0) {
+            fault(u"file_value"_s, quoted(name, value));
+            return std::nullopt;
+        }
+        return *read;
+    }
+
+    template <typename Value, std::size_t N>
+    void word(const XmlAttributes &attributes, const char *name,
+        const std::array<std::pair<const char *, Value>, N> &words, Value &into)
+    {
+        const char *value = attributes.value(name);
+        if (!value)
+            return;
+        for (const auto &[known, meaning] : words) {
+            if (is_named(value, known)) {
+                into = meaning;
+                return;
+            }
+        }
+        fault(u"file_value"_s, quoted(name, value));
+    }
+
+    void read_root(const char *name, const XmlAttributes &attributes)
+    {
+        if (!is_named(name, "formula"))
+            throw NotThisFormat{{u"file_not_formula"_s, {}}};
+        const char *version = attributes.value("version");
+        if (!version)
+            throw NotThisFormat{{u"file_not_formula"_s, {}}};
+        if (!is_named(version, FORMAT_VERSION))
+            throw NotThisFormat{{u"file_version"_s, quoted_content(QString::fromUtf8(version))}};
+        if (std::optional<QString> read = text(attributes, "name"))
+            formula_.name = std::move(*read);
+        if (std::optional<QString> read = text(attributes, "kind"))
+            formula_.kind = std::move(*read);
+        if (std::optional<double> read = amount(attributes, "starter-hydration", 100.0))
+            formula_.starter_hydration = *read;
+    }
+
+    void read_make(const XmlAttributes &attributes)
+    {
+        word(attributes, "basis", BASES, formula_.basis);
+        if (std::optional<double> read = amount(attributes, "grams", 0.0))
+            formula_.amount = *read;
+    }
+
+    void read_row(const XmlAttributes &attributes, bool free)
+    {
+        const std::optional<QString> name = text(attributes, free ? "name" : "key");
+        if (!name)
+            return;
+        if (name->isEmpty()) {
+            fault(u"file_no_name"_s, line());
+            return;
+        }
+        WrittenRow row;
+        row.name = *name;
+        if (!free) {
+            const auto known = positions_.constFind(*name);
+            if (known != positions_.cend()) {
+                row.position = *known;
+                if (seen_positions_.contains(row.position)) {
+                    fault(u"file_duplicate"_s, quoted_content(*name));
+                    return;
+                }
+                seen_positions_.insert(row.position);
+            } else if (seen_unknown_.contains(*name)) {
+                fault(u"file_duplicate"_s, quoted_content(*name));
+                return;
+            } else {
+                seen_unknown_.insert(*name);
+            }
+        }
+        const char *percent = attributes.value("percent");
+        const std::optional<double> read = percent ? number_from_utf8(percent) : std::nullopt;
+        if (!read || *read < 0.0) {
+            fault(u"file_percent"_s, quoted_content(*name));
+            return;
+        }
+        // A formula holds the rows that have a share of the dough.
+        if (*read == 0.0)
+            return;
+        row.percent = *read;
+        if (!free && row.is_free())
+            unknown_rows_.append(row.name);
+        formula_.rows.push_back(std::move(row));
+        if (formula_.rows.back().is_free())
+            current_row_ = qsizetype(formula_.rows.size()) - 1;
+    }
+
+    void read_row_composition(const XmlAttributes &attributes)
+    {
+        WrittenRow &row = formula_.rows[std::size_t(current_row_)];
+        row.composition = read_composition(attributes);
+        if (!row.composition)
+            fault(u"file_composition"_s, quoted_content(row.name));
+        current_row_ = -1; // the first composition counts, as in the ingredient file
+    }
+
+    template <typename Group, std::size_t N>
+    void read_fields(const XmlAttributes &attributes, const std::array<TextField<Group>, N> &fields, Group &group)
+    {
+        for (const auto &[attribute, member] : fields) {
+            if (std::optional<QString> read = text(attributes, attribute))
+                group.*member = std::move(*read);
+        }
+    }
+
+    void read_production(const char *name, const XmlAttributes &attributes)
+    {
+        ProductionInput &production = formula_.production;
+        if (is_named(name, "order")) {
+            read_fields(attributes, ORDER_FIELDS, production.order);
+            word(attributes, "weighed-as", PIECE_WEIGHTS, production.order.weighed_as);
+        } else if (is_named(name, "preferment")) {
+            read_fields(attributes, PREFERMENT_FIELDS, production.preferment);
+            word(attributes, "kind", PREFERMENTS, production.preferment.kind);
+        } else if (is_named(name, "temperature")) {
+            read_fields(attributes, TEMPERATURE_FIELDS, production.temperature);
+        } else if (is_named(name, "mixer")) {
+            read_fields(attributes, MIXER_FIELDS, production);
+        }
+    }
+
+    XmlFile &file_;
+    QHash<QString, qsizetype> positions_; // key-language name -> place in the lists
+    QSet<qsizetype> seen_positions_;
+    QSet<QString> seen_unknown_;
+    WrittenFormula formula_;
+    QStringList unknown_rows_;
+    std::optional<FormulaFault> fault_;
+    qsizetype current_row_ = -1; // the free row whose composition may follow
+    bool in_production_ = false;
+    bool saw_element_ = false;
+};
+
+FormulaFileRead refused(FormulaFault fault)
+{
+    FormulaFileRead read;
+    read.fault = std::move(fault);
+    return read;
+}
+
+FormulaFault fault_of(const DataFileError &error, bool saw_element)
+{
+    using Kind = DataFileError::Kind;
+    switch (error.kind) {
+    case Kind::NotFound:
+        return {u"file_not_found"_s, {}};
+    case Kind::Directory:
+        return {u"file_directory"_s, {}};
+    case Kind::NotRegular:
+        return {u"file_not_regular"_s, {}};
+    case Kind::Unreadable:
+        return {u"file_unreadable"_s, error.error_number ? qt_error_string(error.error_number) : error.error};
+    case Kind::OutOfMemory:
+        return {u"file_memory"_s, {}};
+    case Kind::NoElement:
+        // Nothing but blanks, a declaration or comments.
+        if (!saw_element)
+            return {u"file_empty"_s, {}};
+        break;
+    case Kind::EntityLimit:
+        return {u"file_entities"_s, QString::number(error.line), error.column};
+    case Kind::NotWellFormed:
+    case Kind::Content:
+        break;
+    }
+    return {u"file_not_xml"_s, QString::number(error.line), error.column};
+}
+
+// ---- Writing
+
+// Text as an attribute value. A character XML 1.0 cannot hold (a control
+// character pasted into a name, half of a surrogate pair) is written as
+// U+FFFD, so the file always reads back.
+QString escaped(QStringView text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            out += c;
+            out += text[++i];
+            continue;
+        }
+        switch (c.unicode()) {
+        case u'&':
+            out += u"&amp;"_s;
+            break;
+        case u'<':
+            out += u"&lt;"_s;
+            break;
+        case u'>':
+            out += u"&gt;"_s;
+            break;
+        case u'"':
+            out += u"&quot;"_s;
+            break;
+        // Blanks other than the space become spaces in an attribute unless
+        // written as references.
+        case u'\t':
+            out += u"&#9;"_s;
+            break;
+        case u'\n':
+            out += u"&#10;"_s;
+            break;
+        case u'\r':
+            out += u"&#13;"_s;
+            break;
+        default:
+            if (c.unicode() < 0x20 || c.isSurrogate() || c.unicode() == 0xfffe || c.unicode() == 0xffff)
+                out += QChar::ReplacementCharacter;
+            else
+                out += c;
+        }
+    }
+    return out;
+}
+
+// The shortest text that reads back as exactly this number.
+QString number_text(double value)
+{
+    std::array<char, 32> buffer{};
+    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
+    return QString::fromLatin1(buffer.data(), result.ptr - buffer.data());
+}
+
+class Writer {
+public:
+    void open(int depth, const char *element) { out_ += QString(2 * depth, u' ') + u'<' + QLatin1String(element); }
+    void attribute(const char *name, QStringView value)
+    {
+        out_ += u' ' + QLatin1String(name) + u"=\""_s + escaped(value) + u'"';
+    }
+    void attribute(const char *name, double value) { attribute(name, number_text(value)); }
+    void attribute(const char *name, const char *word) { attribute(name, QString::fromLatin1(word)); }
+    void end_empty() { out_ += u"/>\n"_s; }
+    void end_open() { out_ += u">\n"_s; }
+    void close(int depth, const char *element)
+    {
+        out_ += QString(2 * depth, u' ') + u"</"_s + QLatin1String(element) + u">\n"_s;
+    }
+    template <typename Group, std::size_t N> void fields(const std::array<TextField<Group>, N> &all, const Group &group)
+    {
+        for (const auto &[name, member] : all)
+            attribute(name, group.*member);
+    }
+    [[nodiscard]] QByteArray bytes() const { return out_.toUtf8(); }
+
+private:
+    QString out_ = u"<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"_s;
+};
+
+void write_composition(Writer &writer, const Composition &composition)
+{
+    writer.open(2, "composition");
+    if (const char *role = word_of(ROLES, composition.role))
+        writer.attribute("role", role);
+    const std::pair<const char *, double> shares[] = {
+        {"flour", composition.flour},
+        {"water", composition.water},
+        {"fat", composition.fat},
+        {"sugar", composition.sugar},
+        {"salt", composition.salt},
+    };
+    for (const auto &[name, share] : shares) {
+        if (share != 0.0)
+            writer.attribute(name, share);
+    }
+    if (composition.yeast == Composition::Yeast::Fresh)
+        writer.attribute("yeast", "fresh");
+    else if (composition.yeast == Composition::Yeast::Dry)
+        writer.attribute("yeast", "dry");
+    writer.end_empty();
+}
+
+bool is_amount(double value)
+{
+    return std::isfinite(value) && value >= 0.0;
+}
+
+} // namespace
+
+QString formula_fault_text(const QString &language, const FormulaFault &fault)
+{
+    const QString text = formula_text(language, fault.key);
+    if (text.contains(u"%2"))
+        return text.arg(fault.detail, QString::number(fault.column));
+    if (text.contains(u"%1"))
+        return text.arg(fault.detail);
+    return text;
+}
+
+QString formula_file_error(const QString &language, const QString &path, const FormulaFault &fault)
+{
+    return formula_text(language, u"file_error").arg(path, formula_fault_text(language, fault));
+}
+
+FormulaFileRead read_formula_file(const QString &path, const Catalogue &catalogue)
+{
+    bool saw_element = false;
+    try {
+        XmlFile file(path);
+        if (file.size() > LARGEST_FORMULA_FILE)
+            return refused({u"file_too_large"_s, QString::number(LARGEST_FORMULA_FILE / (1024 * 1024))});
+        if (file.size() == 0)
+            return refused({u"file_empty"_s, {}});
+        FormulaReader reader(file, catalogue);
+        try {
+            file.read(reader);
+        } catch (...) {
+            saw_element = reader.saw_element();
+            throw;
+        }
+        if (reader.fault())
+            return refused(*reader.fault());
+        return reader.take();
+    } catch (const NotThisFormat &refusal) {
+        return refused(refusal.fault);
+    } catch (const DataFileError &error) {
+        return refused(fault_of(error, saw_element));
+    } catch (const std::bad_alloc &) {
+        return refused({u"file_memory"_s, {}});
+    }
+}
+
+std::optional<QString> write_formula_file(
+    const QString &path, const WrittenFormula &formula, const Catalogue &catalogue)
+{
+    // A number that would not read back is refused before anything is
+    // written, so the file on disk is never one the program cannot open.
+    if (!is_amount(formula.starter_hydration) || !is_amount(formula.amount))
+        return u"the formula holds a figure that is not a number of 0 or more"_s;
+    const NameList *keys = catalogue.INGREDIENTS.find(KEY_LANGUAGE);
+    Writer writer;
+    writer.open(0, "formula");
+    writer.attribute("version", FORMAT_VERSION);
+    writer.attribute("name", formula.name);
+    writer.attribute("kind", formula.kind);
+    writer.attribute("starter-hydration", formula.starter_hydration);
+    writer.end_open();
+
+    writer.open(1, "make");
+    writer.attribute("basis", word_of(BASES, formula.basis));
+    writer.attribute("grams", formula.amount);
+    writer.end_empty();
+
+    for (const WrittenRow &row : formula.rows) {
+        if (!is_amount(row.percent))
+            return u"the percentage of %1 is not a number of 0 or more"_s.arg(row.name);
+        if (row.is_free()) {
+            writer.open(1, "free");
+            writer.attribute("name", row.name);
+            writer.attribute("percent", row.percent);
+            if (row.composition) {
+                writer.end_open();
+                write_composition(writer, *row.composition);
+                writer.close(1, "free");
+            } else {
+                writer.end_empty();
+            }
+        } else {
+            if (!keys || row.position >= keys->size())
+                return u"the row %1 is not in the ingredient list"_s.arg(row.name);
+            writer.open(1, "row");
+            writer.attribute("key", keys->at(row.position));
+            writer.attribute("percent", row.percent);
+            writer.end_empty();
+        }
+    }
+
+    const ProductionInput &production = formula.production;
+    writer.open(1, "production");
+    writer.end_open();
+    writer.open(2, "order");
+    writer.fields(ORDER_FIELDS, production.order);
+    writer.attribute("weighed-as", word_of(PIECE_WEIGHTS, production.order.weighed_as));
+    writer.end_empty();
+    writer.open(2, "preferment");
+    writer.attribute("kind", word_of(PREFERMENTS, production.preferment.kind));
+    writer.fields(PREFERMENT_FIELDS, production.preferment);
+    writer.end_empty();
+    writer.open(2, "temperature");
+    writer.fields(TEMPERATURE_FIELDS, production.temperature);
+    writer.end_empty();
+    writer.open(2, "mixer");
+    writer.fields(MIXER_FIELDS, production);
+    writer.end_empty();
+    writer.close(1, "production");
+    writer.close(0, "formula");
+
+    // The sheet's writer is the program's one atomic write: the old file is
+    // replaced only once every byte is down, and keeps its permission bits.
+    return write_pdf(path, writer.bytes());
+}
+
+QString formula_file_name(const QString &formula_name)
+{
+    QString name = formula_name.trimmed();
+    name.replace(u'/', u'-');
+    name.remove(QChar(u'\0'));
+    if (name.isEmpty())
+        return {};
+    constexpr auto SUFFIX = ".xml"_L1;
+    if (name.endsWith(SUFFIX, Qt::CaseInsensitive))
+        name.chop(SUFFIX.size());
+    if (name.isEmpty())
+        return {};
+    // Most file systems hold 255 bytes in a name; a longer proposal could
+    // only fail to save. Cut between characters, never inside one.
+    constexpr qsizetype LONGEST = 255 - SUFFIX.size();
+    qsizetype bytes = 0;
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        const char16_t c = name[i].unicode();
+        const bool pair = QChar::isHighSurrogate(c) && i + 1 < name.size() && name[i + 1].isLowSurrogate();
+        const qsizetype width = pair ? 4 : c < 0x80 ? 1 : c < 0x800 ? 2 : 3;
+        if (bytes + width > LONGEST) {
+            name.truncate(i);
+            break;
+        }
+        bytes += width;
+        if (pair)
+            ++i;
+    }
+    return name + SUFFIX;
+}
 
 } // namespace corvalen

@@ -1,0 +1,678 @@
+// The formula file: what is written reads back as it was, a failed write
+// leaves the old file whole, and files built to hurt end in a fault that
+// names what is wrong, quickly.
+
+#include "catalogue/catalogue.h"
+#include "catalogue/languages.h"
+#include "formula/formula_file.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <chrono>
+#include <cmath>
+#include <condition_variable>
+#include <mutex>
+#include <optional>
+#include <thread>
+
+#include <cerrno>
+#include <csignal>
+
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace corvalen;
+using namespace Qt::StringLiterals;
+
+Q_DECLARE_METATYPE(WrittenFormula)
+
+namespace {
+
+const Catalogue &catalogue()
+{
+    static const Catalogue shipped = build_catalogue(QStringLiteral(CORVALEN_SOURCE_DATA_DIR));
+    return shipped;
+}
+
+qsizetype position_of(const QString &key)
+{
+    const qsizetype at = catalogue().INGREDIENTS.find(KEY_LANGUAGE)->indexOf(key);
+    if (at < 0)
+        qFatal("no ingredient %s", qPrintable(key));
+    return at;
+}
+
+WrittenRow ingredient(const QString &key, double percent)
+{
+    WrittenRow row;
+    row.position = position_of(key);
+    row.name = key;
+    row.percent = percent;
+    return row;
+}
+
+WrittenRow free_row(const QString &name, double percent, std::optional<Composition> composition = std::nullopt)
+{
+    WrittenRow row;
+    row.name = name;
+    row.percent = percent;
+    row.composition = composition;
+    return row;
+}
+
+WrittenFormula campagne()
+{
+    WrittenFormula formula;
+    formula.name = u"Pain de campagne"_s;
+    formula.kind = u"bread"_s;
+    formula.amount = 1000.0;
+    formula.rows = {ingredient(u"Bloem (g)"_s, 80.0), ingredient(u"Volkorenmeel (g)"_s, 20.0),
+        ingredient(u"Water (ml)"_s, 68.0), ingredient(u"Zout (g)"_s, 2.0), ingredient(u"Desem (g)"_s, 20.0)};
+    return formula;
+}
+
+void compare(const WrittenFormula &read, const WrittenFormula &written)
+{
+    QCOMPARE(read.name, written.name);
+    QCOMPARE(read.kind, written.kind);
+    QCOMPARE(read.starter_hydration, written.starter_hydration);
+    QCOMPARE(read.basis, written.basis);
+    QCOMPARE(read.amount, written.amount);
+    QCOMPARE(read.rows.size(), written.rows.size());
+    for (std::size_t i = 0; i < read.rows.size(); ++i) {
+        const WrittenRow &got = read.rows[i];
+        const WrittenRow &want = written.rows[i];
+        QCOMPARE(got.position, want.position);
+        QCOMPARE(got.name, want.name);
+        QCOMPARE(got.percent, want.percent); // exact: the text reads back bit for bit
+        QCOMPARE(got.composition.has_value(), want.composition.has_value());
+        if (want.composition)
+            QVERIFY(*got.composition == *want.composition);
+        QCOMPARE(got.extra_key, QString()); // never saved
+    }
+    const ProductionInput &got = read.production;
+    const ProductionInput &want = written.production;
+    QCOMPARE(got.order.pieces, want.order.pieces);
+    QCOMPARE(got.order.piece_weight, want.order.piece_weight);
+    QCOMPARE(got.order.weighed_as, want.order.weighed_as);
+    QCOMPARE(got.order.bake_loss, want.order.bake_loss);
+    QCOMPARE(got.order.dividing_loss, want.order.dividing_loss);
+    QCOMPARE(got.preferment.kind, want.preferment.kind);
+    QCOMPARE(got.preferment.share, want.preferment.share);
+    QCOMPARE(got.preferment.hydration, want.preferment.hydration);
+    QCOMPARE(got.preferment.seed, want.preferment.seed);
+    QCOMPARE(got.temperature.desired, want.temperature.desired);
+    QCOMPARE(got.temperature.flour, want.temperature.flour);
+    QCOMPARE(got.temperature.room, want.temperature.room);
+    QCOMPARE(got.temperature.preferment, want.temperature.preferment);
+    QCOMPARE(got.temperature.friction, want.temperature.friction);
+    QCOMPARE(got.temperature.tap, want.temperature.tap);
+    QCOMPARE(got.mixer_capacity, want.mixer_capacity);
+}
+
+QByteArray contents(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
+
+void put(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
+        qFatal("cannot write %s", qPrintable(path));
+}
+
+// A formula file with these rows (and anything else) inside its root.
+QByteArray formula_with(const QByteArray &inside)
+{
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<formula version=\"1\" name=\"Test\">\n" + inside
+        + "\n</formula>\n";
+}
+
+// Nine levels of entities, each ten of the one below: 10^9 characters.
+QByteArray entity_bomb()
+{
+    QByteArray doc = "<?xml version=\"1.0\"?>\n<!DOCTYPE formula [\n<!ENTITY e0 \"bread\">\n";
+    for (int level = 1; level < 10; ++level) {
+        doc += "<!ENTITY e" + QByteArray::number(level) + " \"";
+        for (int k = 0; k < 10; ++k)
+            doc += "&e" + QByteArray::number(level - 1) + ';';
+        doc += "\">\n";
+    }
+    return doc + "]>\n<formula version=\"1\" name=\"&e9;\"/>\n";
+}
+
+// Opens the write end of a FIFO after a while, so a reader that blocks on
+// it comes back and the test fails instead of hanging.
+class FifoWatchdog {
+public:
+    explicit FifoWatchdog(const QString &path) : path_(QFile::encodeName(path)), thread_([this] { watch(); }) { }
+    ~FifoWatchdog()
+    {
+        {
+            std::lock_guard lock(mutex_);
+            done_ = true;
+        }
+        wake_.notify_one();
+        thread_.join();
+    }
+    FifoWatchdog(const FifoWatchdog &) = delete;
+    FifoWatchdog &operator=(const FifoWatchdog &) = delete;
+
+private:
+    void watch()
+    {
+        std::unique_lock lock(mutex_);
+        while (!wake_.wait_for(lock, std::chrono::seconds(10), [this] { return done_; })) {
+            const int fd = ::open(path_.constData(), O_WRONLY | O_NONBLOCK);
+            if (fd >= 0)
+                ::close(fd);
+        }
+    }
+
+    QByteArray path_;
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    bool done_ = false;
+    std::thread thread_;
+};
+
+// Files that are not what they claim, each made in the test's directory.
+enum class Make { Bytes, Nothing, Directory, Fifo, Sparse100MB, SymlinkLoop, Unreadable };
+
+} // namespace
+
+Q_DECLARE_METATYPE(Make)
+
+class TestFormulaFile : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { QVERIFY(catalogue().INGREDIENTS.find(KEY_LANGUAGE)); }
+
+    void write_then_read_gives_the_same_formula_data()
+    {
+        QTest::addColumn<WrittenFormula>("formula");
+
+        QTest::newRow("plain") << campagne();
+
+        WrittenFormula with_free = campagne();
+        Composition raisins;
+        raisins.role = Composition::Role::Inclusion;
+        raisins.water = 0.15;
+        raisins.sugar = 0.59;
+        Composition yeast;
+        yeast.yeast = Composition::Yeast::Fresh;
+        yeast.water = 0.7;
+        with_free.rows.push_back(free_row(u"Rozijnen"_s, 20.0, raisins));
+        with_free.rows.push_back(free_row(u"Zuurdesemgist"_s, 0.5, yeast));
+        with_free.rows.push_back(free_row(u"Noten"_s, 12.5));
+        with_free.rows.push_back(free_row(u"Empty make-up"_s, 1.0, Composition{}));
+        QTest::newRow("free rows, with and without composition") << with_free;
+
+        WrittenFormula production = campagne();
+        production.basis = MakeBasis::Order;
+        production.starter_hydration = 75.0;
+        production.production.order = {u"40"_s, u"500"_s, PieceWeight::Dough, u"12"_s, u"2,5"_s};
+        production.production.preferment = {Preferment::Levain, u"20"_s, u"100"_s, u"20"_s};
+        production.production.temperature = {u"26"_s, u"20"_s, u"22"_s, u"24"_s, u"12"_s, u"15"_s};
+        production.production.mixer_capacity = u"10"_s;
+        QTest::newRow("every production field") << production;
+
+        WrittenFormula typed = campagne();
+        typed.basis = MakeBasis::Dough;
+        typed.production.order = {u" abc "_s, u""_s, PieceWeight::Baked, u"-3"_s, u"1e999"_s};
+        typed.production.preferment.kind = Preferment::Biga;
+        typed.production.temperature.tap = u"\t"_s;
+        QTest::newRow("production fields as typed, not numbers") << typed;
+
+        WrittenFormula marked = campagne();
+        marked.name = u"Pain \"au\" <levain> & co 'maison' \u00e9\u00e8 \u4e2d\u6587 \U0001F35E"_s;
+        marked.kind = u"sweet pastry"_s;
+        marked.rows.push_back(free_row(u"Tab\tline\nreturn\r&amp; \U0001F330"_s, 3.0));
+        marked.rows.push_back(free_row(u"  spaced  "_s, 4.0));
+        QTest::newRow("unicode, markup and blanks in names") << marked;
+
+        WrittenFormula extremes = campagne();
+        extremes.starter_hydration = 0.1 + 0.2;
+        extremes.amount = 1e300;
+        extremes.rows
+            = {ingredient(u"Bloem (g)"_s, 100.0), ingredient(u"Zout (g)"_s, 1e-7), ingredient(u"Water (ml)"_s, 1e300),
+                ingredient(u"Verse gist (g)"_s, 4.9406564584124654e-324), free_row(u"Third"_s, 1.0 / 3.0)};
+        QTest::newRow("tiny, huge and inexact numbers") << extremes;
+
+        WrittenFormula bare;
+        bare.rows = {free_row(u"Only a free row"_s, 100.0)};
+        QTest::newRow("no name, no kind, no ingredient row") << bare;
+    }
+    void write_then_read_gives_the_same_formula()
+    {
+        QFETCH(WrittenFormula, formula);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"formula.xml"_s);
+        // A longer file at the path first: the new one replaces it whole.
+        WrittenFormula longer = campagne();
+        for (int i = 0; i < 50; ++i)
+            longer.rows.push_back(free_row(u"Filler %1"_s.arg(i), 1.0));
+        QCOMPARE(write_formula_file(path, longer, catalogue()), std::nullopt);
+
+        QCOMPARE(write_formula_file(path, formula, catalogue()), std::nullopt);
+        const FormulaFileRead read = read_formula_file(path, catalogue());
+        QVERIFY2(!read.fault, qPrintable(read.fault ? formula_fault_text(u"EN"_s, *read.fault) : QString()));
+        QVERIFY(read.formula);
+        QVERIFY(read.unknown_rows.isEmpty());
+        compare(*read.formula, formula);
+    }
+
+    // The format as documented, byte for byte.
+    void written_file_is_the_documented_format()
+    {
+        WrittenFormula formula = campagne();
+        formula.rows = {ingredient(u"Bloem (g)"_s, 100.0), ingredient(u"Water (ml)"_s, 65.5)};
+        Composition raisins;
+        raisins.role = Composition::Role::Inclusion;
+        raisins.water = 0.15;
+        raisins.sugar = 0.59;
+        formula.rows.push_back(free_row(u"Rozijnen & noten"_s, 20.0, raisins));
+        formula.rows.push_back(free_row(u"Zaden"_s, 5.0));
+        formula.production.preferment = {Preferment::Poolish, u"30"_s, u""_s, u"0,1"_s};
+        formula.production.order.pieces = u"12"_s;
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"f.xml"_s);
+        QCOMPARE(write_formula_file(path, formula, catalogue()), std::nullopt);
+        const QByteArray expected = R"xml(<?xml version="1.0" encoding="UTF-8"?>
+<formula version="1" name="Pain de campagne" kind="bread" starter-hydration="100">
+  <make basis="flour" grams="1000"/>
+  <row key="Bloem (g)" percent="100"/>
+  <row key="Water (ml)" percent="65.5"/>
+  <free name="Rozijnen &amp; noten" percent="20">
+    <composition role="inclusion" water="0.15" sugar="0.59"/>
+  </free>
+  <free name="Zaden" percent="5"/>
+  <production>
+    <order pieces="12" piece-weight="" bake-loss="" dividing-loss="" weighed-as="baked"/>
+    <preferment kind="poolish" share="30" hydration="" seed="0,1"/>
+    <temperature desired="" flour="" room="" preferment="" friction="" tap=""/>
+    <mixer capacity=""/>
+  </production>
+</formula>
+)xml";
+        QCOMPARE(contents(path), expected);
+    }
+
+    // A character no XML file can hold is written as U+FFFD, so the file
+    // still opens.
+    void unwritable_characters_become_replacement_characters()
+    {
+        WrittenFormula formula = campagne();
+        formula.name = u"Bell\u0007 and NUL"_s + QChar(u'\0') + u"!"_s + QChar(0xd800) + QChar(0xfffe);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"f.xml"_s);
+        QCOMPARE(write_formula_file(path, formula, catalogue()), std::nullopt);
+        const FormulaFileRead read = read_formula_file(path, catalogue());
+        QVERIFY(read.formula);
+        QCOMPARE(read.formula->name, u"Bell\uFFFD and NUL\uFFFD!\uFFFD\uFFFD"_s);
+    }
+
+    void figures_that_cannot_be_written_are_refused_data()
+    {
+        QTest::addColumn<WrittenFormula>("formula");
+        WrittenFormula nan_percent = campagne();
+        nan_percent.rows[0].percent = std::nan("");
+        QTest::newRow("a percentage that is not a number") << nan_percent;
+        WrittenFormula infinite = campagne();
+        infinite.amount = HUGE_VAL;
+        QTest::newRow("an infinite amount") << infinite;
+        WrittenFormula negative = campagne();
+        negative.starter_hydration = -1.0;
+        QTest::newRow("a negative starter hydration") << negative;
+        WrittenFormula outside = campagne();
+        outside.rows[0].position = 10'000;
+        QTest::newRow("a row outside the ingredient list") << outside;
+    }
+    void figures_that_cannot_be_written_are_refused()
+    {
+        QFETCH(WrittenFormula, formula);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"f.xml"_s);
+        put(path, "the old file");
+        const std::optional<QString> failure = write_formula_file(path, formula, catalogue());
+        QVERIFY(failure);
+        QVERIFY(!failure->isEmpty());
+        QCOMPARE(contents(path), QByteArray("the old file"));
+    }
+
+    void failed_write_leaves_the_old_file_data()
+    {
+        QTest::addColumn<QString>("case_name");
+        QTest::newRow("the system's file size limit is hit while writing") << u"limit"_s;
+        QTest::newRow("the folder is a regular file") << u"parent file"_s;
+        QTest::newRow("the path is a folder") << u"folder"_s;
+        QTest::newRow("the folder is read-only") << u"read-only"_s;
+    }
+    void failed_write_leaves_the_old_file()
+    {
+        QFETCH(QString, case_name);
+        QTemporaryDir dir;
+        const QString old_path = dir.filePath(u"old.xml"_s);
+        WrittenFormula old_formula = campagne();
+        old_formula.name = u"The old formula"_s;
+        QCOMPARE(write_formula_file(old_path, old_formula, catalogue()), std::nullopt);
+        const QByteArray old_bytes = contents(old_path);
+
+        QString path = old_path;
+        std::optional<QString> failure;
+        if (case_name == u"limit"_s) {
+            // Larger than the limit: it can only fail part way.
+            WrittenFormula large = campagne();
+            for (int i = 0; i < 200; ++i)
+                large.rows.push_back(free_row(u"Row %1"_s.arg(i), 1.0));
+            rlimit before{};
+            ::getrlimit(RLIMIT_FSIZE, &before);
+            rlimit limit = before;
+            limit.rlim_cur = rlim_t(old_bytes.size() + 100);
+            const auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
+            ::setrlimit(RLIMIT_FSIZE, &limit);
+            failure = write_formula_file(path, large, catalogue());
+            ::setrlimit(RLIMIT_FSIZE, &before);
+            std::signal(SIGXFSZ, old_handler);
+        } else if (case_name == u"parent file"_s) {
+            path = old_path + u"/formula.xml"_s;
+            failure = write_formula_file(path, campagne(), catalogue());
+        } else if (case_name == u"folder"_s) {
+            QVERIFY(QDir(dir.path()).mkdir(u"folder"_s));
+            path = dir.filePath(u"folder"_s);
+            failure = write_formula_file(path, campagne(), catalogue());
+            QVERIFY(QFileInfo(path).isDir());
+        } else {
+            if (::geteuid() == 0)
+                QSKIP("root writes into a read-only folder");
+            QVERIFY(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner));
+            failure = write_formula_file(path, campagne(), catalogue());
+            QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        }
+        QVERIFY(failure);
+        QVERIFY(!failure->isEmpty());
+        QCOMPARE(contents(old_path), old_bytes);
+        // No half-written copy is left beside it.
+        QStringList left = QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+        left.removeAll(u"folder"_s);
+        QCOMPARE(left, QStringList{u"old.xml"_s});
+    }
+
+    void reads_what_the_file_says_data()
+    {
+        QTest::addColumn<QByteArray>("inside");
+        QTest::addColumn<QStringList>("rows"); // name@position=percent, in order
+        QTest::addColumn<QStringList>("unknown_rows");
+
+        const QString flour = QString::number(position_of(u"Bloem (g)"_s));
+        const QString water = QString::number(position_of(u"Water (ml)"_s));
+        QTest::newRow("rows keep the file's order")
+            << QByteArray("<row key=\"Water (ml)\" percent=\"70\"/><row key=\"Bloem (g)\" percent=\"100\"/>")
+            << QStringList{u"Water (ml)@"_s + water + u"=70"_s, u"Bloem (g)@"_s + flour + u"=100"_s} << QStringList{};
+        QTest::newRow("an unknown key is a free row")
+            << QByteArray("<row key=\"Bloem (g)\" percent=\"90\"/><row key=\"Teff (g)\" percent=\"10\"/>")
+            << QStringList{u"Bloem (g)@"_s + flour + u"=90"_s, u"Teff (g)@-1=10"_s} << QStringList{u"Teff (g)"_s};
+        QTest::newRow("rows at 0 are left out, unknown or not")
+            << QByteArray("<row key=\"Bloem (g)\" percent=\"100\"/><row key=\"Water (ml)\" percent=\"0\"/>"
+                          "<row key=\"Teff (g)\" percent=\"0.0\"/><free name=\"Noten\" percent=\"-0\"/>")
+            << QStringList{u"Bloem (g)@"_s + flour + u"=100"_s} << QStringList{};
+        QTest::newRow("a key is matched exactly, not by its translation")
+            << QByteArray("<row key=\"Flour (g)\" percent=\"100\"/><row key=\"bloem (g)\" percent=\"5\"/>")
+            << QStringList{u"Flour (g)@-1=100"_s, u"bloem (g)@-1=5"_s} << QStringList{u"Flour (g)"_s, u"bloem (g)"_s};
+        QTest::newRow("unknown elements and attributes are passed over")
+            << QByteArray("<note>hello</note><row key=\"Bloem (g)\" percent=\"100\" colour=\"white\">"
+                          "<row key=\"Water (ml)\" percent=\"5\"/></row><production><oven heat=\"250\"/></production>")
+            << QStringList{u"Bloem (g)@"_s + flour + u"=100"_s} << QStringList{};
+        QTest::newRow("numbers with blanks and exponents")
+            << QByteArray("<row key=\"Bloem (g)\" percent=\" 1e2 \"/><free name=\"x\" percent=\"+2.50\"/>")
+            << QStringList{u"Bloem (g)@"_s + flour + u"=100"_s, u"x@-1=2.5"_s} << QStringList{};
+    }
+    void reads_what_the_file_says()
+    {
+        QFETCH(QByteArray, inside);
+        QFETCH(QStringList, rows);
+        QFETCH(QStringList, unknown_rows);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"f.xml"_s);
+        put(path, formula_with(inside));
+        const FormulaFileRead read = read_formula_file(path, catalogue());
+        QVERIFY2(!read.fault, qPrintable(read.fault ? formula_fault_text(u"EN"_s, *read.fault) : QString()));
+        QStringList got;
+        for (const WrittenRow &row : read.formula->rows)
+            got << row.name + u'@' + QString::number(row.position) + u'=' + QString::number(row.percent);
+        QCOMPARE(got, rows);
+        QCOMPARE(read.unknown_rows, unknown_rows);
+    }
+
+    void missing_parts_read_as_their_defaults()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"f.xml"_s);
+        put(path, "<formula version=\"1\"/>");
+        const FormulaFileRead read = read_formula_file(path, catalogue());
+        QVERIFY(read.formula);
+        compare(*read.formula, WrittenFormula{});
+    }
+
+    void hostile_file_ends_in_its_fault_data()
+    {
+        QTest::addColumn<Make>("make");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("detail"); // "*": any
+
+        auto bytes = [](const char *name, const QByteArray &content, const char *key, const QString &detail) {
+            QTest::newRow(name) << Make::Bytes << content << QString::fromLatin1(key) << detail;
+        };
+        auto thing = [](const char *name, Make make, const char *key, const QString &detail) {
+            QTest::newRow(name) << make << QByteArray() << QString::fromLatin1(key) << detail;
+        };
+        thing("missing file", Make::Nothing, "file_not_found", u""_s);
+        thing("a directory", Make::Directory, "file_directory", u""_s);
+        thing("a FIFO", Make::Fifo, "file_not_regular", u""_s);
+        thing("a symbolic link loop", Make::SymlinkLoop, "file_unreadable", qt_error_string(ELOOP));
+        thing("no read permission", Make::Unreadable, "file_unreadable", qt_error_string(EACCES));
+        thing("100 MB", Make::Sparse100MB, "file_too_large", u"4"_s);
+        bytes("0 bytes", "", "file_empty", u""_s);
+        bytes("blanks only", " \n\t\r\n ", "file_empty", u""_s);
+        bytes("a declaration and a comment only", "<?xml version=\"1.0\"?>\n<!-- nothing -->\n", "file_empty", u""_s);
+        bytes("not well-formed", "<formula version=\"1\">\n  <row key=\"Bloem (g)\" percent=\"80\">\n</formula>\n",
+            "file_not_xml", u"3"_s);
+        bytes(
+            "cut short", "<formula version=\"1\">\n<row key=\"Bloem (g)\" percent=\"80\"/>\n", "file_not_xml", u"3"_s);
+        bytes("not UTF-8", "<formula version=\"1\" name=\"Pain \xff\xfe\"/>", "file_not_xml", u"1"_s);
+        bytes("text, not XML", "Bloem 80 %\nWater 65 %\n", "file_not_xml", u"1"_s);
+        bytes("entity bomb", entity_bomb(), "file_entities", u"*"_s);
+        QByteArray deep = "<formula version=\"1\">";
+        for (int i = 0; i < 100'000; ++i)
+            deep += "<a>";
+        bytes("deep nesting, never closed", deep, "file_not_xml", u"1"_s);
+        bytes("unknown root", "<ingredients><ingredient name=\"Bloem (g)\"/></ingredients>", "file_not_formula", u""_s);
+        bytes("root in a namespace", "<f:formula xmlns:f=\"urn:x\" version=\"1\"/>", "file_not_formula", u""_s);
+        bytes("no version", "<formula name=\"Pain\"/>", "file_not_formula", u""_s);
+        bytes("a later version", "<formula version=\"2\"/>", "file_version", u"2"_s);
+        for (const char *percent : {"abc", "-5", "", " ", "1e999", "nan", "inf", "0x10", "80,5"}) {
+            QTest::newRow(qPrintable(u"percentage \"%1\""_s.arg(QString::fromLatin1(percent))))
+                << Make::Bytes << formula_with("<row key=\"Bloem (g)\" percent=\"" + QByteArray(percent) + "\"/>")
+                << u"file_percent"_s << u"Bloem (g)"_s;
+        }
+        bytes("percentage missing", formula_with("<free name=\"Noten\"/>"), "file_percent", u"Noten"_s);
+        bytes("negative percentage of an unknown row", formula_with("<row key=\"Teff\" percent=\"-1\"/>"),
+            "file_percent", u"Teff"_s);
+        bytes("the same key twice",
+            formula_with("<row key=\"Bloem (g)\" percent=\"80\"/><row key=\"Bloem (g)\" percent=\"20\"/>"),
+            "file_duplicate", u"Bloem (g)"_s);
+        bytes("the same unknown key twice",
+            formula_with("<row key=\"Teff\" percent=\"80\"/><row key=\"Teff\" percent=\"20\"/>"), "file_duplicate",
+            u"Teff"_s);
+        bytes("a row without a key", formula_with("<row percent=\"80\"/>"), "file_no_name", u"3"_s);
+        bytes("a free row with an empty name", formula_with("<free name=\"\" percent=\"8\"/>"), "file_no_name", u"3"_s);
+        bytes("unknown basis", formula_with("<make basis=\"loaf\" grams=\"10\"/>"), "file_value", u"basis=\"loaf\""_s);
+        bytes("grams that do not read", formula_with("<make basis=\"flour\" grams=\"1 kg\"/>"), "file_value",
+            u"grams=\"1 kg\""_s);
+        bytes("negative grams", formula_with("<make grams=\"-1000\"/>"), "file_value", u"grams=\"-1000\""_s);
+        bytes("starter hydration that does not read", "<formula version=\"1\" starter-hydration=\"wet\"/>",
+            "file_value", u"starter-hydration=\"wet\""_s);
+        bytes("unknown pre-ferment", formula_with("<production><preferment kind=\"sponge\"/></production>"),
+            "file_value", u"kind=\"sponge\""_s);
+        bytes("unknown piece weight", formula_with("<production><order weighed-as=\"raw\"/></production>"),
+            "file_value", u"weighed-as=\"raw\""_s);
+        bytes("a composition that does not read",
+            formula_with("<free name=\"Noten\" percent=\"5\"><composition fat=\"0.6\" water=\"0.6\"/></free>"),
+            "file_composition", u"Noten"_s);
+        bytes("a huge name", formula_with("<free name=\"" + QByteArray(1024 * 1024, 'x') + "\" percent=\"5\"/>"),
+            "file_long_text", u"3"_s);
+        bytes("a huge production field",
+            formula_with("<production><mixer capacity=\"" + QByteArray(20000, '9') + "\"/></production>"),
+            "file_long_text", u"3"_s);
+        bytes("a huge value in a fault", formula_with("<make basis=\"" + QByteArray(2 * 1024 * 1024, 'b') + "\"/>"),
+            "file_value", u"*"_s);
+        bytes("the first fault wins",
+            formula_with("<row key=\"Bloem (g)\" percent=\"x\"/><row key=\"Water (ml)\" percent=\"y\"/>"),
+            "file_percent", u"Bloem (g)"_s);
+        bytes("not well-formed wins over a fault before it",
+            formula_with("<row key=\"Bloem (g)\" percent=\"x\"/><row>"), "file_not_xml", u"*"_s);
+    }
+    void hostile_file_ends_in_its_fault()
+    {
+        QFETCH(Make, make);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, key);
+        QFETCH(QString, detail);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"hostile.xml"_s);
+        const QByteArray native = QFile::encodeName(path);
+        switch (make) {
+        case Make::Bytes:
+            put(path, bytes);
+            break;
+        case Make::Nothing:
+            break;
+        case Make::Directory:
+            QVERIFY(QDir(dir.path()).mkdir(u"hostile.xml"_s));
+            break;
+        case Make::Fifo:
+            QCOMPARE(::mkfifo(native.constData(), 0600), 0);
+            break;
+        case Make::Sparse100MB: {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QVERIFY(file.resize(100 * 1024 * 1024));
+            break;
+        }
+        case Make::SymlinkLoop:
+            QVERIFY(QFile::link(path + u".other"_s, path));
+            QVERIFY(QFile::link(path, path + u".other"_s));
+            break;
+        case Make::Unreadable:
+            if (::geteuid() == 0)
+                QSKIP("root reads any file");
+            put(path, formula_with(""));
+            QVERIFY(QFile::setPermissions(path, QFile::WriteOwner));
+            break;
+        }
+
+        std::optional<FifoWatchdog> watchdog;
+        if (make == Make::Fifo)
+            watchdog.emplace(path);
+        QElapsedTimer timer;
+        timer.start();
+        const FormulaFileRead read = read_formula_file(path, catalogue());
+        qInfo("%s: %.3f s", QTest::currentDataTag(), double(timer.nsecsElapsed()) / 1e9);
+
+        QVERIFY(read.fault);
+        QVERIFY(!read.formula);
+        QCOMPARE(read.fault->key, key);
+        if (detail != u"*"_s)
+            QCOMPARE(read.fault->detail, detail);
+
+        // Its message, in every language, names the file and the fault in
+        // full, and is short enough for a box.
+        for (const QString &language : LANGUAGES) {
+            const QString message = formula_file_error(language, path, *read.fault);
+            QVERIFY2(message.contains(path), qPrintable(message));
+            QVERIFY2(!message.contains(u"%1"_s) && !message.contains(u"%2"_s), qPrintable(message));
+            QVERIFY2(formula_fault_text(language, *read.fault).size() > 5, qPrintable(language));
+            QVERIFY2(message.size() < path.size() + 700, qPrintable(message));
+        }
+    }
+
+    void fault_text_keeps_file_text_as_it_is()
+    {
+        // A name from the file that looks like a placeholder stays text.
+        const FormulaFault fault{u"file_duplicate"_s, u"%2 %1 {file}"_s};
+        QCOMPARE(formula_fault_text(u"EN"_s, fault), u"%2 %1 {file} appears twice."_s);
+        QCOMPARE(formula_file_error(u"EN"_s, u"/tmp/%2.xml"_s, fault),
+            u"The formula file /tmp/%2.xml cannot be opened: %2 %1 {file} appears twice."_s);
+        const FormulaFault place{u"file_not_xml"_s, u"3"_s, 7};
+        QCOMPARE(formula_fault_text(u"FR"_s, place), u"ce n'est pas du XML bien formé (ligne 3, colonne 7)."_s);
+    }
+
+    void sample_file_reads_and_round_trips()
+    {
+        const QString sample = QStringLiteral(CORVALEN_SOURCE_DATA_DIR) + u"/formula-sample.xml"_s;
+        const FormulaFileRead read = read_formula_file(sample, catalogue());
+        QVERIFY2(!read.fault, qPrintable(read.fault ? formula_fault_text(u"EN"_s, *read.fault) : QString()));
+        QVERIFY(read.unknown_rows.isEmpty());
+        const WrittenFormula &formula = *read.formula;
+        QCOMPARE(formula.kind, u"bread"_s);
+        QCOMPARE(formula.production.preferment.kind, Preferment::Levain);
+        qsizetype flour_rows = 0;
+        bool free_with_composition = false;
+        for (const WrittenRow &row : formula.rows) {
+            if (!row.is_free() && catalogue().COMPOSITIONS[std::size_t(row.position)]
+                && catalogue().COMPOSITIONS[std::size_t(row.position)]->role == Composition::Role::Flour)
+                ++flour_rows;
+            free_with_composition = free_with_composition || (row.is_free() && row.composition);
+        }
+        QVERIFY(flour_rows >= 2);
+        QVERIFY(free_with_composition);
+
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"again.xml"_s);
+        QCOMPARE(write_formula_file(path, formula, catalogue()), std::nullopt);
+        const FormulaFileRead again = read_formula_file(path, catalogue());
+        QVERIFY(again.formula);
+        compare(*again.formula, formula);
+    }
+
+    void file_name_of_formula_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("file_name");
+        QTest::newRow("plain") << u"Pain de campagne"_s << u"Pain de campagne.xml"_s;
+        QTest::newRow("slash") << u"50/50 rogge"_s << u"50-50 rogge.xml"_s;
+        QTest::newRow("NUL") << (u"Pain"_s + QChar(u'\0') + u"blanc"_s) << u"Painblanc.xml"_s;
+        QTest::newRow("extension already there") << u"Brood.XML"_s << u"Brood.xml"_s;
+        QTest::newRow("blanks around") << u"  Brood  "_s << u"Brood.xml"_s;
+        QTest::newRow("empty") << u""_s << u""_s;
+        QTest::newRow("blank") << u"   "_s << u""_s;
+        QTest::newRow("the extension alone") << u".xml"_s << u""_s;
+        QTest::newRow("too long, in two-byte characters")
+            << QString(300, QChar(0xe9)) << QString(125, QChar(0xe9)) + u".xml"_s;
+        QTest::newRow("too long, cut between a surrogate pair") << QString(
+            u"a"_s + u"\U0001F35E"_s.repeated(100)) << QString(u"a"_s + u"\U0001F35E"_s.repeated(62) + u".xml"_s);
+    }
+    void file_name_of_formula()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, file_name);
+        QCOMPARE(formula_file_name(name), file_name);
+        QVERIFY(formula_file_name(name).toUtf8().size() <= 255);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestFormulaFile)
+#include "test_formula_file.moc"
