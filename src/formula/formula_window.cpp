@@ -167,13 +167,13 @@ FormulaWindow::FormulaWindow(QWidget *main_window) : QWidget(main_window, Qt::Di
     add_row_menu_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     add_row_label_->setBuddy(add_row_menu_);
     add_row_percent_entry_ = make_text_field(this, u"add_row_percent_entry"_s, 6, {});
+    add_row_percent_entry_->setPlaceholderText(u"%"_s);
     add_row_btn_ = new QPushButton(this);
     add_row_btn_->setObjectName(u"add_row_btn"_s);
     add_row_btn_->setAutoDefault(false);
     add_row->addWidget(add_row_label_);
     add_row->addWidget(add_row_menu_);
     add_row->addWidget(add_row_percent_entry_);
-    add_row->addWidget(make_plain_label(this, u"%"_s));
     add_row->addWidget(add_row_btn_);
     add_row->addStretch(1);
     layout->addLayout(add_row);
@@ -445,6 +445,7 @@ void FormulaWindow::retranslate()
     set_plain_text(formula_name_label_, formula_text(language_, u"formula_name"));
     set_plain_text(add_row_label_, formula_text(language_, u"add_row"));
     add_row_btn_->setText(formula_text(language_, u"add_row_button"));
+    add_row_percent_entry_->setAccessibleName(formula_text(language_, u"percentage"));
     set_plain_text(make_label_, formula_text(language_, u"make"));
     const std::array<const char16_t *, 3> bases{u"make_flour", u"make_dough", u"make_order"};
     for (int i = 0; i < 3; ++i)
