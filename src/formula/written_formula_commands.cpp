@@ -211,7 +211,7 @@ void IngredientApp::open_formula()
     };
     const FormulaFileRead read = read_formula_file(*path, catalogue_);
     if (read.fault) {
-        refuse_file(read.fault->key, read.fault->detail);
+        desktop_.error(formula_window_, text(language, u"error_title"_s), formula_file_error(language, *path, *read.fault));
         return;
     }
     // Every free row needs a row of the grid; a row the catalogue lacks is
