@@ -1,14 +1,18 @@
 // The baker's formula window: how it is reached, that it follows the grid
 // live, scales the grid to the flour on hand and counts mixer loads.
 
+#include "catalogue/numbers.h"
 #include "formula/formula_window.h"
 #include "support/app_fixture.h"
 #include "support/pdf_reading.h"
+#include "weights/weights.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -134,6 +138,48 @@ class TestFormulaWindow : public QObject, protected AppFixture {
         const int index = app_->language_menu->findText(display_name);
         app_->language_menu->setCurrentIndex(index);
         Q_EMIT app_->language_menu->activated(index);
+    }
+
+    // ---- The formula written in percentages
+
+    void load_white_bread_and_open()
+    {
+        button(u"choose_btn"_s)->click();
+        app_->load_recipe(u"Pain blanc"_s);
+        app_->on_recipe_window_close();
+        app_->open_formula_window();
+        settle();
+    }
+    // The amounts of the four ingredient rows, top to bottom.
+    QStringList grid_amounts() const
+    {
+        QStringList texts;
+        for (const QString &name : app_->get_ingredients())
+            texts << amount(name)->text();
+        return texts;
+    }
+    // Types over the percentage of the table row that names the ingredient,
+    // as the table's editor hands it on, and lets the grid and window follow.
+    bool type_percent(const QString &name, const QString &typed)
+    {
+        QAbstractItemModel *model = find<QTableView>(formula(), u"formula_table"_s)->model();
+        const int row = static_cast<int>(table_column(0).indexOf(name));
+        const bool taken = model->setData(model->index(row, 2), typed);
+        settle();
+        settle();
+        return taken;
+    }
+    // A formula file for the fixture, in the catalogue's key names.
+    static QString write_file(const QTemporaryDir &dir, const QByteArray &rows)
+    {
+        const QString path = dir.filePath(u"formula.xml"_s);
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly))
+            qFatal("cannot write the fixture");
+        file.write(
+            "<?xml version=\"1.0\"?>\n<formula version=\"1\" name=\"Test\">\n<make basis=\"flour\" grams=\"500\"/>\n"
+            + rows + "</formula>\n");
+        return path;
     }
 
 private Q_SLOTS:
@@ -639,6 +685,169 @@ private Q_SLOTS:
         QCOMPARE(table_column(3), (QStringList{u"333.3"_s, u"212.9"_s, u"6.7"_s, u"0.9"_s}));
         // The grid is not touched.
         QCOMPARE(amount(u"Farine (g)"_s)->text(), u"1000.00"_s);
+    }
+    void typing_a_percentage_writes_the_grid_data()
+    {
+        QTest::addColumn<QString>("row");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("amounts"); // Farine, Eau, Sel, Levure
+        QTest::addColumn<QString>("message");
+        const QStringList loaded{u"1000.00"_s, u"620.00"_s, u"20.00"_s, u"2.67"_s};
+        // 65 % of 1000 g of flour is 650 g: 631.07 ml at 1.03 g/ml.
+        QTest::newRow("water") << u"Eau (ml)"_s << u"65"_s
+                               << QStringList{u"1000.0"_s, u"631.07"_s, u"20.0"_s, u"2.67"_s} << QString();
+        QTest::newRow("a decimal comma") << u"Sel (g)"_s << u"2,5"_s
+                                         << QStringList{u"1000.0"_s, u"620.0"_s, u"25.0"_s, u"2.67"_s} << QString();
+        QTest::newRow("0 takes the row out")
+            << u"Levure (g)"_s << u"0"_s << QStringList{u"1000.0"_s, u"620.0"_s, u"20.0"_s, u"0"_s} << QString();
+        QTest::newRow("a lone flour") << u"Farine (g)"_s << u"90"_s << loaded
+                                      << u"Une seule farine fait toujours toute la farine : ajoutez une deuxième "
+                                         u"farine pour répartir."_s;
+        QTest::newRow("below 0") << u"Sel (g)"_s << u"-1"_s << loaded
+                                 << u"Un pourcentage est un nombre égal ou supérieur à 0."_s;
+        QTest::newRow("not a number") << u"Sel (g)"_s << u"un peu"_s << loaded
+                                      << u"Un pourcentage est un nombre égal ou supérieur à 0."_s;
+    }
+
+    void typing_a_percentage_writes_the_grid()
+    {
+        QFETCH(QString, row);
+        QFETCH(QString, typed);
+        QFETCH(QStringList, amounts);
+        QFETCH(QString, message);
+        load_white_bread_and_open();
+        QVERIFY(type_percent(row, typed));
+        QCOMPARE(grid_amounts(), amounts);
+        if (message.isEmpty()) {
+            QVERIFY(desktop_.calls.isEmpty());
+            // The figure typed is the figure shown.
+            const qsizetype at = table_column(0).indexOf(row);
+            if (at >= 0)
+                QCOMPARE(table_column(2).at(at), percent_text(read_number(typed).value()) + u" %"_s);
+            QCOMPARE(display(u"total_entry"_s)->text(),
+                total_text(total_weight(app_->grid_snapshot(), app_->get_conversions())));
+        } else {
+            QCOMPARE(desktop_.of_kind(u"error"_s).size(), 1);
+            QCOMPARE(desktop_.calls[0].text, message);
+        }
+    }
+
+    void rows_added_by_name_and_the_amount_to_make()
+    {
+        load_white_bread_and_open();
+        // A name the catalogue lacks goes into the first free row.
+        find<QComboBox>(formula(), u"add_row_menu"_s)->setEditText(u"Seigle & épeautre"_s);
+        type_into(find<QLineEdit>(formula(), u"add_row_percent_entry"_s), u"30"_s);
+        find<QPushButton>(formula(), u"add_row_btn"_s)->click();
+        settle();
+        QCOMPARE(extra_name(1)->text(), u"Seigle & épeautre"_s);
+        QCOMPARE(amount(u"extra 1"_s)->text(), u"300.0"_s);
+        QVERIFY(table_column(0).contains(u"Seigle & épeautre"_s));
+
+        // Twice the dough: 1000 + 638.6 + 20 + 2.67 + 300 = 1961.27 g.
+        find<QComboBox>(formula(), u"make_menu"_s)->setCurrentIndex(static_cast<int>(MakeBasis::Dough));
+        type_into(find<QLineEdit>(formula(), u"make_entry"_s), u"3922.54"_s);
+        find<QPushButton>(formula(), u"make_btn"_s)->click();
+        settle();
+        QCOMPARE(grid_amounts(), (QStringList{u"2000.0"_s, u"1240.0"_s, u"40.0"_s, u"5.34"_s}));
+        QCOMPARE(amount(u"extra 1"_s)->text(), u"600.0"_s);
+        QVERIFY(desktop_.calls.isEmpty());
+    }
+
+    void a_locked_grid_takes_no_formula()
+    {
+        load_white_bread_and_open();
+        app_->open_multiplication_window();
+        settle();
+        QVERIFY(!type_percent(u"Eau (ml)"_s, u"70"_s));
+        for (const QString &name : {u"add_row_btn"_s, u"make_btn"_s, u"open_formula_btn"_s})
+            QVERIFY2(!find<QPushButton>(formula(), name)->isEnabled(), qPrintable(name));
+        QCOMPARE(grid_amounts(), (QStringList{u"1000.00"_s, u"620.00"_s, u"20.00"_s, u"2.67"_s}));
+        app_->on_mult_window_close();
+        QVERIFY(type_percent(u"Eau (ml)"_s, u"70"_s));
+        QCOMPARE(amount(u"Eau (ml)"_s)->text(), u"679.61"_s);
+    }
+
+    void a_saved_formula_opens_with_the_same_grams_in_another_language()
+    {
+        QTemporaryDir dir;
+        load_white_bread_and_open();
+        type_into(extra_name(2), u"Graines"_s);
+        type_into(amount(u"extra 2"_s), u"50"_s);
+        settle();
+        type_into(find<QLineEdit>(formula(), u"formula_name_entry"_s), u"Pain du jour"_s);
+        const QString path = dir.filePath(u"pain.xml"_s);
+        desktop_.files = {path};
+        find<QPushButton>(formula(), u"save_formula_btn"_s)->click();
+        // Proposed under its name; the folder is the documents' until one is used.
+        QCOMPARE(QFileInfo(desktop_.of_kind(u"save_file"_s).value(0).text).fileName(), u"Pain du jour.xml"_s);
+        QCOMPARE(desktop_.of_kind(u"info"_s).value(0).text, u"Formule enregistrée :\n"_s + path);
+        const QStringList before = grid_amounts();
+
+        button(u"reset_btn"_s)->click();
+        pick_language(u"English"_s);
+        settle();
+        desktop_.files = {path};
+        find<QPushButton>(formula(), u"open_formula_btn"_s)->click();
+        settle();
+        QCOMPARE(desktop_.of_kind(u"error"_s).size(), 0);
+        QStringList after = grid_amounts();
+        for (qsizetype i = 0; i < after.size(); ++i)
+            QCOMPARE(fixed2(read_number(after[i]).value()), fixed2(read_number(before[i]).value()));
+        QCOMPARE(extra_name(1)->text(), u"Graines"_s);
+        QCOMPARE(amount(u"extra 1"_s)->text(), u"50.0"_s);
+        QCOMPARE(find<QLineEdit>(formula(), u"formula_name_entry"_s)->text(), u"Pain du jour"_s);
+    }
+
+    void formula_files_that_cannot_open_leave_the_grid_data()
+    {
+        QTest::addColumn<QByteArray>("rows");
+        QTest::addColumn<QList<bool>>("answers"); // to the question about unknown rows
+        QTest::addColumn<QString>("message"); // the box's, after the path; empty for none
+        QTest::addColumn<QString>("free_name"); // extra 1's name after; empty when unchanged
+
+        const QByteArray flour = "<row key=\"Bloem (g)\" percent=\"100\"/>\n";
+        QTest::newRow("not XML") << QByteArray("<row") << QList<bool>{} << u"n'est pas du XML bien formé"_s
+                                 << QString();
+        QTest::newRow("no flour") << QByteArray("<row key=\"Water (ml)\" percent=\"60\"/>\n") << QList<bool>{}
+                                  << u"Cette formule ne contient pas de farine"_s << QString();
+        QTest::newRow("an unknown row, declined") << flour + "<row key=\"Spelt (g)\" percent=\"20\"/>\n"
+                                                  << QList<bool>{false} << QString() << QString();
+        QTest::newRow("an unknown row, taken as a free row") << flour + "<row key=\"Spelt (g)\" percent=\"20\"/>\n"
+                                                             << QList<bool>{true} << QString() << u"Spelt (g)"_s;
+        QTest::newRow("four free rows") << flour
+                + "<free name=\"A\" percent=\"1\"/><free name=\"B\" percent=\"1\"/>"
+                  "<free name=\"C\" percent=\"1\"/><free name=\"D\" percent=\"1\"/>\n"
+                                        << QList<bool>{} << u"Il ne reste aucune ligne libre pour « D »."_s
+                                        << QString();
+    }
+
+    void formula_files_that_cannot_open_leave_the_grid()
+    {
+        QFETCH(QByteArray, rows);
+        QFETCH(QList<bool>, answers);
+        QFETCH(QString, message);
+        QFETCH(QString, free_name);
+        QTemporaryDir dir;
+        load_white_bread_and_open();
+        const QStringList before = grid_amounts();
+        desktop_.files = {write_file(dir, rows)};
+        desktop_.yes_no_answers = answers;
+        find<QPushButton>(formula(), u"open_formula_btn"_s)->click();
+        settle();
+        QCOMPARE(desktop_.of_kind(u"ask_yes_no"_s).size(), answers.size());
+        if (!message.isEmpty()) {
+            QCOMPARE(desktop_.of_kind(u"error"_s).size(), 1);
+            const QString shown = desktop_.of_kind(u"error"_s)[0].text;
+            QVERIFY2(shown.contains(dir.filePath(u"formula.xml"_s)) && shown.contains(message), qPrintable(shown));
+        }
+        if (free_name.isEmpty()) {
+            QCOMPARE(grid_amounts(), before);
+            return;
+        }
+        QCOMPARE(extra_name(1)->text(), free_name);
+        QCOMPARE(amount(u"extra 1"_s)->text(), u"100.0"_s);
+        QCOMPARE(amount(u"Farine (g)"_s)->text(), u"500.0"_s);
     }
 };
 

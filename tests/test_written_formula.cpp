@@ -81,28 +81,28 @@ private Q_SLOTS:
 
         const WrittenFormula bread = formula({row(WHITE, 100), row(WATER, 60), row(SALT, 2)});
         const WrittenFormula two_flours = formula({row(WHITE, 80), row(WHOLEMEAL, 20), row(WATER, 65)});
-        QTest::newRow("water leaves the flour") << bread << qsizetype{WATER} << 65.0 << QString()
-                                                << u"0:100.0 2:65.0 3:2.0"_s;
+        QTest::newRow("water leaves the flour")
+            << bread << qsizetype{WATER} << 65.0 << QString() << u"0:100.0 2:65.0 3:2.0"_s;
         QTest::newRow("a second flour takes its share of the first")
             << bread << qsizetype{WHOLEMEAL} << 20.0 << QString() << u"0:80.0 1:20.0 2:60.0 3:2.0"_s;
         QTest::newRow("a flour typed, the other makes the rest")
             << two_flours << qsizetype{WHITE} << 70.0 << QString() << u"0:70.0 1:30.0 2:65.0"_s;
         QTest::newRow("a flour at 0 leaves the other the whole flour")
             << two_flours << qsizetype{WHOLEMEAL} << 0.0 << QString() << u"0:100.0 2:65.0"_s;
-        QTest::newRow("a flour at 100 takes it all") << two_flours << qsizetype{WHITE} << 100.0 << QString()
-                                                     << u"0:100.0 2:65.0"_s;
+        QTest::newRow("a flour at 100 takes it all")
+            << two_flours << qsizetype{WHITE} << 100.0 << QString() << u"0:100.0 2:65.0"_s;
         QTest::newRow("a row at 0 goes") << bread << qsizetype{SALT} << 0.0 << QString() << u"0:100.0 2:60.0"_s;
         // Levain 20 % of the flour from the sack, half of it flour: the sack
         // makes 100 / 1.1 of the total flour.
         QTest::newRow("a starter takes its flour from the sack")
             << bread << qsizetype{LEVAIN} << 20.0 << QString() << u"0:90.9 2:60.0 3:2.0 4:20.0"_s;
-        QTest::newRow("the same figure on a lone flour") << bread << qsizetype{WHITE} << 100.0 << QString()
-                                                         << u"0:100.0 2:60.0 3:2.0"_s;
+        QTest::newRow("the same figure on a lone flour")
+            << bread << qsizetype{WHITE} << 100.0 << QString() << u"0:100.0 2:60.0 3:2.0"_s;
 
         QTest::newRow("a lone flour cannot change")
             << bread << qsizetype{WHITE} << 90.0 << u"error_single_flour"_s << shown(bread);
-        QTest::newRow("a flour above the whole") << two_flours << qsizetype{WHITE} << 120.0 << u"error_flour_over"_s
-                                                 << shown(two_flours);
+        QTest::newRow("a flour above the whole")
+            << two_flours << qsizetype{WHITE} << 120.0 << u"error_flour_over"_s << shown(two_flours);
         QTest::newRow("the last flour removed")
             << bread << qsizetype{WHITE} << 0.0 << u"error_flour_first"_s << shown(bread);
         QTest::newRow("water before any flour")
@@ -140,8 +140,7 @@ private Q_SLOTS:
         // Twelve baked pieces of 90 g lose 10 % in the oven: 1200 g of dough.
         bread.basis = MakeBasis::Order;
         bread.production.order = {u"12"_s, u"90"_s, PieceWeight::Baked, u"10"_s, u"0"_s};
-        QTest::newRow("an order") << bread << QString()
-                                  << QStringList{u"740.74"_s, u"444.44"_s, u"14.81"_s};
+        QTest::newRow("an order") << bread << QString() << QStringList{u"740.74"_s, u"444.44"_s, u"14.81"_s};
         bread.production.order.pieces.clear();
         QTest::newRow("an order without pieces") << bread << u"error_pieces"_s << QStringList{};
 
@@ -193,8 +192,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("refusal");
         QTest::addColumn<QStringList>("names"); // extra 1 to extra 3 after the writes, "-" where unwritten
 
-        QTest::newRow("new rows fill from the first") << QStringList{{}, {}} << QString()
-                                                      << QStringList{u"free 0"_s, u"free 1"_s, u"-"_s};
+        QTest::newRow("new rows fill from the first")
+            << QStringList{{}, {}} << QString() << QStringList{u"free 0"_s, u"free 1"_s, u"-"_s};
         QTest::newRow("a row keeps its place, a new one takes the first left")
             << QStringList{u"extra 1"_s, {}} << QString() << QStringList{u"free 0"_s, u"free 1"_s, u"-"_s};
         QTest::newRow("a new row goes round a kept one")
@@ -262,8 +261,8 @@ private Q_SLOTS:
                     }
                 }
                 for (std::size_t i = 0; i < grid.rows.size(); ++i) {
-                    QCOMPARE(fixed2(read_value(after.rows[i].amount_text)),
-                        fixed2(read_value(grid.rows[i].amount_text)));
+                    QCOMPARE(
+                        fixed2(read_value(after.rows[i].amount_text)), fixed2(read_value(grid.rows[i].amount_text)));
                 }
                 ++round_trips;
             }

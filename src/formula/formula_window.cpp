@@ -21,14 +21,14 @@
 #include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QTimer>
 #include <QTableView>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
 #include <array>
-#include <functional>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <vector>
 
@@ -134,8 +134,8 @@ FormulaWindow::FormulaWindow(QWidget *main_window) : QWidget(main_window, Qt::Di
     table_->setModel(model_);
     table_->verticalHeader()->hide();
     // A percentage is typed over in place: double-click, F2 or a digit.
-    table_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
-        | QAbstractItemView::AnyKeyPressed);
+    table_->setEditTriggers(
+        QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
     // Handed on once the editor is gone: the grid is written, and a refusal
     // may show a box.
@@ -315,11 +315,11 @@ void FormulaWindow::set_scaling_enabled(bool enabled)
     if (!enabled)
         table_->closePersistentEditor(table_->currentIndex());
     model_->editable = enabled;
-    table_->setEditTriggers(enabled ? QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
-                                          | QAbstractItemView::AnyKeyPressed
-                                    : QAbstractItemView::NoEditTriggers);
-    for (QWidget *control : std::initializer_list<QWidget *>{
-             add_row_btn_, add_row_percent_entry_, make_btn_, open_formula_btn_})
+    table_->setEditTriggers(enabled
+            ? QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed
+            : QAbstractItemView::NoEditTriggers);
+    for (QWidget *control :
+        std::initializer_list<QWidget *>{add_row_btn_, add_row_percent_entry_, make_btn_, open_formula_btn_})
         control->setEnabled(enabled);
 }
 

@@ -221,14 +221,14 @@ void ProductionTab::set_input(const ProductionInput &input)
     // Picking the kind fills in its usual build: the saved fields come after.
     preferment_menu_->setCurrentIndex(std::max(0, preferment_menu_->findData(static_cast<int>(input.preferment.kind))));
     on_preferment_picked();
-    const std::array<std::pair<QLineEdit *, QString>, 13> texts{{{pieces_.entry, input.order.pieces},
-        {piece_weight_.entry, input.order.piece_weight}, {bake_loss_.entry, input.order.bake_loss},
-        {dividing_loss_.entry, input.order.dividing_loss}, {share_.entry, input.preferment.share},
-        {pf_hydration_.entry, input.preferment.hydration}, {seed_.entry, input.preferment.seed},
-        {desired_.entry, input.temperature.desired}, {flour_temperature_.entry, input.temperature.flour},
-        {room_temperature_.entry, input.temperature.room},
-        {preferment_temperature_.entry, input.temperature.preferment},
-        {friction_.entry, input.temperature.friction}, {tap_.entry, input.temperature.tap}}};
+    const std::array<std::pair<QLineEdit *, QString>, 13> texts{
+        {{pieces_.entry, input.order.pieces}, {piece_weight_.entry, input.order.piece_weight},
+            {bake_loss_.entry, input.order.bake_loss}, {dividing_loss_.entry, input.order.dividing_loss},
+            {share_.entry, input.preferment.share}, {pf_hydration_.entry, input.preferment.hydration},
+            {seed_.entry, input.preferment.seed}, {desired_.entry, input.temperature.desired},
+            {flour_temperature_.entry, input.temperature.flour}, {room_temperature_.entry, input.temperature.room},
+            {preferment_temperature_.entry, input.temperature.preferment},
+            {friction_.entry, input.temperature.friction}, {tap_.entry, input.temperature.tap}}};
     for (const auto &[entry, text] : texts)
         entry->setText(text);
     recompute();

@@ -104,8 +104,8 @@ void IngredientApp::set_formula_percent(const WrittenRow &row, const QString &pe
         if (formula_window_)
             written->production = formula_window_->production()->input();
     }
-    const FormulaEdit edit = with_percent(*written, row, percent.value_or(std::numeric_limits<double>::quiet_NaN()),
-        catalogue_);
+    const FormulaEdit edit
+        = with_percent(*written, row, percent.value_or(std::numeric_limits<double>::quiet_NaN()), catalogue_);
     if (!edit.refusal.isEmpty()) {
         refuse_formula(edit.refusal);
         return;
@@ -177,8 +177,8 @@ void IngredientApp::save_formula()
     const QString folder = formula_folder_.isEmpty()
         ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
         : formula_folder_;
-    const QString name = written->name.trimmed().isEmpty() ? formula_text(language, u"formula_default_name")
-                                                           : written->name.trimmed();
+    const QString name
+        = written->name.trimmed().isEmpty() ? formula_text(language, u"formula_default_name") : written->name.trimmed();
     const std::optional<QString> path = desktop_.save_file(formula_window_, formula_text(language, u"save_title"),
         QDir(folder).filePath(formula_file_name(name)), formula_text(language, u"file_filter"));
     if (!path || path->isEmpty())
@@ -206,12 +206,13 @@ void IngredientApp::open_formula()
     if (!path || path->isEmpty())
         return;
     const auto refuse_file = [this, &path](const QString &key, const QString &detail = {}) {
-        desktop_.error(formula_window_, text(language, u"error_title"_s),
-            *path + u'\n' + formula_message(language, key, detail));
+        desktop_.error(
+            formula_window_, text(language, u"error_title"_s), *path + u'\n' + formula_message(language, key, detail));
     };
     const FormulaFileRead read = read_formula_file(*path, catalogue_);
     if (read.fault) {
-        desktop_.error(formula_window_, text(language, u"error_title"_s), formula_file_error(language, *path, *read.fault));
+        desktop_.error(
+            formula_window_, text(language, u"error_title"_s), formula_file_error(language, *path, *read.fault));
         return;
     }
     // Every free row needs a row of the grid; a row the catalogue lacks is

@@ -182,8 +182,8 @@ namespace {
 
 // Qt's own dialog, not the platform's: it speaks the language picked in the
 // program, whatever the desktop's. On the heap and watched, as the boxes.
-std::optional<QString> pick_file(QWidget *parent, const QString &title, const QString &start, const QString &filter,
-    QFileDialog::AcceptMode mode)
+std::optional<QString> pick_file(
+    QWidget *parent, const QString &title, const QString &start, const QString &filter, QFileDialog::AcceptMode mode)
 {
     const QPointer<QFileDialog> dialog = new QFileDialog(parent, title, start, filter);
     dialog->setOption(QFileDialog::DontUseNativeDialog);
@@ -192,8 +192,8 @@ std::optional<QString> pick_file(QWidget *parent, const QString &title, const QS
     if (mode == QFileDialog::AcceptSave)
         dialog->setDefaultSuffix(QFileInfo(start).suffix());
     const bool accepted = dialog->exec() == QDialog::Accepted && dialog && !dialog->selectedFiles().isEmpty();
-    const std::optional<QString> path = accepted ? std::optional<QString>(dialog->selectedFiles().constFirst())
-                                                 : std::nullopt;
+    const std::optional<QString> path
+        = accepted ? std::optional<QString>(dialog->selectedFiles().constFirst()) : std::nullopt;
     delete dialog.data();
     return path;
 }
