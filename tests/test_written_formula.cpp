@@ -3,11 +3,13 @@
 // every shipped recipe taken to percentages and back to the same grams.
 
 #include "catalogue/numbers.h"
+#include "formula/formula_file.h"
 #include "formula/written_formula.h"
 #include "weights/weights.h"
 
 #include "support/shipped_grids.h"
 
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace corvalen;
@@ -231,12 +233,14 @@ private Q_SLOTS:
         QCOMPARE(seen, names);
     }
 
-    // Every shipped recipe, in every language: its percentages at its own
-    // total flour give back the amounts loaded, to the two decimals a
-    // field holds, and a formula without flour has no percentages.
-    void shipped_recipes_come_back_from_percentages()
+    // Every shipped recipe, in every language: its percentages saved to a
+    // file and opened again at its own total flour give back the amounts
+    // loaded, to the two decimals a field holds.
+    void shipped_recipes_come_back_from_a_formula_file()
     {
         const Catalogue &catalogue = shipped();
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"formula.xml"_s);
         int round_trips = 0;
         for (const QString &language : LANGUAGES) {
             const ConversionTable &conversions = *catalogue.CONVERSIONS.find(language);
@@ -249,11 +253,21 @@ private Q_SLOTS:
                     QVERIFY2(!shown_formula.has_flour(), qPrintable(recipe));
                     continue;
                 }
-                const FormulaGrams grams = grams_of(*written, catalogue);
+                QVERIFY(!write_formula_file(path, *written, catalogue));
+                const FormulaFileRead read = read_formula_file(path, catalogue);
+                QVERIFY2(!read.fault && read.unknown_rows.isEmpty(), qPrintable(recipe));
+                const std::optional<WrittenFormula> opened = on_flour_basis(*read.formula, catalogue);
+                QVERIFY(opened);
+                const FormulaGrams grams = grams_of(*opened, catalogue);
                 QVERIFY2(grams.refusal.isEmpty(), qPrintable(recipe + u": "_s + grams.refusal));
-                const FormulaWrites writes = formula_writes(*written, grams.grams, grid, conversions);
+                // Opened into a fresh grid: every row "0", the free rows free.
+                GridSnapshot fresh = grid;
+                for (GridRow &r : fresh.rows)
+                    r.amount_text = u"0"_s;
+                fresh.extra_compositions.clear();
+                const FormulaWrites writes = formula_writes(*opened, grams.grams, fresh, conversions);
                 QVERIFY(writes.refusal.isEmpty());
-                GridSnapshot after = grid;
+                GridSnapshot after = fresh;
                 for (const GridWrite &write : writes.writes) {
                     for (GridRow &r : after.rows) {
                         if (r.row_key() == write.row_key)
