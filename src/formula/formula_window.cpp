@@ -446,6 +446,9 @@ void FormulaWindow::retranslate()
     set_plain_text(add_row_label_, formula_text(language_, u"add_row"));
     add_row_btn_->setText(formula_text(language_, u"add_row_button"));
     add_row_percent_entry_->setAccessibleName(formula_text(language_, u"percentage"));
+    // A combo box is not named by its buddy on every platform's tree.
+    add_row_menu_->setAccessibleName(formula_text(language_, u"add_row"));
+    make_menu_->setAccessibleName(formula_text(language_, u"make"));
     set_plain_text(make_label_, formula_text(language_, u"make"));
     const std::array<const char16_t *, 3> bases{u"make_flour", u"make_dough", u"make_order"};
     for (int i = 0; i < 3; ++i)

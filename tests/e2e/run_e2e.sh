@@ -240,6 +240,80 @@ case_production() {
   [[ "$status" == 0 ]] || fail "exit status $status after the close request, expected 0" || return 1
 }
 
+# (i) A formula typed in percentages in the formula window, saved through
+# the file dialog, the grid reset, the file opened again: the same grams.
+case_formula_in_percentages() {
+  local program main formula file
+  program=$(install_copy full "${all_files[@]}")
+  start_program "$program"
+  main=$(wait_for_window "Calculateur d'ingrédients" 30) || fail "no main window" || return 1
+  xdotool windowactivate --sync "$main" 2>/dev/null || xdotool windowfocus --sync "$main"
+  xdotool key --clearmodifiers F2
+  formula=$(wait_for_window "Pourcentages du boulanger" 10) || fail "F2 opened no formula window" || return 1
+  type_into_field "À produire :" 1000 || return 1
+  add_formula_row "Farine (g)" 100 || return 1
+  add_formula_row "Eau (ml)" 65 || return 1
+  add_formula_row "Sel (g)" 2 || return 1
+  expect_field "Farine (g) :" "1000.0" || return 1
+  expect_field "Sel (g) :" "20.0" || return 1
+  local water
+  water=$("$here/find_button.py" "Eau (ml) :" ROLE_TEXT --text)
+  [[ -n "$water" && "$water" != 0 ]] || fail "no water written: '$water'" || return 1
+
+  file=$work/pain_du_jour.xml
+  click_named "Enregistrer la formule…" || return 1
+  wait_for_window "Enregistrer la formule" 10 >/dev/null || fail "no save dialog" || return 1
+  sleep 0.5
+  xdotool key --clearmodifiers ctrl+a BackSpace
+  xdotool type --delay 20 "$file"
+  xdotool key --clearmodifiers Return
+  sleep 1
+  xdotool key --clearmodifiers Return # the saved notice
+  [[ -s "$file" ]] || fail "no formula file at $file" || return 1
+  grep -q 'key="Bloem (g)" percent="100"' "$file" || fail "the file holds no flour row" || return 1
+
+  xdotool windowactivate --sync "$main" 2>/dev/null || xdotool windowfocus --sync "$main"
+  click_named "Réinitialiser" || return 1
+  expect_field "Farine (g) :" "0" || return 1
+  click_named "Ouvrir une formule…" || return 1
+  wait_for_window "Ouvrir une formule" 10 >/dev/null || fail "no open dialog" || return 1
+  sleep 0.5
+  xdotool key --clearmodifiers ctrl+a BackSpace
+  xdotool type --delay 20 "$file"
+  xdotool key --clearmodifiers Return
+  sleep 1
+  expect_field "Farine (g) :" "1000.0" || return 1
+  expect_field "Eau (ml) :" "$water" || return 1
+  expect_field "Sel (g) :" "20.0" || return 1
+  wmctrl -i -c "$main"
+  wait_for_exit
+  [[ "$status" == 0 ]] || fail "exit status $status after the close request, expected 0" || return 1
+}
+
+# Adds a row to the formula by its name ($1) with its percentage ($2).
+# The name is typed into the picker, the field before the percentage.
+add_formula_row() {
+  type_into_field "Pourcentage du boulanger" "$2" || return 1
+  xdotool key --clearmodifiers shift+Tab ctrl+a BackSpace
+  xdotool type --delay 20 "$1"
+  xdotool key --clearmodifiers Tab Return
+  sleep 0.5
+}
+
+click_named() {
+  local position
+  position=$("$here/find_button.py" "$1") || fail "no button $1" || return 1
+  # shellcheck disable=SC2086
+  xdotool mousemove --sync $position click 1
+}
+
+# The field named $1 shows $2.
+expect_field() {
+  local shown
+  shown=$("$here/find_button.py" "$1" ROLE_TEXT --text)
+  [[ "$shown" == "$2" ]] || fail "$1 shows '$shown', expected '$2'"
+}
+
 # Clicks into the field named $1 (by its label), replaces its text with $2.
 type_into_field() {
   local position
@@ -264,6 +338,7 @@ main() {
   run_case case_tall_catalogue_on_screen
   run_case case_close_request_with_field_menu_open
   run_case case_production
+  run_case case_formula_in_percentages
 
   echo "$passed passed, $failed failed"
   ((failed == 0))
