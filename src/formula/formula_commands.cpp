@@ -123,6 +123,8 @@ void IngredientApp::install_formula_access()
     update_formula_hint();
     connect(this, &IngredientApp::language_changed, this, [this] {
         update_formula_hint();
+        if (formula_window_)
+            formula_window_->set_ingredient_names(get_ingredients());
         schedule_formula_refresh(); // its names and texts follow the language
     });
     for (const auto &[key, field] : entries) {
@@ -155,6 +157,7 @@ void IngredientApp::open_formula_window()
     connect(formula_window_, &FormulaWindow::open_requested, this, &IngredientApp::open_formula);
     // Closed by the window manager, it goes; the next F2 builds it anew.
     formula_window_->setAttribute(Qt::WA_DeleteOnClose);
+    formula_window_->set_ingredient_names(get_ingredients());
     formula_window_->set_scaling_enabled(!sub_window_open());
     connect(this, &IngredientApp::locked_changed, formula_window_,
         [window = formula_window_.data()](bool locked) { window->set_scaling_enabled(!locked); });
@@ -264,10 +267,8 @@ BakersFormula IngredientApp::current_formula() const
 
 void IngredientApp::refresh_formula()
 {
-    if (!formula_window_)
-        return;
-    formula_window_->set_ingredient_names(get_ingredients());
-    formula_window_->show_formula(current_formula(), language);
+    if (formula_window_)
+        formula_window_->show_formula(current_formula(), language);
 }
 
 void IngredientApp::scale_to_flour(const QString &flour_text)

@@ -311,9 +311,8 @@ void FormulaWindow::set_scaling_enabled(bool enabled)
 {
     scale_btn_->setEnabled(enabled);
     production_->set_rescale_enabled(enabled);
-    // Every way of writing the formula writes the grid.
-    if (!enabled)
-        table_->closePersistentEditor(table_->currentIndex());
+    // Every way of writing the formula writes the grid; an editor still open
+    // when the grid locks hands on nothing.
     model_->editable = enabled;
     table_->setEditTriggers(enabled
             ? QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed

@@ -174,6 +174,10 @@ void IngredientApp::save_formula()
         refuse_formula(u"error_save_no_flour"_s);
         return;
     }
+    if (written->basis != MakeBasis::Order && !(written->amount > 0.0 && std::isfinite(written->amount))) {
+        refuse_formula(u"error_make_amount"_s);
+        return;
+    }
     const QString folder = formula_folder_.isEmpty()
         ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
         : formula_folder_;
