@@ -21,6 +21,8 @@ install(FILES packaging/${CORVALEN_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_D
 install(FILES packaging/${CORVALEN_APP_ID}.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 install(FILES packaging/${CORVALEN_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR} RENAME copyright)
+# A formula file to open from the formula window and start from.
+install(FILES data/formula-sample.xml DESTINATION ${CMAKE_INSTALL_DOCDIR}/examples)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME corvalen)

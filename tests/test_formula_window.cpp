@@ -778,7 +778,9 @@ private Q_SLOTS:
         type_into(find<QLineEdit>(formula(), u"formula_name_entry"_s), u"Pain du jour"_s);
         const QString path = dir.filePath(u"pain.xml"_s);
         desktop_.files = {path};
-        find<QPushButton>(formula(), u"save_formula_btn"_s)->click();
+        formula()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(formula()));
+        QTest::keySequence(formula(), QKeySequence::Save);
         // Proposed under its name; the folder is the documents' until one is used.
         QCOMPARE(QFileInfo(desktop_.of_kind(u"save_file"_s).value(0).text).fileName(), u"Pain du jour.xml"_s);
         QCOMPARE(desktop_.of_kind(u"info"_s).value(0).text, u"Formule enregistrée :\n"_s + path);

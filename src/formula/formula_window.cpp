@@ -18,6 +18,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
@@ -287,6 +288,13 @@ FormulaWindow::FormulaWindow(QWidget *main_window) : QWidget(main_window, Qt::Di
         show_make_placeholder();
     });
     connect(open_formula_btn_, &QPushButton::clicked, this, &FormulaWindow::open_requested);
+    // The usual keys of a document, while this window has the focus.
+    auto *open_shortcut = new QShortcut(QKeySequence::Open, this);
+    open_shortcut->setObjectName(u"open_formula_shortcut"_s);
+    connect(open_shortcut, &QShortcut::activated, open_formula_btn_, &QPushButton::click);
+    auto *save_shortcut = new QShortcut(QKeySequence::Save, this);
+    save_shortcut->setObjectName(u"save_formula_shortcut"_s);
+    connect(save_shortcut, &QShortcut::activated, save_formula_btn_, &QPushButton::click);
     connect(save_formula_btn_, &QPushButton::clicked, this, &FormulaWindow::save_requested);
 }
 

@@ -78,6 +78,8 @@ check_package() {
   [[ -f "$share/icons/hicolor/scalable/apps/$id.svg" ]] || fail "no scalable icon"
   [[ -f "$share/metainfo/$id.metainfo.xml" ]] || fail "no metainfo file"
   [[ -f "$share/doc/corvalen/copyright" ]] || fail "no copyright file"
+  cmp -s "$source/data/formula-sample.xml" "$share/doc/corvalen/examples/formula-sample.xml" ||
+    fail "no sample formula in usr/share/doc/corvalen/examples"
   grep -qx "Exec=corvalen" "$share/applications/$id.desktop" || fail "the desktop file does not start corvalen"
   grep -qx "Icon=$id" "$share/applications/$id.desktop" || fail "the desktop file does not name the icon $id"
   # The metainfo file, its launchable and the desktop file as one installed tree.
