@@ -801,6 +801,31 @@ private Q_SLOTS:
         QCOMPARE(find<QLineEdit>(formula(), u"formula_name_entry"_s)->text(), u"Pain du jour"_s);
     }
 
+    void an_opened_formula_keeps_its_production_fields()
+    {
+        stop();
+        start(trade_catalogue());
+        app_->open_formula_window();
+        settle();
+        QTemporaryDir dir;
+        desktop_.files = {write_file(dir,
+            "<row key=\"Bloem (g)\" percent=\"100\"/><row key=\"Desem (g)\" percent=\"20\"/>\n"
+            "<production><order pieces=\"12\"/><preferment kind=\"levain\" seed=\"35\"/>"
+            "<temperature desired=\"27\"/><mixer capacity=\"8\"/></production>\n")};
+        find<QPushButton>(formula(), u"open_formula_btn"_s)->click();
+        settle();
+        settle();
+        QVERIFY2(desktop_.of_kind(u"error"_s).isEmpty(), qPrintable(desktop_.of_kind(u"error"_s).value(0).text));
+        // 500 g of total flour: the sack 500 / 1.1, the levain 20 % of it.
+        QCOMPARE(amount(u"Farine (g)"_s)->text(), u"454.55"_s);
+        QCOMPARE(amount(u"Levain (g)"_s)->text(), u"90.91"_s);
+        QCOMPARE(find<QLineEdit>(formula(), u"seed_entry"_s)->text(), u"35"_s);
+        QCOMPARE(find<QLineEdit>(formula(), u"pieces_entry"_s)->text(), u"12"_s);
+        QCOMPARE(find<QLineEdit>(formula(), u"desired_temperature_entry"_s)->text(), u"27"_s);
+        QCOMPARE(find<QLineEdit>(formula(), u"mixer_capacity_entry"_s)->text(), u"8"_s);
+        QCOMPARE(find<QLineEdit>(formula(), u"make_entry"_s)->text(), u"500"_s);
+    }
+
     void formula_files_that_cannot_open_leave_the_grid_data()
     {
         QTest::addColumn<QByteArray>("rows");

@@ -240,8 +240,12 @@ void IngredientApp::open_formula()
     if (!write_formula(*formula, FormulaWrite::Replace))
         return;
     formula_folder_ = QFileInfo(*path).absolutePath();
-    if (formula_window_)
-        formula_window_->show_settings(*formula);
+    if (!formula_window_)
+        return;
+    // The window first sees the new grid: a starter row that comes or goes
+    // there resets the pre-ferment fields, which must then take the file's.
+    refresh_formula();
+    formula_window_->show_settings(*formula);
 }
 
 } // namespace corvalen
