@@ -170,15 +170,17 @@ class TestFormulaWindow : public QObject, protected AppFixture {
         return taken;
     }
     // A formula file for the fixture, in the catalogue's key names.
-    static QString write_file(const QTemporaryDir &dir, const QByteArray &rows)
+    // A formula file for the fixture, in the catalogue's key names; its
+    // amount to make is 500 g of flour unless the rows say otherwise.
+    static QString write_file(const QTemporaryDir &dir, const QByteArray &rows,
+        const QByteArray &make = "<make basis=\"flour\" grams=\"500\"/>")
     {
         const QString path = dir.filePath(u"formula.xml"_s);
         QFile file(path);
         if (!file.open(QIODevice::WriteOnly))
             qFatal("cannot write the fixture");
         file.write(
-            "<?xml version=\"1.0\"?>\n<formula version=\"1\" name=\"Test\">\n<make basis=\"flour\" grams=\"500\"/>\n"
-            + rows + "</formula>\n");
+            "<?xml version=\"1.0\"?>\n<formula version=\"1\" name=\"Test\">\n" + make + "\n" + rows + "</formula>\n");
         return path;
     }
 
@@ -824,6 +826,73 @@ private Q_SLOTS:
         QCOMPARE(find<QLineEdit>(formula(), u"desired_temperature_entry"_s)->text(), u"27"_s);
         QCOMPARE(find<QLineEdit>(formula(), u"mixer_capacity_entry"_s)->text(), u"8"_s);
         QCOMPARE(find<QLineEdit>(formula(), u"make_entry"_s)->text(), u"500"_s);
+    }
+
+    void what_cannot_be_made_is_not_saved_data()
+    {
+        QTest::addColumn<int>("basis");
+        QTest::addColumn<QString>("make");
+        QTest::addColumn<QString>("hydration");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("an order not typed") << static_cast<int>(MakeBasis::Order) << u"abc"_s << u"100"_s
+                                            << u"Indiquez d'abord le nombre de pièces et le poids par pièce."_s;
+        QTest::newRow("an amount that does not read") << static_cast<int>(MakeBasis::Flour) << u"abc"_s << u"100"_s
+                                                      << u"Indiquez la quantité à produire, un nombre supérieur à 0."_s;
+        QTest::newRow("a starter hydration that does not read")
+            << static_cast<int>(MakeBasis::Flour) << QString() << QString()
+            << u"L'hydratation du levain est un nombre égal ou supérieur à 0."_s;
+    }
+
+    void what_cannot_be_made_is_not_saved()
+    {
+        QFETCH(int, basis);
+        QFETCH(QString, make);
+        QFETCH(QString, hydration);
+        QFETCH(QString, message);
+        QTemporaryDir dir;
+        load_white_bread_and_open();
+        type_into(find<QLineEdit>(formula(), u"make_entry"_s), make);
+        find<QComboBox>(formula(), u"make_menu"_s)->setCurrentIndex(basis);
+        find<QLineEdit>(formula(), u"starter_hydration_entry"_s)->setText(hydration);
+        settle();
+        desktop_.files = {dir.filePath(u"pain.xml"_s)};
+        find<QPushButton>(formula(), u"save_formula_btn"_s)->click();
+        QCOMPARE(desktop_.of_kind(u"save_file"_s).size(), 0);
+        QCOMPARE(desktop_.of_kind(u"error"_s).value(0).text, message);
+        QVERIFY(!QFile::exists(dir.filePath(u"pain.xml"_s)));
+    }
+
+    void a_starter_hydration_that_does_not_read_writes_nothing()
+    {
+        stop();
+        start(trade_catalogue());
+        type_into(amount(u"Farine (g)"_s), u"1000"_s);
+        type_into(amount(u"Levain (g)"_s), u"200"_s);
+        app_->open_formula_window();
+        find<QLineEdit>(formula(), u"starter_hydration_entry"_s)->clear();
+        type_into(find<QLineEdit>(formula(), u"make_entry"_s), u"2000"_s);
+        settle();
+        find<QComboBox>(formula(), u"add_row_menu"_s)->setEditText(u"Farine (g)"_s);
+        type_into(find<QLineEdit>(formula(), u"add_row_percent_entry"_s), u"100"_s);
+        find<QPushButton>(formula(), u"add_row_btn"_s)->click();
+        settle();
+        QCOMPARE(desktop_.of_kind(u"error"_s).value(0).text,
+            u"L'hydratation du levain est un nombre égal ou supérieur à 0."_s);
+        QCOMPARE(amount(u"Farine (g)"_s)->text(), u"1000"_s);
+        QCOMPARE(amount(u"Levain (g)"_s)->text(), u"200"_s);
+    }
+
+    void a_file_without_an_amount_is_made_at_the_grids()
+    {
+        QTemporaryDir dir;
+        load_white_bread_and_open();
+        desktop_.files
+            = {write_file(dir, "<row key=\"Bloem (g)\" percent=\"100\"/><row key=\"Zout (g)\" percent=\"3\"/>\n", {})};
+        find<QPushButton>(formula(), u"open_formula_btn"_s)->click();
+        settle();
+        QVERIFY(desktop_.of_kind(u"error"_s).isEmpty());
+        // The white bread held 1000 g of flour.
+        QCOMPARE(grid_amounts(), (QStringList{u"1000.0"_s, u"0"_s, u"30.0"_s, u"0"_s}));
     }
 
     void formula_files_that_cannot_open_leave_the_grid_data()

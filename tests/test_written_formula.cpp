@@ -190,28 +190,36 @@ private Q_SLOTS:
 
     void free_rows_find_their_place_data()
     {
+        QTest::addColumn<QStringList>("grid_names"); // extra 1 to extra 3 as the grid names them
         QTest::addColumn<QStringList>("free_keys"); // where each free row stands, "" for a new one
         QTest::addColumn<QString>("refusal");
         QTest::addColumn<QStringList>("names"); // extra 1 to extra 3 after the writes, "-" where unwritten
 
+        const QStringList defaults = EXTRA_INGREDIENTS;
         QTest::newRow("new rows fill from the first")
-            << QStringList{{}, {}} << QString() << QStringList{u"free 0"_s, u"free 1"_s, u"-"_s};
+            << defaults << QStringList{{}, {}} << QString() << QStringList{u"free 0"_s, u"free 1"_s, u"-"_s};
         QTest::newRow("a row keeps its place, a new one takes the first left")
-            << QStringList{u"extra 1"_s, {}} << QString() << QStringList{u"free 0"_s, u"free 1"_s, u"-"_s};
+            << defaults << QStringList{u"extra 1"_s, {}} << QString() << QStringList{u"free 0"_s, u"free 1"_s, u"-"_s};
         QTest::newRow("a new row goes round a kept one")
-            << QStringList{{}, u"extra 1"_s} << QString() << QStringList{u"free 1"_s, u"free 0"_s, u"-"_s};
-        QTest::newRow("four free rows") << QStringList{{}, {}, {}, {}} << u"error_no_free_row"_s << QStringList{};
+            << defaults << QStringList{{}, u"extra 1"_s} << QString() << QStringList{u"free 1"_s, u"free 0"_s, u"-"_s};
+        // A name the baker typed into an empty row is kept while another is free.
+        QTest::newRow("a named row is taken last")
+            << QStringList{u"Noix"_s, u"zusätzlich 2"_s, u"extra 3"_s} << QStringList{{}, {}} << QString()
+            << QStringList{u"-"_s, u"free 0"_s, u"free 1"_s};
+        QTest::newRow("four free rows") << defaults << QStringList{{}, {}, {}, {}} << u"error_no_free_row"_s
+                                        << QStringList{};
     }
 
     void free_rows_find_their_place()
     {
+        QFETCH(QStringList, grid_names);
         QFETCH(QStringList, free_keys);
         QFETCH(QString, refusal);
         QFETCH(QStringList, names);
         GridSnapshot grid;
         grid.rows.push_back({WHITE, {}, u"White (g)"_s, u"0"_s});
-        for (const QString &key : EXTRA_INGREDIENTS)
-            grid.rows.push_back({-1, key, key, u"0"_s});
+        for (qsizetype i = 0; i < EXTRA_INGREDIENTS.size(); ++i)
+            grid.rows.push_back({-1, EXTRA_INGREDIENTS[i], grid_names[i], u"0"_s});
         WrittenFormula f = formula({row(WHITE, 100)});
         std::vector<double> grams{1000.0};
         for (qsizetype i = 0; i < free_keys.size(); ++i) {
@@ -262,8 +270,12 @@ private Q_SLOTS:
                 QVERIFY2(grams.refusal.isEmpty(), qPrintable(recipe + u": "_s + grams.refusal));
                 // Opened into a fresh grid: every row "0", the free rows free.
                 GridSnapshot fresh = grid;
-                for (GridRow &r : fresh.rows)
+                int number = 0;
+                for (GridRow &r : fresh.rows) {
                     r.amount_text = u"0"_s;
+                    if (r.is_extra())
+                        r.name = default_extra_name(language, ++number);
+                }
                 fresh.extra_compositions.clear();
                 const FormulaWrites writes = formula_writes(*opened, grams.grams, fresh, conversions);
                 QVERIFY(writes.refusal.isEmpty());

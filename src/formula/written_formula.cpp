@@ -263,16 +263,24 @@ FormulaWrites formula_writes(const WrittenFormula &formula, const std::vector<do
     const ConversionTable &conversions)
 {
     FormulaWrites result;
-    // Free rows keep their own row; the others take the first row left.
+    // Free rows keep their own row; the others take the first row left,
+    // one still under its default name before one the baker named.
     std::vector<QString> free_keys;
+    std::vector<QString> named_keys;
+    int number = 0;
     for (const GridRow &row : grid.rows) {
         if (!row.is_extra())
             continue;
+        ++number;
         const bool taken = std::any_of(formula.rows.begin(), formula.rows.end(),
             [&row](const WrittenRow &r) { return r.is_free() && r.extra_key == row.extra_key; });
-        if (!taken)
-            free_keys.push_back(row.extra_key);
+        if (taken)
+            continue;
+        const bool default_name = std::any_of(LANGUAGES.begin(), LANGUAGES.end(),
+            [&row, number](const QString &language) { return row.name == default_extra_name(language, number); });
+        (default_name ? free_keys : named_keys).push_back(row.extra_key);
     }
+    free_keys.insert(free_keys.end(), named_keys.begin(), named_keys.end());
     std::map<QString, std::size_t> written; // row key -> formula row
     std::size_t next_free = 0;
     for (std::size_t i = 0; i < formula.rows.size() && i < grams.size(); ++i) {

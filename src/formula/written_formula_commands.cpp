@@ -17,6 +17,8 @@
 
 #include <cmath>
 #include <limits>
+#include <tuple>
+#include <utility>
 
 namespace corvalen {
 
@@ -48,9 +50,11 @@ std::optional<WrittenFormula> IngredientApp::written_formula() const
     written->basis = formula_window_->make_basis();
     written->production = formula_window_->production()->input();
     written->production.mixer_capacity = formula_window_->mixer_capacity_text();
-    // An empty amount makes what the grid holds now.
+    // An empty amount makes what the grid holds now; the order's is its own.
     const QString typed = formula_window_->make_text().trimmed();
-    if (!typed.isEmpty())
+    if (written->basis == MakeBasis::Order)
+        written->amount = 0.0;
+    else if (!typed.isEmpty())
         written->amount = read_number(typed).value_or(std::numeric_limits<double>::quiet_NaN());
     else if (written->basis == MakeBasis::Dough)
         written->amount = formula.dough_weight;
@@ -87,15 +91,24 @@ void IngredientApp::add_formula_row(const QString &typed_name, const QString &pe
     set_formula_percent(row, percent_text);
 }
 
+bool IngredientApp::formula_stands(const BakersFormula &formula) const
+{
+    // A starter hydration that does not read leaves no figure to work from.
+    if (formula.finite())
+        return true;
+    refuse_formula(u"error_starter_hydration"_s);
+    return false;
+}
+
 void IngredientApp::set_formula_percent(const WrittenRow &row, const QString &percent_text)
 {
-    if (sub_window_open())
+    if (sub_window_open() || !formula_stands(current_formula()))
         return;
     const std::optional<double> percent = read_number(percent_text);
     std::optional<WrittenFormula> written = written_formula();
-    // A grid without flour has no percentages yet: its first flour row is
-    // written alone, and the rows already there stay as they are.
-    const bool first_flour = !written;
+    // A grid without flour from the sack has no percentages yet: its first
+    // flour row is written alone, and the rows already there stay as they are.
+    const bool first_flour = !(current_formula().flour_from_sack > 0.0);
     if (first_flour) {
         written = WrittenFormula{};
         written->basis = formula_window_ ? formula_window_->make_basis() : MakeBasis::Flour;
@@ -115,7 +128,7 @@ void IngredientApp::set_formula_percent(const WrittenRow &row, const QString &pe
 
 void IngredientApp::make_formula()
 {
-    if (sub_window_open())
+    if (sub_window_open() || !formula_stands(current_formula()))
         return;
     const std::optional<WrittenFormula> written = written_formula();
     if (!written) {
@@ -137,8 +150,12 @@ bool IngredientApp::write_formula(const WrittenFormula &formula, FormulaWrite ho
     // A formula opened takes a fresh grid: the free rows are all its own.
     GridSnapshot grid = grid_snapshot();
     if (how == FormulaWrite::Replace) {
-        for (GridRow &row : grid.rows)
+        int number = 0;
+        for (GridRow &row : grid.rows) {
             row.amount_text = u"0"_s;
+            if (row.is_extra())
+                row.name = default_extra_name(language, ++number);
+        }
         grid.extra_compositions.clear();
     }
     const FormulaWrites writes = formula_writes(formula, grams.grams, grid, get_conversions());
@@ -169,13 +186,20 @@ bool IngredientApp::write_formula(const WrittenFormula &formula, FormulaWrite ho
 
 void IngredientApp::save_formula()
 {
+    if (!formula_stands(current_formula()))
+        return;
     std::optional<WrittenFormula> written = written_formula();
     if (!written) {
         refuse_formula(u"error_save_no_flour"_s);
         return;
     }
-    if (written->basis != MakeBasis::Order && !(written->amount > 0.0 && std::isfinite(written->amount))) {
-        refuse_formula(u"error_make_amount"_s);
+    if (!(written->starter_hydration >= 0.0) || !std::isfinite(written->starter_hydration)) {
+        refuse_formula(u"error_starter_hydration"_s);
+        return;
+    }
+    // Only a formula that can be made is saved: the file must open again.
+    if (const FormulaGrams grams = grams_of(*written, catalogue_); !grams.refusal.isEmpty()) {
+        refuse_formula(grams.refusal);
         return;
     }
     const QString folder = formula_folder_.isEmpty()
@@ -232,10 +256,23 @@ void IngredientApp::open_formula()
         && !desktop_.ask_yes_no(formula_window_, formula_text(language, u"open_title"),
             formula_message(language, u"unknown_rows"_s, read.unknown_rows.join(u", "_s))))
         return;
-    const std::optional<WrittenFormula> formula = on_flour_basis(*read.formula, catalogue_);
+    std::optional<WrittenFormula> formula = on_flour_basis(*read.formula, catalogue_);
     if (!formula) {
         refuse_file(u"error_file_no_flour"_s);
         return;
+    }
+    // A file that gives no amount to make is made at the window's amount,
+    // else at the grid's, else at 1 kg of flour.
+    if (formula->basis != MakeBasis::Order && !(formula->amount > 0.0)) {
+        const BakersFormula current = current_formula();
+        const double typed = formula_window_ ? read_number(formula_window_->make_text()).value_or(0.0) : 0.0;
+        const double held = formula->basis == MakeBasis::Flour ? current.total_flour : current.dough_weight;
+        if (typed > 0.0 && std::isfinite(typed))
+            formula->amount = typed;
+        else if (held > 0.0 && std::isfinite(held))
+            formula->amount = held;
+        else
+            std::tie(formula->basis, formula->amount) = std::pair(MakeBasis::Flour, 1000.0);
     }
     if (!write_formula(*formula, FormulaWrite::Replace))
         return;

@@ -199,6 +199,8 @@ private:
     // Writes the formula's grams at its amount to make; false when refused.
     bool write_formula(const WrittenFormula &formula, FormulaWrite how);
     void refuse_formula(const QString &key, const QString &detail = {}) const;
+    // False, with its box, for a formula whose figures do not stand.
+    [[nodiscard]] bool formula_stands(const BakersFormula &formula) const;
 
     // ---- Layout (ui/)
     void align_grid_columns();
