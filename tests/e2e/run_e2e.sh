@@ -243,7 +243,7 @@ case_production() {
 # (i) A formula typed in percentages in the formula window, saved through
 # the file dialog, the grid reset, the file opened again: the same grams.
 case_formula_in_percentages() {
-  local program main formula file
+  local program main formula file dialog i
   program=$(install_copy full "${all_files[@]}")
   start_program "$program"
   main=$(wait_for_window "Calculateur d'ingrédients" 30) || fail "no main window" || return 1
@@ -262,25 +262,22 @@ case_formula_in_percentages() {
 
   file=$work/pain_du_jour.xml
   click_named "Enregistrer la formule…" || return 1
-  wait_for_window "Enregistrer la formule" 10 >/dev/null || fail "no save dialog" || return 1
-  sleep 0.5
-  xdotool key --clearmodifiers ctrl+a BackSpace
-  xdotool type --delay 20 "$file"
-  xdotool key --clearmodifiers Return
-  sleep 1
-  xdotool key --clearmodifiers Return # the saved notice
+  dialog=$(wait_for_window "Enregistrer la formule" 10) || fail "no save dialog" || return 1
+  type_file_name "$dialog" "$file"
+  for ((i = 0; i < 100; i++)); do [[ -s "$file" ]] && break; sleep 0.1; done
   [[ -s "$file" ]] || fail "no formula file at $file" || return 1
+  # The notice that it was saved bears the dialog's title.
+  dialog=$(wait_for_window "Enregistrer la formule" 10) || fail "no saved notice" || return 1
+  xdotool windowfocus --sync "$dialog"
+  xdotool key --clearmodifiers Return
   grep -q 'key="Bloem (g)" percent="100"' "$file" || fail "the file holds no flour row" || return 1
 
   xdotool windowactivate --sync "$main" 2>/dev/null || xdotool windowfocus --sync "$main"
   click_named "Réinitialiser" || return 1
   expect_field "Farine (g) :" "0" || return 1
   click_named "Ouvrir une formule…" || return 1
-  wait_for_window "Ouvrir une formule" 10 >/dev/null || fail "no open dialog" || return 1
-  sleep 0.5
-  xdotool key --clearmodifiers ctrl+a BackSpace
-  xdotool type --delay 20 "$file"
-  xdotool key --clearmodifiers Return
+  dialog=$(wait_for_window "Ouvrir une formule" 10) || fail "no open dialog" || return 1
+  type_file_name "$dialog" "$file"
   sleep 1
   expect_field "Farine (g) :" "1000.0" || return 1
   expect_field "Eau (ml) :" "$water" || return 1
@@ -288,6 +285,16 @@ case_formula_in_percentages() {
   wmctrl -i -c "$main"
   wait_for_exit
   [[ "$status" == 0 ]] || fail "exit status $status after the close request, expected 0" || return 1
+}
+
+# Types the path $2 into the file name field of Qt's file dialog $1, which
+# has the focus when it opens, and accepts it.
+type_file_name() {
+  xdotool windowfocus --sync "$1"
+  sleep 0.3
+  xdotool key --clearmodifiers ctrl+a BackSpace
+  xdotool type --delay 20 "$2"
+  xdotool key --clearmodifiers Return
 }
 
 # Adds a row to the formula by its name ($1) with its percentage ($2).
