@@ -184,6 +184,15 @@ bool IngredientApp::write_formula(const WrittenFormula &formula, FormulaWrite ho
     return true;
 }
 
+QString IngredientApp::formula_folder() const
+{
+    // The folder of the last formula this run, else the documents, else home.
+    if (!formula_folder_.isEmpty() && QDir(formula_folder_).exists())
+        return formula_folder_;
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return !documents.isEmpty() && QDir(documents).exists() ? documents : QDir::homePath();
+}
+
 void IngredientApp::save_formula()
 {
     if (!formula_stands(current_formula()))
@@ -202,9 +211,7 @@ void IngredientApp::save_formula()
         refuse_formula(grams.refusal);
         return;
     }
-    const QString folder = formula_folder_.isEmpty()
-        ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
-        : formula_folder_;
+    const QString folder = formula_folder();
     const QString name
         = written->name.trimmed().isEmpty() ? formula_text(language, u"formula_default_name") : written->name.trimmed();
     const std::optional<QString> path = desktop_.save_file(formula_window_, formula_text(language, u"save_title"),
@@ -226,9 +233,7 @@ void IngredientApp::open_formula()
 {
     if (sub_window_open())
         return;
-    const QString folder = formula_folder_.isEmpty()
-        ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
-        : formula_folder_;
+    const QString folder = formula_folder();
     const std::optional<QString> path = desktop_.open_file(
         formula_window_, formula_text(language, u"open_title"), folder, formula_text(language, u"file_filter"));
     if (!path || path->isEmpty())

@@ -193,6 +193,9 @@ private:
     void make_formula();
     void save_formula();
     void open_formula();
+    // Where the file dialogs start: the last formula's folder this run, else
+    // the documents folder, else home.
+    [[nodiscard]] QString formula_folder() const;
     // Edit: the formula's rows and "0" into rows it left; RowsOnly: its rows
     // alone; Replace: a reset grid, then its rows, its kind and free rows.
     enum class FormulaWrite { Edit, RowsOnly, Replace };
