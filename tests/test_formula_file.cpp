@@ -6,19 +6,17 @@
 #include "catalogue/languages.h"
 #include "formula/formula_file.h"
 
+#include "support/fifo_watchdog.h"
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+
 #include <QTest>
 
-#include <chrono>
 #include <cmath>
-#include <condition_variable>
-#include <mutex>
 #include <optional>
-#include <thread>
 
 #include <cerrno>
 #include <csignal>
@@ -30,6 +28,7 @@
 
 using namespace corvalen;
 using namespace Qt::StringLiterals;
+using corvalen::testing::FifoWatchdog;
 
 Q_DECLARE_METATYPE(WrittenFormula)
 
@@ -151,41 +150,6 @@ QByteArray entity_bomb()
     }
     return doc + "]>\n<formula version=\"1\" name=\"&e9;\"/>\n";
 }
-
-// Opens the write end of a FIFO after a while, so a reader that blocks on
-// it comes back and the test fails instead of hanging.
-class FifoWatchdog {
-public:
-    explicit FifoWatchdog(const QString &path) : path_(QFile::encodeName(path)), thread_([this] { watch(); }) { }
-    ~FifoWatchdog()
-    {
-        {
-            std::lock_guard lock(mutex_);
-            done_ = true;
-        }
-        wake_.notify_one();
-        thread_.join();
-    }
-    FifoWatchdog(const FifoWatchdog &) = delete;
-    FifoWatchdog &operator=(const FifoWatchdog &) = delete;
-
-private:
-    void watch()
-    {
-        std::unique_lock lock(mutex_);
-        while (!wake_.wait_for(lock, std::chrono::seconds(10), [this] { return done_; })) {
-            const int fd = ::open(path_.constData(), O_WRONLY | O_NONBLOCK);
-            if (fd >= 0)
-                ::close(fd);
-        }
-    }
-
-    QByteArray path_;
-    std::mutex mutex_;
-    std::condition_variable wake_;
-    bool done_ = false;
-    std::thread thread_;
-};
 
 // Files that are not what they claim, each made in the test's directory.
 enum class Make { Bytes, Nothing, Directory, Fifo, Sparse100MB, SymlinkLoop, Unreadable };
