@@ -117,6 +117,10 @@ void IngredientApp::set_formula_percent(const WrittenRow &row, const QString &pe
         if (formula_window_)
             written->production = formula_window_->production()->input();
     }
+    if (!written) {
+        refuse_formula(u"error_no_flour"_s);
+        return;
+    }
     const FormulaEdit edit
         = with_percent(*written, row, percent.value_or(std::numeric_limits<double>::quiet_NaN()), catalogue_);
     if (!edit.refusal.isEmpty()) {
