@@ -24,20 +24,9 @@ namespace corvalen {
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-// A formula text with its detail (a row's name, a line and column) in place.
-QString formula_message(const QString &language, const QString &key, const QString &detail)
-{
-    const QString text = formula_text(language, key);
-    return text.contains(u"%1"_s) ? text.arg(detail) : text;
-}
-
-} // namespace
-
 void IngredientApp::refuse_formula(const QString &key, const QString &detail) const
 {
-    desktop_.error(formula_window_, text(language, u"error_title"_s), formula_message(language, key, detail));
+    desktop_.error(formula_window_, text(language, u"error_title"_s), formula_fault_text(language, {key, detail}));
 }
 
 std::optional<WrittenFormula> IngredientApp::written_formula() const
@@ -243,8 +232,8 @@ void IngredientApp::open_formula()
     if (!path || path->isEmpty())
         return;
     const auto refuse_file = [this, &path](const QString &key, const QString &detail = {}) {
-        desktop_.error(
-            formula_window_, text(language, u"error_title"_s), *path + u'\n' + formula_message(language, key, detail));
+        desktop_.error(formula_window_, text(language, u"error_title"_s),
+            *path + u'\n' + formula_fault_text(language, {key, detail}));
     };
     const FormulaFileRead read = read_formula_file(*path, catalogue_);
     if (read.fault) {
@@ -263,7 +252,7 @@ void IngredientApp::open_formula()
     }
     if (!read.unknown_rows.isEmpty()
         && !desktop_.ask_yes_no(formula_window_, formula_text(language, u"open_title"),
-            formula_message(language, u"unknown_rows"_s, read.unknown_rows.join(u", "_s))))
+            formula_fault_text(language, {u"unknown_rows"_s, read.unknown_rows.join(u", "_s)})))
         return;
     std::optional<WrittenFormula> formula = on_flour_basis(*read.formula, catalogue_);
     if (!formula) {
