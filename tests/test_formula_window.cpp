@@ -118,16 +118,22 @@ class TestFormulaWindow : public QObject, protected AppFixture {
     // The white bread of the fixture in the window, its production tab shown.
     void open_production_of_white_bread()
     {
-        button(u"choose_btn"_s)->click();
-        app_->load_recipe(u"Pain blanc"_s);
-        app_->on_recipe_window_close();
-        app_->open_formula_window();
+        load_and_open(u"Pain blanc"_s);
         find<QTabWidget>(formula(), u"formula_tabs"_s)->setCurrentIndex(1);
         settle();
     }
     void pick_preferment(int index)
     {
         find<QComboBox>(formula(), u"preferment_menu"_s)->setCurrentIndex(index);
+        settle();
+    }
+    // A recipe loaded as the recipe window loads it, then the formula window.
+    void load_and_open(const QString &recipe)
+    {
+        button(u"choose_btn"_s)->click();
+        app_->load_recipe(recipe);
+        app_->on_recipe_window_close();
+        app_->open_formula_window();
         settle();
     }
     // Lets the window follow what was just typed or written.
@@ -142,14 +148,6 @@ class TestFormulaWindow : public QObject, protected AppFixture {
 
     // ---- The formula written in percentages
 
-    void load_white_bread_and_open()
-    {
-        button(u"choose_btn"_s)->click();
-        app_->load_recipe(u"Pain blanc"_s);
-        app_->on_recipe_window_close();
-        app_->open_formula_window();
-        settle();
-    }
     // The amounts of the four ingredient rows, top to bottom.
     QStringList grid_amounts() const
     {
@@ -339,10 +337,7 @@ private Q_SLOTS:
         QFETCH(QString, typed);
         QFETCH(QStringList, amounts);
         QFETCH(QString, message);
-        button(u"choose_btn"_s)->click();
-        app_->load_recipe(u"Pain blanc"_s);
-        app_->on_recipe_window_close();
-        app_->open_formula_window();
+        load_and_open(u"Pain blanc"_s);
         type_into(find<QLineEdit>(formula(), u"flour_on_hand_entry"_s), typed);
         find<QPushButton>(formula(), u"scale_btn"_s)->click();
         settle();
@@ -380,11 +375,7 @@ private Q_SLOTS:
     void shows_the_dough_as_the_trade_counts_it()
     {
         start(trade_catalogue());
-        button(u"choose_btn"_s)->click();
-        app_->load_recipe(u"Croissant"_s);
-        app_->on_recipe_window_close();
-        app_->open_formula_window();
-        settle();
+        load_and_open(u"Croissant"_s);
         // A starter of 100 % is half flour, half water; total flour 1100 g.
         QCOMPARE(table_column(0),
             (QStringList{u"Farine (g)"_s, u"Eau (ml)"_s, u"Levain (g)"_s, u"  dont farine"_s, u"  dont eau"_s,
@@ -436,11 +427,7 @@ private Q_SLOTS:
     {
         start(trade_catalogue());
         pick_language(u"Deutsch"_s);
-        button(u"choose_btn"_s)->click();
-        app_->load_recipe(u"Brandteig"_s);
-        app_->on_recipe_window_close();
-        app_->open_formula_window();
-        settle();
+        load_and_open(u"Brandteig"_s);
         QCOMPARE(figure(u"kind"_s), u"Brandteig"_s);
         QCOMPARE(figure(u"hydration"_s), u"—"_s);
         QCOMPARE(figure(u"dough_yield"_s), u"—"_s);
@@ -461,10 +448,7 @@ private Q_SLOTS:
         QFETCH(QString, language);
         start(trade_catalogue());
         pick_language(language);
-        button(u"choose_btn"_s)->click();
-        app_->load_recipe(app_->get_recipe_names().first());
-        app_->on_recipe_window_close();
-        app_->open_formula_window();
+        load_and_open(app_->get_recipe_names().first());
         type_into(find<QLineEdit>(formula(), u"mixer_capacity_entry"_s), u"1"_s);
         settle();
         for (QLabel *label : formula()->findChildren<QLabel *>()) {
@@ -603,11 +587,7 @@ private Q_SLOTS:
     void production_sheet_is_saved_and_read_back()
     {
         start(trade_catalogue());
-        button(u"choose_btn"_s)->click();
-        app_->load_recipe(u"Croissant"_s);
-        app_->on_recipe_window_close();
-        app_->open_formula_window();
-        settle();
+        load_and_open(u"Croissant"_s);
         // The starter in the grid is built as a levain of its weight.
         QCOMPARE(find<QComboBox>(formula(), u"preferment_menu"_s)->currentText(), u"Levain"_s);
         // A name without a suffix, in the working directory, as PDF saves.
@@ -675,10 +655,7 @@ private Q_SLOTS:
 
     void counts_mixer_loads()
     {
-        button(u"choose_btn"_s)->click();
-        app_->load_recipe(u"Pain blanc"_s); // 1661.27 g of dough
-        app_->on_recipe_window_close();
-        app_->open_formula_window();
+        load_and_open(u"Pain blanc"_s); // 1661.27 g of dough
         auto *table = find<QTableView>(formula(), u"formula_table"_s);
         QVERIFY(table->isColumnHidden(3));
         type_into(find<QLineEdit>(formula(), u"mixer_capacity_entry"_s), u"0,8"_s);
@@ -717,7 +694,7 @@ private Q_SLOTS:
         QFETCH(QString, typed);
         QFETCH(QStringList, amounts);
         QFETCH(QString, message);
-        load_white_bread_and_open();
+        load_and_open(u"Pain blanc"_s);
         QVERIFY(type_percent(row, typed));
         QCOMPARE(grid_amounts(), amounts);
         if (message.isEmpty()) {
@@ -736,7 +713,7 @@ private Q_SLOTS:
 
     void rows_added_by_name_and_the_amount_to_make()
     {
-        load_white_bread_and_open();
+        load_and_open(u"Pain blanc"_s);
         // A name the catalogue lacks goes into the first free row.
         find<QComboBox>(formula(), u"add_row_menu"_s)->setEditText(u"Seigle & épeautre"_s);
         type_into(find<QLineEdit>(formula(), u"add_row_percent_entry"_s), u"30"_s);
@@ -758,7 +735,7 @@ private Q_SLOTS:
 
     void a_locked_grid_takes_no_formula()
     {
-        load_white_bread_and_open();
+        load_and_open(u"Pain blanc"_s);
         app_->open_multiplication_window();
         settle();
         QVERIFY(!type_percent(u"Eau (ml)"_s, u"70"_s));
@@ -773,7 +750,7 @@ private Q_SLOTS:
     void a_saved_formula_opens_with_the_same_grams_in_another_language()
     {
         QTemporaryDir dir;
-        load_white_bread_and_open();
+        load_and_open(u"Pain blanc"_s);
         type_into(extra_name(2), u"Graines"_s);
         type_into(amount(u"extra 2"_s), u"50"_s);
         settle();
@@ -850,7 +827,7 @@ private Q_SLOTS:
         QFETCH(QString, hydration);
         QFETCH(QString, message);
         QTemporaryDir dir;
-        load_white_bread_and_open();
+        load_and_open(u"Pain blanc"_s);
         type_into(find<QLineEdit>(formula(), u"make_entry"_s), make);
         find<QComboBox>(formula(), u"make_menu"_s)->setCurrentIndex(basis);
         find<QLineEdit>(formula(), u"starter_hydration_entry"_s)->setText(hydration);
@@ -885,7 +862,7 @@ private Q_SLOTS:
     void a_file_without_an_amount_is_made_at_the_grids()
     {
         QTemporaryDir dir;
-        load_white_bread_and_open();
+        load_and_open(u"Pain blanc"_s);
         desktop_.files
             = {write_file(dir, "<row key=\"Bloem (g)\" percent=\"100\"/><row key=\"Zout (g)\" percent=\"3\"/>\n", {})};
         find<QPushButton>(formula(), u"open_formula_btn"_s)->click();
@@ -925,7 +902,7 @@ private Q_SLOTS:
         QFETCH(QString, message);
         QFETCH(QString, free_name);
         QTemporaryDir dir;
-        load_white_bread_and_open();
+        load_and_open(u"Pain blanc"_s);
         const QStringList before = grid_amounts();
         desktop_.files = {write_file(dir, rows)};
         desktop_.yes_no_answers = answers;
