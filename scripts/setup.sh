@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   # build
-  cmake ninja-build g++ clang libclang-rt-14-dev qt6-base-dev libhpdf-dev libexpat1-dev libicu-dev libbenchmark-dev
+  cmake ninja-build g++ clang libclang-rt-14-dev qt6-base-dev libhpdf-dev libexpat1-dev libicu-dev libxcb1-dev pkg-config libbenchmark-dev
   # run
   qt6-translations-l10n fonts-liberation xdg-utils
   # tests: offscreen widgets, PDF readers, the real-window suite

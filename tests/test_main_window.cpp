@@ -5,17 +5,21 @@
 #include "ui/ingredient_app.h"
 #include "weights/multiplication_window.h"
 #include "widgets/auto_close_message_box.h"
+#include "widgets/close_through_modal.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QTest>
+#include <QTimer>
 #include <QWheelEvent>
 #include <QWindow>
 
@@ -622,6 +626,39 @@ private Q_SLOTS:
         QCOMPARE(top_left.y(), 20);
         QVERIFY(app_->recipe_window->rect().contains(QRect(top_left, header->size())));
         app_->on_recipe_window_close();
+    }
+
+    // Qt drops the window manager's close request for a window a dialog
+    // blocks; the main window's is taken before that: the dialog is
+    // cancelled and the main window closes only once the dialog is gone.
+    void close_request_ends_a_dialog_then_closes_the_main_window_data()
+    {
+        QTest::addColumn<bool>("over_sub_window");
+
+        QTest::newRow("dialog over the main window") << false;
+        QTest::newRow("dialog over a window of the main window") << true;
+    }
+
+    void close_request_ends_a_dialog_then_closes_the_main_window()
+    {
+        QFETCH(bool, over_sub_window);
+        const QPointer<QWidget> main_window = new QWidget;
+        main_window->setAttribute(Qt::WA_DeleteOnClose);
+        main_window->show();
+        QWidget *owner = main_window;
+        if (over_sub_window) {
+            owner = new QWidget(main_window, Qt::Dialog);
+            owner->show();
+        }
+        const QPointer<QDialog> dialog = new QDialog(owner);
+        QCOMPARE(CloseThroughModal::main_window_of(dialog), main_window.data());
+        CloseThroughModal watch(dialog);
+        QTimer::singleShot(0, dialog, [&watch] { watch.request_close(); });
+
+        QCOMPARE(dialog->exec(), int(QDialog::Rejected));
+        QVERIFY(watch.requested());
+        QVERIFY2(!main_window.isNull(), "closed under the code that waited for the dialog");
+        QTRY_VERIFY(main_window.isNull());
     }
 };
 

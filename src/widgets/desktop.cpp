@@ -1,5 +1,7 @@
 #include "widgets/desktop.h"
 
+#include "widgets/close_through_modal.h"
+
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QEventLoop>
@@ -34,13 +36,26 @@ namespace {
 // on the viewer; 20 ms is far below what they notice.
 constexpr int POLL_INTERVAL_MS = 20;
 
+// Runs a dialog modally. A close request of the main window meanwhile
+// cancels it and closes the main window after (see CloseThroughModal); from
+// then on the program is ending, and every question is answered as cancelled.
+int exec_dialog(QDialog *dialog, bool &closing)
+{
+    if (closing)
+        return QDialog::Rejected;
+    const CloseThroughModal watch(dialog);
+    const int result = dialog->exec();
+    closing = watch.requested();
+    return result;
+}
+
 // On the heap and watched: a box whose parent goes away goes with it.
-void show_box(QMessageBox::Icon icon, QWidget *parent, const QString &title, const QString &text)
+void show_box(QMessageBox::Icon icon, QWidget *parent, const QString &title, const QString &text, bool &closing)
 {
     const QPointer<QMessageBox> box = new QMessageBox(icon, title, text, QMessageBox::Ok, parent);
     // Paths and names are not markup: "<img src=...>" would be loaded.
     box->setTextFormat(Qt::PlainText);
-    box->exec();
+    exec_dialog(box, closing);
     delete box.data();
 }
 
@@ -147,7 +162,7 @@ std::optional<QString> QtDesktop::ask_text(QWidget *parent, const QString &title
     dialog->setLabelText(QString(prompt).replace(u'&', u"&&"_s));
     for (QLabel *label : dialog->findChildren<QLabel *>())
         label->setTextFormat(Qt::PlainText);
-    const bool accepted = dialog->exec() == QDialog::Accepted;
+    const bool accepted = exec_dialog(dialog, closing_) == QDialog::Accepted;
     if (dialog.isNull())
         return std::nullopt;
     const QString answer = dialog->textValue();
@@ -159,12 +174,12 @@ std::optional<QString> QtDesktop::ask_text(QWidget *parent, const QString &title
 
 void QtDesktop::info(QWidget *parent, const QString &title, const QString &text)
 {
-    show_box(QMessageBox::Information, parent, title, text);
+    show_box(QMessageBox::Information, parent, title, text, closing_);
 }
 
 void QtDesktop::error(QWidget *parent, const QString &title, const QString &text)
 {
-    show_box(QMessageBox::Critical, parent, title, text);
+    show_box(QMessageBox::Critical, parent, title, text, closing_);
 }
 
 bool QtDesktop::ask_yes_no(QWidget *parent, const QString &title, const QString &text)
@@ -173,17 +188,17 @@ bool QtDesktop::ask_yes_no(QWidget *parent, const QString &title, const QString 
         = new QMessageBox(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No, parent);
     box->setTextFormat(Qt::PlainText);
     box->setDefaultButton(QMessageBox::No);
-    const bool yes = box->exec() == QMessageBox::Yes;
+    const bool yes = exec_dialog(box, closing_) == QMessageBox::Yes;
     delete box.data();
     return yes;
 }
 
-namespace {
-
 // Qt's own dialog, not the platform's: it speaks the language picked in the
 // program, whatever the desktop's. On the heap and watched, as the boxes.
-std::optional<QString> pick_file(
-    QWidget *parent, const QString &title, const QString &start, const QString &filter, QFileDialog::AcceptMode mode)
+namespace {
+
+std::optional<QString> pick_file(QWidget *parent, const QString &title, const QString &start, const QString &filter,
+    QFileDialog::AcceptMode mode, bool &closing)
 {
     const QPointer<QFileDialog> dialog = new QFileDialog(parent, title, start, filter);
     dialog->setOption(QFileDialog::DontUseNativeDialog);
@@ -191,7 +206,8 @@ std::optional<QString> pick_file(
     dialog->setFileMode(mode == QFileDialog::AcceptSave ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     if (mode == QFileDialog::AcceptSave)
         dialog->setDefaultSuffix(QFileInfo(start).suffix());
-    const bool accepted = dialog->exec() == QDialog::Accepted && dialog && !dialog->selectedFiles().isEmpty();
+    const bool accepted
+        = exec_dialog(dialog, closing) == QDialog::Accepted && dialog && !dialog->selectedFiles().isEmpty();
     const std::optional<QString> path
         = accepted ? std::optional<QString>(dialog->selectedFiles().constFirst()) : std::nullopt;
     delete dialog.data();
@@ -203,13 +219,13 @@ std::optional<QString> pick_file(
 std::optional<QString> QtDesktop::save_file(
     QWidget *parent, const QString &title, const QString &proposed, const QString &filter)
 {
-    return pick_file(parent, title, proposed, filter, QFileDialog::AcceptSave);
+    return pick_file(parent, title, proposed, filter, QFileDialog::AcceptSave, closing_);
 }
 
 std::optional<QString> QtDesktop::open_file(
     QWidget *parent, const QString &title, const QString &folder, const QString &filter)
 {
-    return pick_file(parent, title, folder, filter, QFileDialog::AcceptOpen);
+    return pick_file(parent, title, folder, filter, QFileDialog::AcceptOpen, closing_);
 }
 
 RunResult QtDesktop::run(QWidget *parent, const QString &program, const QStringList &arguments)

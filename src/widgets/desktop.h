@@ -63,6 +63,10 @@ public:
         QWidget *parent, const QString &title, const QString &folder, const QString &filter) override;
     RunResult run(QWidget *parent, const QString &program, const QStringList &arguments) override;
     void open_link(const QByteArray &link) override;
+
+private:
+    // The main window was asked to close while a dialog was open.
+    bool closing_ = false;
 };
 
 } // namespace corvalen

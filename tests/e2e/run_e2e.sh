@@ -331,6 +331,32 @@ type_into_field() {
   xdotool type --delay 20 "$2"
 }
 
+# (j) The window manager closes the main window while a dialog of the
+# formula window waits for an answer (the file dialog, then the question
+# about unknown rows): the program ends with status 0 each time.
+case_close_request_with_dialog_open() {
+  local program main dialog file=$work/unknown_rows.xml
+  printf '%s\n' '<formula version="1"><row key="Bloem (g)" percent="100"/><row key="Teff (g)" percent="5"/></formula>' >"$file"
+  for answer in file_dialog question; do
+    program=$(install_copy full "${all_files[@]}")
+    start_program "$program"
+    main=$(wait_for_window "Calculateur d'ingrédients" 30) || fail "no main window" || return 1
+    xdotool windowactivate --sync "$main" 2>/dev/null || xdotool windowfocus --sync "$main"
+    xdotool key --clearmodifiers F2
+    wait_for_window "Pourcentages du boulanger" 10 >/dev/null || fail "F2 opened no formula window" || return 1
+    click_named "Ouvrir une formule…" || return 1
+    dialog=$(wait_for_window "Ouvrir une formule" 10) || fail "no file dialog" || return 1
+    if [[ "$answer" == question ]]; then
+      type_file_name "$dialog" "$file"
+      wait_until_gone "$dialog" 10 || fail "the file dialog stayed" || return 1
+      wait_for_window "Ouvrir une formule" 10 >/dev/null || fail "no question about the unknown rows" || return 1
+    fi
+    wmctrl -i -c "$main"
+    wait_for_exit
+    [[ "$status" == 0 ]] || fail "exit status $status after the close request with the $answer open" || return 1
+  done
+}
+
 main() {
   start_xvfb
   openbox >"$work/openbox.log" 2>&1 &
@@ -346,6 +372,7 @@ main() {
   run_case case_close_request_with_field_menu_open
   run_case case_production
   run_case case_formula_in_percentages
+  run_case case_close_request_with_dialog_open
 
   echo "$passed passed, $failed failed"
   ((failed == 0))
