@@ -37,7 +37,7 @@ void write_to_file(benchmark::State &state)
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("sheet.pdf"));
     for (auto _ : state) {
-        if (write_sheet(path, sheet))
+        if (write_sheet(path, sheet, QStringLiteral("EN")))
             state.SkipWithError("the sheet could not be written");
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));

@@ -36,7 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     }
 
     const QString again_path = path + u".again"_s;
-    fuzzing::check(!write_formula_file(again_path, formula, catalogue), "what was read is written");
+    fuzzing::check(!write_formula_file(again_path, formula, catalogue, u"EN"_s), "what was read is written");
     const FormulaFileRead again = read_formula_file(again_path, catalogue);
     fuzzing::check(again.formula.has_value(), "what was written reads");
     fuzzing::check(again.formula->name == formula.name && again.formula->kind == formula.kind, "the same name");

@@ -228,9 +228,9 @@ private Q_SLOTS:
         WrittenFormula longer = campagne();
         for (int i = 0; i < 50; ++i)
             longer.rows.push_back(free_row(u"Filler %1"_s.arg(i), 1.0));
-        QCOMPARE(write_formula_file(path, longer, catalogue()), std::nullopt);
+        QCOMPARE(write_formula_file(path, longer, catalogue(), u"EN"_s), std::nullopt);
 
-        QCOMPARE(write_formula_file(path, formula, catalogue()), std::nullopt);
+        QCOMPARE(write_formula_file(path, formula, catalogue(), u"EN"_s), std::nullopt);
         const FormulaFileRead read = read_formula_file(path, catalogue());
         QVERIFY2(!read.fault, qPrintable(read.fault ? formula_fault_text(u"EN"_s, *read.fault) : QString()));
         QVERIFY(read.formula);
@@ -253,7 +253,7 @@ private Q_SLOTS:
         formula.production.order.pieces = u"12"_s;
         QTemporaryDir dir;
         const QString path = dir.filePath(u"f.xml"_s);
-        QCOMPARE(write_formula_file(path, formula, catalogue()), std::nullopt);
+        QCOMPARE(write_formula_file(path, formula, catalogue(), u"EN"_s), std::nullopt);
         const QByteArray expected = R"xml(<?xml version="1.0" encoding="UTF-8"?>
 <formula version="1" name="Pain de campagne" kind="bread" starter-hydration="100">
   <make basis="flour" grams="1000"/>
@@ -282,7 +282,7 @@ private Q_SLOTS:
         formula.name = u"Bell\u0007 and NUL"_s + QChar(u'\0') + u"!"_s + QChar(0xd800) + QChar(0xfffe);
         QTemporaryDir dir;
         const QString path = dir.filePath(u"f.xml"_s);
-        QCOMPARE(write_formula_file(path, formula, catalogue()), std::nullopt);
+        QCOMPARE(write_formula_file(path, formula, catalogue(), u"EN"_s), std::nullopt);
         const FormulaFileRead read = read_formula_file(path, catalogue());
         QVERIFY(read.formula);
         QCOMPARE(read.formula->name, u"Bell\uFFFD and NUL\uFFFD!\uFFFD\uFFFD"_s);
@@ -310,7 +310,7 @@ private Q_SLOTS:
         QTemporaryDir dir;
         const QString path = dir.filePath(u"f.xml"_s);
         put(path, "the old file");
-        const std::optional<QString> failure = write_formula_file(path, formula, catalogue());
+        const std::optional<QString> failure = write_formula_file(path, formula, catalogue(), u"EN"_s);
         QVERIFY(failure);
         QVERIFY(!failure->isEmpty());
         QCOMPARE(contents(path), QByteArray("the old file"));
@@ -331,7 +331,7 @@ private Q_SLOTS:
         const QString old_path = dir.filePath(u"old.xml"_s);
         WrittenFormula old_formula = campagne();
         old_formula.name = u"The old formula"_s;
-        QCOMPARE(write_formula_file(old_path, old_formula, catalogue()), std::nullopt);
+        QCOMPARE(write_formula_file(old_path, old_formula, catalogue(), u"EN"_s), std::nullopt);
         const QByteArray old_bytes = contents(old_path);
 
         QString path = old_path;
@@ -347,22 +347,22 @@ private Q_SLOTS:
             limit.rlim_cur = rlim_t(old_bytes.size() + 100);
             const auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
             ::setrlimit(RLIMIT_FSIZE, &limit);
-            failure = write_formula_file(path, large, catalogue());
+            failure = write_formula_file(path, large, catalogue(), u"EN"_s);
             ::setrlimit(RLIMIT_FSIZE, &before);
             std::signal(SIGXFSZ, old_handler);
         } else if (case_name == u"parent file"_s) {
             path = old_path + u"/formula.xml"_s;
-            failure = write_formula_file(path, campagne(), catalogue());
+            failure = write_formula_file(path, campagne(), catalogue(), u"EN"_s);
         } else if (case_name == u"folder"_s) {
             QVERIFY(QDir(dir.path()).mkdir(u"folder"_s));
             path = dir.filePath(u"folder"_s);
-            failure = write_formula_file(path, campagne(), catalogue());
+            failure = write_formula_file(path, campagne(), catalogue(), u"EN"_s);
             QVERIFY(QFileInfo(path).isDir());
         } else {
             if (::geteuid() == 0)
                 QSKIP("root writes into a read-only folder");
             QVERIFY(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner));
-            failure = write_formula_file(path, campagne(), catalogue());
+            failure = write_formula_file(path, campagne(), catalogue(), u"EN"_s);
             QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         }
         QVERIFY(failure);
@@ -606,7 +606,7 @@ private Q_SLOTS:
 
         QTemporaryDir dir;
         const QString path = dir.filePath(u"again.xml"_s);
-        QCOMPARE(write_formula_file(path, formula, catalogue()), std::nullopt);
+        QCOMPARE(write_formula_file(path, formula, catalogue(), u"EN"_s), std::nullopt);
         const FormulaFileRead again = read_formula_file(path, catalogue());
         QVERIFY(again.formula);
         compare(*again.formula, formula);

@@ -360,7 +360,7 @@ private Q_SLOTS:
         QFETCH(QString, last_line);
         QFETCH(QString, total);
         const QStringList listing = numbered_lines(count);
-        QVERIFY(!write_sheet(u"sheet.pdf"_s, {u"Title"_s, listing, u"Total weight : 1.0 g"_s}));
+        QVERIFY(!write_sheet(u"sheet.pdf"_s, {u"Title"_s, listing, u"Total weight : 1.0 g"_s}, u"EN"_s));
 
         const SheetReading sheet = read_sheet(u"sheet.pdf"_s);
         QVERIFY2(sheet.problem.isEmpty(), qPrintable(sheet.problem));
@@ -397,7 +397,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, line);
         QFETCH(QString, read_back);
-        QVERIFY(!write_sheet(u"sheet.pdf"_s, {u"Tarte à la crème"_s, {line}, u"Poids total : 10.0 g"_s}));
+        QVERIFY(!write_sheet(u"sheet.pdf"_s, {u"Tarte à la crème"_s, {line}, u"Poids total : 10.0 g"_s}, u"EN"_s));
 
         const SheetReading sheet = read_sheet(u"sheet.pdf"_s);
         QVERIFY2(sheet.problem.isEmpty(), qPrintable(sheet.problem));
@@ -414,7 +414,7 @@ private Q_SLOTS:
 
         // libharu refuses a string over 65535 bytes.
         const QString too_long(70000, u'x');
-        const std::optional<QString> reason = write_sheet(u"keep.pdf"_s, {u"Title"_s, {too_long}, u"Total"_s});
+        const std::optional<QString> reason = write_sheet(u"keep.pdf"_s, {u"Title"_s, {too_long}, u"Total"_s}, u"EN"_s);
 
         QCOMPARE(reason, std::optional<QString>(u"A line is too long for the PDF writer"_s));
         QCOMPARE(file_bytes(u"keep.pdf"_s), old_sheet);

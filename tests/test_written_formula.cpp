@@ -261,7 +261,7 @@ private Q_SLOTS:
                     QVERIFY2(!shown_formula.has_flour(), qPrintable(recipe));
                     continue;
                 }
-                QVERIFY(!write_formula_file(path, *written, catalogue));
+                QVERIFY(!write_formula_file(path, *written, catalogue, u"EN"_s));
                 const FormulaFileRead read = read_formula_file(path, catalogue);
                 QVERIFY2(!read.fault && read.unknown_rows.isEmpty(), qPrintable(recipe));
                 const std::optional<WrittenFormula> opened = on_flour_basis(*read.formula, catalogue);

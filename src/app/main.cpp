@@ -5,6 +5,7 @@
 
 int main(int argc, char *argv[])
 {
+    corvalen::ignore_file_size_signal();
     QApplication application(argc, argv);
     corvalen::QtDesktop desktop;
     return corvalen::run_corvalen(desktop, QCoreApplication::applicationDirPath(),

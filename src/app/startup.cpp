@@ -8,12 +8,18 @@
 #include <QApplication>
 #include <QWidget>
 
+#include <csignal>
 #include <cstdlib>
 #include <new>
 
 namespace corvalen {
 
 using namespace Qt::StringLiterals;
+
+void ignore_file_size_signal()
+{
+    std::signal(SIGXFSZ, SIG_IGN);
+}
 
 QStringList required_libraries()
 {

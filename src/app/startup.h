@@ -9,6 +9,11 @@ namespace corvalen {
 
 class Desktop;
 
+// Lets a write past the file-size limit (RLIMIT_FSIZE, a full quota) fail
+// with EFBIG, which the atomic write reports in a box, the old file kept,
+// instead of ending the program by SIGXFSZ. The program calls it first.
+void ignore_file_size_signal();
+
 // The components the start-up check names: Qt and the PDF library.
 QStringList required_libraries();
 

@@ -1,6 +1,7 @@
 // IngredientApp's baker's formula: how the window is reached, kept live and
 // asked to scale the grid. It reads the grid through the grid value only.
 
+#include "catalogue/atomic_write.h"
 #include "catalogue/numbers.h"
 #include "formula/bakers_formula.h"
 #include "formula/formula_window.h"
@@ -219,7 +220,8 @@ void IngredientApp::open_formula_window()
         }
         const std::optional<QByteArray> bytes
             = render_pages(production_sheet_pages({title, language, formula, input, production}), &failure);
-        const std::optional<QString> reason = bytes ? write_pdf(path, *bytes) : std::optional<QString>(failure);
+        const std::optional<QString> reason
+            = bytes ? write_atomically(path, *bytes, language) : std::optional<QString>(failure);
         if (reason) {
             if (print)
                 QFile::remove(path); // empty, of no use to anyone

@@ -1,12 +1,12 @@
 #include "formula/formula_file.h"
 
+#include "catalogue/atomic_write.h"
 #include "catalogue/data_files.h"
 #include "catalogue/ingredient_file.h"
 #include "catalogue/languages.h"
 #include "catalogue/translation_reader.h"
 #include "catalogue/xml_file.h"
 #include "catalogue/xml_handler.h"
-#include "sharing/recipe_sheet.h"
 
 #include <QFileInfo>
 #include <QHash>
@@ -513,7 +513,7 @@ FormulaFileRead read_formula_file(const QString &path, const Catalogue &catalogu
 }
 
 std::optional<QString> write_formula_file(
-    const QString &path, const WrittenFormula &formula, const Catalogue &catalogue)
+    const QString &path, const WrittenFormula &formula, const Catalogue &catalogue, const QString &language)
 {
     // A number that would not read back is refused before anything is
     // written, so the file on disk is never one the program cannot open.
@@ -577,9 +577,7 @@ std::optional<QString> write_formula_file(
     writer.close(1, "production");
     writer.close(0, "formula");
 
-    // The sheet's writer is the program's one atomic write: the old file is
-    // replaced only once every byte is down, and keeps its permission bits.
-    return write_pdf(path, writer.bytes());
+    return write_atomically(path, writer.bytes(), language);
 }
 
 QString formula_file_name(const QString &formula_name)

@@ -51,9 +51,9 @@ struct FormulaFileRead {
 FormulaFileRead read_formula_file(const QString &path, const Catalogue &catalogue);
 
 // Writes the formula to path atomically: an existing file is replaced whole
-// or left as it was. Nothing on success, else the system's reason.
+// or left as it was. Nothing on success, else why, as write_atomically says.
 std::optional<QString> write_formula_file(
-    const QString &path, const WrittenFormula &formula, const Catalogue &catalogue);
+    const QString &path, const WrittenFormula &formula, const Catalogue &catalogue, const QString &language);
 
 // The file name a formula is offered under: its name with the extension,
 // "/" written as "-" and NUL left out, cut to what a file name may hold;

@@ -213,7 +213,7 @@ void IngredientApp::save_formula()
         return;
     if (written->name.trimmed().isEmpty())
         written->name = QFileInfo(*path).completeBaseName();
-    if (const std::optional<QString> reason = write_formula_file(*path, *written, catalogue_)) {
+    if (const std::optional<QString> reason = write_formula_file(*path, *written, catalogue_, language)) {
         desktop_.error(formula_window_, text(language, u"error_title"_s), *path + u'\n' + *reason);
         return;
     }

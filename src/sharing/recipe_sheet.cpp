@@ -1,15 +1,13 @@
 #include "sharing/recipe_sheet.h"
 
-#include <QFile>
+#include "catalogue/atomic_write.h"
+
 #include <QHash>
-#include <QSaveFile>
 #include <QStringDecoder>
 
 #include <hpdf.h>
 
-#include <cerrno>
 #include <memory>
-#include <sys/stat.h>
 #include <type_traits>
 
 namespace corvalen {
@@ -212,46 +210,13 @@ std::optional<QByteArray> render_pages(const std::vector<SheetPage> &pages, QStr
     return finish(doc.get(), failure, error);
 }
 
-std::optional<QString> write_sheet(const QString &path, const RecipeSheet &sheet)
+std::optional<QString> write_sheet(const QString &path, const RecipeSheet &sheet, const QString &language)
 {
     QString error;
     const std::optional<QByteArray> bytes = render_sheet(sheet, &error);
     if (!bytes)
         return error;
-    return write_pdf(path, *bytes);
-}
-
-std::optional<QString> write_pdf(const QString &path, const QByteArray &bytes)
-{
-    // A replaced file keeps its permission bits. Qt copies them through its
-    // own view, in which everything is writable for root: a 0444 sheet
-    // would come back 0644. (Anyone else is refused a file they may not
-    // write, as before.)
-    struct stat existing { };
-    const bool replacing = ::stat(QFile::encodeName(path).constData(), &existing) == 0 && S_ISREG(existing.st_mode);
-    // The file at path is replaced by rename only once every byte is down.
-    // Unbuffered, because Qt 6.4's QSaveFile commits a buffered file whose
-    // flush failed halfway (a full disk), truncated, and reports success.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return file.errorString();
-    if (replacing && ::fchmod(file.handle(), existing.st_mode & 0777) != 0) {
-        const QString reason = qt_error_string(errno);
-        file.cancelWriting();
-        return reason;
-    }
-    for (qsizetype written = 0; written < bytes.size();) {
-        const qint64 count = file.write(bytes.constData() + written, bytes.size() - written);
-        if (count <= 0) {
-            const QString reason = file.errorString();
-            file.cancelWriting();
-            return reason;
-        }
-        written += count;
-    }
-    if (!file.commit())
-        return file.errorString();
-    return std::nullopt;
+    return write_atomically(path, *bytes, language);
 }
 
 QString pdf_library_version()

@@ -39,13 +39,11 @@ using SheetPage = std::vector<SheetText>;
 // the sheet's fonts (Helvetica, Helvetica-Bold).
 std::optional<QByteArray> render_pages(const std::vector<SheetPage> &pages, QString *error = nullptr);
 
-// Writes finished PDF bytes at path, as write_sheet does.
-[[nodiscard]] std::optional<QString> write_pdf(const QString &path, const QByteArray &bytes);
-
 // Writes the sheet at path. An existing file there is replaced only by a
 // complete sheet, so a failure leaves it as it was. Returns the reason when
-// the sheet could not be written.
-[[nodiscard]] std::optional<QString> write_sheet(const QString &path, const RecipeSheet &sheet);
+// the sheet could not be written, as write_atomically says it.
+[[nodiscard]] std::optional<QString> write_sheet(
+    const QString &path, const RecipeSheet &sheet, const QString &language);
 
 // The text in Windows-1252, the encoding the standard fonts draw; a
 // character they cannot draw becomes "?".

@@ -17,7 +17,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The path and the system's reason, which need no translation.
+// The path and why: the system's reason, or the program's own words for a
+// target that is not a file, already in the language.
 QString describe_write_failure(const QString &path, const QString &reason)
 {
     return path + u'\n' + reason;
@@ -48,7 +49,7 @@ void IngredientApp::generate_pdf()
         return;
     }
     const RecipeSheet sheet{title_for_file_name(name), recipe_listing(), total_line()};
-    if (const std::optional<QString> failure = write_sheet(*path, sheet)) {
+    if (const std::optional<QString> failure = write_sheet(*path, sheet, language)) {
         show_error(describe_write_failure(*path, *failure));
         return;
     }
@@ -70,7 +71,7 @@ void IngredientApp::print_document()
     }
     const QString &path = *temporary;
 
-    if (const std::optional<QString> reason = write_sheet(path, {*title, recipe_listing(), total_line()})) {
+    if (const std::optional<QString> reason = write_sheet(path, {*title, recipe_listing(), total_line()}, language)) {
         QFile::remove(path); // empty, of no use to anyone
         show_error(describe_write_failure(path, *reason));
         return;

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
+#include <QSettings>
 #include <QThread>
 #include <QTimer>
 #include <QUrl>
@@ -153,6 +154,17 @@ private:
 
 } // namespace
 
+QtDesktop::QtDesktop()
+{
+    // Under /dev/null, which is no folder, not even for root: every read
+    // finds nothing and every write fails, silently, without a file.
+    const QString nowhere = u"/dev/null"_s;
+    for (const QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat}) {
+        QSettings::setPath(format, QSettings::UserScope, nowhere);
+        QSettings::setPath(format, QSettings::SystemScope, nowhere);
+    }
+}
+
 std::optional<QString> QtDesktop::ask_text(QWidget *parent, const QString &title, const QString &prompt)
 {
     const QPointer<QInputDialog> dialog = new QInputDialog(parent);
@@ -248,6 +260,7 @@ RunResult QtDesktop::run(QWidget *parent, const QString &program, const QStringL
     sigset_t reset;
     sigemptyset(&reset);
     sigaddset(&reset, SIGPIPE);
+    sigaddset(&reset, SIGXFSZ);
     posix_spawnattr_setsigmask(&attributes, &none);
     posix_spawnattr_setsigdefault(&attributes, &reset);
     posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);

@@ -53,6 +53,12 @@ public:
 // QDesktopServices.
 class QtDesktop final : public Desktop {
 public:
+    // Qt's file dialog keeps its folders, history and view in Qt's own
+    // settings (~/.config/QtProject.conf) and starts from them the next
+    // time; this program keeps nothing from one run to the next. Made, it
+    // sends those settings where no file can be: the dialogs read none and
+    // write none. The program has no settings of its own.
+    QtDesktop();
     std::optional<QString> ask_text(QWidget *parent, const QString &title, const QString &prompt) override;
     void info(QWidget *parent, const QString &title, const QString &text) override;
     void error(QWidget *parent, const QString &title, const QString &text) override;

@@ -44,10 +44,12 @@ install_copy() {
   echo "$dir/corvalen"
 }
 
-# Starts the program in the background; its pid is left in $pid.
+# Starts the program in the background, the command ($@) being the
+# program or a launcher and its arguments that ends in it (prlimit ...
+# program); its pid is left in $pid.
 start_program() {
   QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 \
-    "$1" >"$work/program.log" 2>&1 &
+    "$@" >"$work/program.log" 2>&1 &
   pid=$!
 }
 
@@ -222,13 +224,8 @@ case_production() {
     fail "flour after the rescale: $("$here/find_button.py" "Farine (g) :" ROLE_TEXT --text)" || return 1
   [[ "$("$here/find_button.py" "Poids total :" ROLE_TEXT --text)" == "23191.09 g" ]] ||
     fail "total after the rescale: $("$here/find_button.py" "Poids total :" ROLE_TEXT --text)" || return 1
-  position=$("$here/find_button.py" "Fiche en PDF") || fail "no sheet button" || return 1
-  # shellcheck disable=SC2086
-  xdotool mousemove --sync $position click 1
-  wait_for_window "PDF" 10 >/dev/null || fail "no file name prompt" || return 1
   sheet=$work/production_sheet
-  xdotool type --delay 20 "$sheet"
-  xdotool key --clearmodifiers Return
+  save_pdf_named "Fiche en PDF" "$sheet" || return 1
   wait_for_window "PDF" 10 >/dev/null || fail "no saved notice" || return 1
   xdotool key --clearmodifiers Return
   [[ -f "$sheet.pdf" ]] || fail "no sheet at $sheet.pdf" || return 1
@@ -287,6 +284,92 @@ case_formula_in_percentages() {
   [[ "$status" == 0 ]] || fail "exit status $status after the close request, expected 0" || return 1
 }
 
+# (j) Saves over a FIFO: the calculator's PDF, named at its prompt, and the
+# formula, whose file dialog asks whether to replace what is there, are
+# refused in a box in the program's words; the FIFOs stay FIFOs, and the
+# program goes on to end with status 0.
+case_save_over_a_fifo() {
+  local program main dialog question
+  program=$(install_copy full "${all_files[@]}")
+  mkfifo "$work/pipe.pdf" "$work/pipe.xml"
+  start_program "$program"
+  main=$(wait_for_window "Calculateur d'ingrédients" 30) || fail "no main window" || return 1
+  type_into_field "Farine (g) :" 1000 || return 1
+  save_pdf_named "PDF" "$work/pipe" || return 1
+  dismiss_error_box "$work/pipe.pdf" || return 1
+  [[ -p "$work/pipe.pdf" ]] || fail "the PDF replaced the FIFO" || return 1
+
+  xdotool windowactivate --sync "$main" 2>/dev/null || xdotool windowfocus --sync "$main"
+  xdotool key --clearmodifiers F2
+  wait_for_window "Pourcentages du boulanger" 10 >/dev/null || fail "F2 opened no formula window" || return 1
+  click_named "Enregistrer la formule…" || return 1
+  dialog=$(wait_for_window "Enregistrer la formule" 10) || fail "no save dialog" || return 1
+  type_file_name "$dialog" "$work/pipe.xml"
+  # The dialog's own question bears its title: replace it, yes.
+  question=$(wait_for_other_window "Enregistrer la formule" "$dialog") || fail "no question to replace" || return 1
+  xdotool windowfocus --sync "$question"
+  click_named "Oui" || return 1
+  dismiss_error_box "$work/pipe.xml" || return 1
+  [[ -p "$work/pipe.xml" ]] || fail "the formula replaced the FIFO" || return 1
+  wmctrl -i -c "$main"
+  wait_for_exit
+  [[ "$status" == 0 ]] || fail "exit status $status after the close request, expected 0" || return 1
+}
+
+# (k) Under a file-size limit smaller than a sheet, as on a full quota, the
+# calculator's PDF over a larger sheet of before: a box with the system's
+# reason, the old sheet byte for byte, and the program goes on to end with
+# status 0 (not killed by SIGXFSZ).
+case_pdf_under_a_file_size_limit() {
+  local program main
+  program=$(install_copy full "${all_files[@]}")
+  head -c 3000 /dev/urandom >"$work/limited.pdf"
+  cp "$work/limited.pdf" "$work/limited.before"
+  start_program prlimit --fsize=500 "$program"
+  main=$(wait_for_window "Calculateur d'ingrédients" 30) || fail "no main window" || return 1
+  type_into_field "Farine (g) :" 1000 || return 1
+  save_pdf_named "PDF" "$work/limited" || return 1
+  dismiss_error_box || return 1
+  cmp -s "$work/limited.pdf" "$work/limited.before" || fail "the old sheet was changed" || return 1
+  wmctrl -i -c "$main"
+  wait_for_exit
+  [[ "$status" == 0 ]] || fail "exit status $status after the close request, expected 0" || return 1
+}
+
+# Clicks the button named $1, answers its "PDF" prompt with the name $2.
+save_pdf_named() {
+  click_named "$1" || return 1
+  wait_for_window "PDF" 10 >/dev/null || fail "no file name prompt" || return 1
+  xdotool type --delay 20 "$2"
+  xdotool key --clearmodifiers Return
+}
+
+# Waits for the "Erreur" box, checks that it names the path $1 and says it
+# is not a file (when $1 is given), and closes it.
+dismiss_error_box() {
+  local box
+  box=$(wait_for_window "Erreur" 10) || fail "no error box" || return 1
+  if [[ -n "${1:-}" ]]; then
+    "$here/find_button.py" "$1"$'\n'"Ce n'est pas un fichier ordinaire, mais un tube ou un périphérique." \
+      ROLE_LABEL >/dev/null || fail "the box does not say why" || return 1
+  fi
+  xdotool windowfocus --sync "$box"
+  xdotool key --clearmodifiers Return
+  wait_until_gone "$box" 10 || fail "the error box stays" || return 1
+}
+
+# Waits up to 10 seconds for a visible window titled $1 other than $2 and
+# prints its id.
+wait_for_other_window() {
+  local id i
+  for ((i = 0; i < 100; i++)); do
+    id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | grep -vx "$2" | head -n 1)
+    [[ -n "$id" ]] && echo "$id" && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
 # Types the path $2 into the file name field of Qt's file dialog $1, which
 # has the focus when it opens, and accepts it.
 type_file_name() {
@@ -331,7 +414,7 @@ type_into_field() {
   xdotool type --delay 20 "$2"
 }
 
-# (j) The window manager closes the main window while a dialog of the
+# (l) The window manager closes the main window while a dialog of the
 # formula window waits for an answer (the file dialog, then the question
 # about unknown rows): the program ends with status 0 each time.
 case_close_request_with_dialog_open() {
@@ -373,6 +456,8 @@ main() {
   run_case case_production
   run_case case_formula_in_percentages
   run_case case_close_request_with_dialog_open
+  run_case case_save_over_a_fifo
+  run_case case_pdf_under_a_file_size_limit
 
   echo "$passed passed, $failed failed"
   ((failed == 0))
