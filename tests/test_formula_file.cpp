@@ -765,6 +765,41 @@ private Q_SLOTS:
         }
     }
 
+    // Big5 bytes that stand for no character are refused where they stand,
+    // whether ICU's table leaves them out or gives them a control or a
+    // private-use character.
+    void big5_bytes_that_stand_for_no_character_are_refused_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("name"); // as read; empty when refused
+        QTest::newRow("0x80 0x40") << QByteArray("\x80\x40") << QString();
+        QTest::newRow("0xC8 0x40") << QByteArray("\xc8\x40") << QString();
+        QTest::newRow("0xFF") << QByteArray("\xff") << QString();
+        QTest::newRow("0x81 0x40, user-defined") << QByteArray("\x81\x40") << QString();
+        QTest::newRow("0xFA 0x40, user-defined") << QByteArray("\xfa\x40") << QString();
+        QTest::newRow("0xC6 0xA0, left out of ICU's table") << QByteArray("\xc6\xa0") << QString();
+        QTest::newRow("0xA4 0x40 is one") << QByteArray("\xa4\x40") << u"Pain \u4e00"_s;
+        QTest::newRow("0xA3 0xE1 is the euro sign") << QByteArray("\xa3\xe1") << u"Pain \u20ac"_s;
+    }
+    void big5_bytes_that_stand_for_no_character_are_refused()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, name);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"f.xml"_s);
+        put(path, "<?xml version=\"1.0\" encoding=\"Big5\"?>\n<formula version=\"1\" name=\"Pain " + bytes + "\"/>\n");
+        const FormulaFileRead read = read_formula_file(path, catalogue());
+        if (!name.isEmpty()) {
+            QVERIFY2(!read.fault, qPrintable(read.fault ? formula_fault_text(u"EN"_s, *read.fault) : QString()));
+            QCOMPARE(read.formula->name, name);
+            return;
+        }
+        QVERIFY2(!read.formula, qPrintable(read.formula->name));
+        QCOMPARE(read.fault->key, u"file_not_xml"_s);
+        QCOMPARE(read.fault->detail, u"2"_s);
+        QCOMPARE(read.fault->column, 32);
+    }
+
     void fault_text_keeps_file_text_as_it_is()
     {
         // A name from the file that looks like a placeholder stays text.
