@@ -288,7 +288,13 @@ void IngredientApp::open_formula()
         else
             std::tie(formula->basis, formula->amount) = std::pair(MakeBasis::Flour, 1000.0);
     }
-    // A figure no dough has is the file's fault, and said with its name.
+    // A figure no dough has is the file's fault, and said with its name,
+    // each row named in the window's language.
+    const NameList &names = get_ingredients();
+    for (WrittenRow &row : formula->rows) {
+        if (!row.is_free() && row.position < names.size())
+            row.name = names[row.position];
+    }
     if (const FormulaGrams grams = grams_of(*formula, catalogue_); !grams.refusal.isEmpty()) {
         refuse_file(fault_of(grams));
         return;
