@@ -320,6 +320,9 @@ private Q_SLOTS:
         WrittenFormula nan_percent = campagne();
         nan_percent.rows[0].percent = std::nan("");
         QTest::newRow("a percentage that is not a number") << nan_percent;
+        WrittenFormula long_name = campagne();
+        long_name.rows.push_back(free_row(QString(LONGEST_NAME, u'x'), -1.0));
+        QTest::newRow("a negative percentage of a row of a long name") << long_name;
         WrittenFormula infinite = campagne();
         infinite.amount = HUGE_VAL;
         QTest::newRow("an infinite amount") << infinite;
@@ -339,6 +342,7 @@ private Q_SLOTS:
         const std::optional<QString> failure = write_formula_file(path, formula, catalogue());
         QVERIFY(failure);
         QVERIFY(!failure->isEmpty());
+        QVERIFY2(failure->size() < 500, "short enough for a box");
         QCOMPARE(contents(path), QByteArray("the old file"));
     }
 

@@ -624,13 +624,14 @@ std::optional<QString> write_formula_file(
     QSet<qsizetype> positions;
     for (const WrittenRow &row : formula.rows) {
         if (!is_amount(row.percent))
-            return u"the percentage of %1 is not a number of 0 or more"_s.arg(row.name);
+            return u"the percentage of %1 is not a number of 0 or more"_s.arg(quoted_content(row.name));
         // A row at 0 is no part of the formula; the reader leaves it out.
         if (row.percent == 0.0)
             continue;
         if (row.is_free()) {
             if (row.composition && !is_readable(*row.composition))
-                return u"the composition of %1 is not shares from 0 to 1 that add up to at most 1"_s.arg(row.name);
+                return u"the composition of %1 is not shares from 0 to 1 that add up to at most 1"_s.arg(
+                    quoted_content(row.name));
             writer.open(1, "free");
             writer.attribute("name", row.name);
             writer.attribute("percent", row.percent);
@@ -643,9 +644,9 @@ std::optional<QString> write_formula_file(
             }
         } else {
             if (!keys || row.position >= keys->size())
-                return u"the row %1 is not in the ingredient list"_s.arg(row.name);
+                return u"the row %1 is not in the ingredient list"_s.arg(quoted_content(row.name));
             if (positions.contains(row.position))
-                return u"the row %1 is in the formula twice"_s.arg(row.name);
+                return u"the row %1 is in the formula twice"_s.arg(quoted_content(row.name));
             positions.insert(row.position);
             writer.open(1, "row");
             writer.attribute("key", keys->at(row.position));
