@@ -182,14 +182,14 @@ void check_opens_as_written(const WrittenFormula &formula, const WrittenFormula 
     }
     const ProductionInput &p = formula.production;
     const ProductionInput &q = read.production;
-    const std::pair<const QString &, const QString &> fields[] = {{p.order.pieces, q.order.pieces},
-        {p.order.piece_weight, q.order.piece_weight}, {p.order.bake_loss, q.order.bake_loss},
-        {p.order.dividing_loss, q.order.dividing_loss}, {p.preferment.share, q.preferment.share},
-        {p.preferment.hydration, q.preferment.hydration}, {p.preferment.seed, q.preferment.seed},
-        {p.temperature.desired, q.temperature.desired}, {p.temperature.flour, q.temperature.flour},
-        {p.temperature.room, q.temperature.room}, {p.temperature.preferment, q.temperature.preferment},
-        {p.temperature.friction, q.temperature.friction}, {p.temperature.tap, q.temperature.tap},
-        {p.mixer_capacity, q.mixer_capacity}};
+    const std::pair<const QString &, const QString &> fields[]
+        = {{p.order.pieces, q.order.pieces}, {p.order.piece_weight, q.order.piece_weight},
+            {p.order.bake_loss, q.order.bake_loss}, {p.order.dividing_loss, q.order.dividing_loss},
+            {p.preferment.share, q.preferment.share}, {p.preferment.hydration, q.preferment.hydration},
+            {p.preferment.seed, q.preferment.seed}, {p.temperature.desired, q.temperature.desired},
+            {p.temperature.flour, q.temperature.flour}, {p.temperature.room, q.temperature.room},
+            {p.temperature.preferment, q.temperature.preferment}, {p.temperature.friction, q.temperature.friction},
+            {p.temperature.tap, q.temperature.tap}, {p.mixer_capacity, q.mixer_capacity}};
     for (const auto &[typed, opened] : fields)
         check(opened == one_line_text(typed), "the same production field");
     check(q.order.weighed_as == p.order.weighed_as && q.preferment.kind == p.preferment.kind, "the same choices");
