@@ -9,7 +9,7 @@ cd "$(dirname "$0")/.." || exit 1
 
 build=${1:-build/fuzz}
 seconds=${CORVALEN_FUZZ_SECONDS:-60}
-fuzzers=(fuzz_ingredients fuzz_conversions fuzz_recipes fuzz_numbers fuzz_formula_file)
+fuzzers=(fuzz_ingredients fuzz_conversions fuzz_recipes fuzz_numbers fuzz_formula_file fuzz_formula_writer)
 
 cmake -S . -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCORVALEN_FUZZ=ON -DCORVALEN_BENCHMARKS=OFF >/dev/null || exit 1
@@ -23,7 +23,8 @@ for fuzzer in "${fuzzers[@]}"; do
   log=$build/$fuzzer.log
   mkdir -p "$corpus" "$findings"
   dictionary=()
-  [[ "$fuzzer" != fuzz_numbers ]] && dictionary=(-dict=fuzz/xml.dict)
+  # The number rule and the writer take no XML.
+  [[ "$fuzzer" != fuzz_numbers && "$fuzzer" != fuzz_formula_writer ]] && dictionary=(-dict=fuzz/xml.dict)
   echo "--- $fuzzer, ${seconds} s"
   "$build/fuzz/$fuzzer" -max_total_time="$seconds" -rss_limit_mb=2048 -timeout=10 -print_final_stats=1 \
     -artifact_prefix="$findings/$fuzzer-" "${dictionary[@]}" "$corpus" "fuzz/corpus/$fuzzer" \

@@ -7,5 +7,5 @@ cd "$(dirname "$0")/.."
 scripts/setup.sh
 cmake --workflow --preset default
 cmake --workflow --preset asan
-# The data-file readers, the formula file and the number rule under libFuzzer, a minute each.
+# The data-file readers, the formula file's reader and writer and the number rule under libFuzzer, a minute each.
 bash fuzz/run_fuzzers.sh build/fuzz

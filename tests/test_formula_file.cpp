@@ -151,6 +151,29 @@ QByteArray entity_bomb()
     return doc + "]>\n<formula version=\"1\" name=\"&e9;\"/>\n";
 }
 
+// The text of a formula a file carries, by a short name: the formula's
+// name, its kind, its one free row's name, or a production field by its
+// attribute.
+QString &text_of(WrittenFormula &formula, const QString &which)
+{
+    ProductionInput &p = formula.production;
+    const std::pair<const char *, QString *> texts[] = {{"name", &formula.name}, {"kind", &formula.kind},
+        {"pieces", &p.order.pieces}, {"piece-weight", &p.order.piece_weight}, {"bake-loss", &p.order.bake_loss},
+        {"dividing-loss", &p.order.dividing_loss}, {"share", &p.preferment.share},
+        {"hydration", &p.preferment.hydration}, {"seed", &p.preferment.seed}, {"desired", &p.temperature.desired},
+        {"flour", &p.temperature.flour}, {"room", &p.temperature.room}, {"preferment", &p.temperature.preferment},
+        {"friction", &p.temperature.friction}, {"tap", &p.temperature.tap}, {"capacity", &p.mixer_capacity}};
+    for (const auto &[name, text] : texts) {
+        if (which == QLatin1String(name))
+            return *text;
+    }
+    for (WrittenRow &row : formula.rows) {
+        if (row.is_free())
+            return row.name;
+    }
+    qFatal("no text %s", qPrintable(which));
+}
+
 // Files that are not what they claim, each made in the test's directory.
 enum class Make { Bytes, Nothing, Directory, Fifo, Sparse100MB, SymlinkLoop, Unreadable };
 
@@ -197,13 +220,13 @@ private Q_SLOTS:
         typed.basis = MakeBasis::Dough;
         typed.production.order = {u" abc "_s, u""_s, PieceWeight::Baked, u"-3"_s, u"1e999"_s};
         typed.production.preferment.kind = Preferment::Biga;
-        typed.production.temperature.tap = u"\t"_s;
+        typed.production.temperature.tap = u" \u00a0 "_s;
         QTest::newRow("production fields as typed, not numbers") << typed;
 
         WrittenFormula marked = campagne();
         marked.name = u"Pain \"au\" <levain> & co 'maison' \u00e9\u00e8 \u4e2d\u6587 \U0001F35E"_s;
         marked.kind = u"sweet pastry"_s;
-        marked.rows.push_back(free_row(u"Tab\tline\nreturn\r&amp; \U0001F330"_s, 3.0));
+        marked.rows.push_back(free_row(u"Ampersand &amp; &#10; \U0001F330"_s, 3.0));
         marked.rows.push_back(free_row(u"  spaced  "_s, 4.0));
         QTest::newRow("unicode, markup and blanks in names") << marked;
 
@@ -274,18 +297,21 @@ private Q_SLOTS:
         QCOMPARE(contents(path), expected);
     }
 
-    // A character no XML file can hold is written as U+FFFD, so the file
-    // still opens.
+    // A character no XML file can hold, or no one-line text, is written as
+    // U+FFFD, so the file still opens, with the text as it was written.
     void unwritable_characters_become_replacement_characters()
     {
         WrittenFormula formula = campagne();
         formula.name = u"Bell\u0007 and NUL"_s + QChar(u'\0') + u"!"_s + QChar(0xd800) + QChar(0xfffe);
+        formula.production.order.pieces = u"1\t2\n3\u202E4\u00855"_s;
         QTemporaryDir dir;
         const QString path = dir.filePath(u"f.xml"_s);
         QCOMPARE(write_formula_file(path, formula, catalogue(), u"EN"_s), std::nullopt);
         const FormulaFileRead read = read_formula_file(path, catalogue());
         QVERIFY(read.formula);
         QCOMPARE(read.formula->name, u"Bell\uFFFD and NUL\uFFFD!\uFFFD\uFFFD"_s);
+        QCOMPARE(read.formula->production.order.pieces, u"1\uFFFD2\uFFFD3\uFFFD4\uFFFD5"_s);
+        QCOMPARE(one_line_text(formula.production.order.pieces), read.formula->production.order.pieces);
     }
 
     void figures_that_cannot_be_written_are_refused_data()
@@ -294,6 +320,9 @@ private Q_SLOTS:
         WrittenFormula nan_percent = campagne();
         nan_percent.rows[0].percent = std::nan("");
         QTest::newRow("a percentage that is not a number") << nan_percent;
+        WrittenFormula long_name = campagne();
+        long_name.rows.push_back(free_row(QString(LONGEST_NAME, u'x'), -1.0));
+        QTest::newRow("a negative percentage of a row of a long name") << long_name;
         WrittenFormula infinite = campagne();
         infinite.amount = HUGE_VAL;
         QTest::newRow("an infinite amount") << infinite;
@@ -313,7 +342,160 @@ private Q_SLOTS:
         const std::optional<QString> failure = write_formula_file(path, formula, catalogue(), u"EN"_s);
         QVERIFY(failure);
         QVERIFY(!failure->isEmpty());
+        QVERIFY2(failure->size() < 500, "short enough for a box");
         QCOMPARE(contents(path), QByteArray("the old file"));
+    }
+
+    // Whatever is saved opens again: the reader takes texts of up to 4096
+    // characters, so the writer refuses a longer one, in words that name
+    // its field, and writes nothing.
+    void texts_longer_than_a_file_carries_are_refused_data()
+    {
+        QTest::addColumn<QString>("which");
+        QTest::addColumn<QString>("character"); // repeated to the length
+        QTest::addColumn<QString>("field"); // its name in French
+        const QString x = u"x"_s;
+        QTest::newRow("the formula's name") << u"name"_s << x << u"Nom de la formule"_s;
+        QTest::newRow("the kind") << u"kind"_s << x << u"Type de pâte"_s;
+        QTest::newRow("a free row's name") << u"free"_s << x << u"Nom d'une ligne libre"_s;
+        QTest::newRow("a free row's name beyond the BMP") << u"free"_s << u"\U0001F35E"_s << u"Nom d'une ligne libre"_s;
+        QTest::newRow("pieces") << u"pieces"_s << u"9"_s << u"Nombre de pièces"_s;
+        QTest::newRow("piece weight") << u"piece-weight"_s << u"9"_s << u"Poids par pièce (g)"_s;
+        QTest::newRow("bake loss") << u"bake-loss"_s << u"9"_s << u"Perte à la cuisson (%)"_s;
+        QTest::newRow("dividing loss") << u"dividing-loss"_s << u"9"_s << u"Perte à la division et au façonnage (%)"_s;
+        QTest::newRow("pre-ferment share") << u"share"_s << u"9"_s << u"Farine préfermentée (% de la farine totale)"_s;
+        QTest::newRow("pre-ferment hydration") << u"hydration"_s << u"9"_s << u"Hydratation du préferment (%)"_s;
+        QTest::newRow("seed of a levain") << u"seed"_s << u"9"_s << u"Levain-chef (% de la farine du rafraîchi)"_s;
+        QTest::newRow("desired temperature") << u"desired"_s << u"9"_s << u"Température de pâte souhaitée (°C)"_s;
+        QTest::newRow("flour temperature") << u"flour"_s << u"9"_s << u"Température de la farine (°C)"_s;
+        QTest::newRow("room temperature") << u"room"_s << u"9"_s << u"Température du fournil (°C)"_s;
+        QTest::newRow("pre-ferment temperature") << u"preferment"_s << u"9"_s << u"Température du préferment (°C)"_s;
+        QTest::newRow("friction") << u"friction"_s << u"9"_s << u"Échauffement du pétrin (°C)"_s;
+        QTest::newRow("tap water") << u"tap"_s << u"9"_s << u"Température de l'eau du robinet (°C)"_s;
+        QTest::newRow("mixer capacity") << u"capacity"_s << u"9"_s << u"Capacité du pétrin (kg de pâte)"_s;
+    }
+    void texts_longer_than_a_file_carries_are_refused()
+    {
+        QFETCH(QString, which);
+        QFETCH(QString, character);
+        QFETCH(QString, field);
+        WrittenFormula formula = campagne();
+        formula.rows.push_back(free_row(u"Noten"_s, 10.0));
+        formula.production.preferment.kind = Preferment::Levain;
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"f.xml"_s);
+
+        text_of(formula, which) = character.repeated(LONGEST_NAME + 1);
+        const std::optional<QString> failure = write_formula_file(path, formula, catalogue(), u"EN"_s);
+        QVERIFY(failure);
+        QVERIFY2(failure->contains(u"4096"_s), qPrintable(*failure));
+        QVERIFY(!QFile::exists(path));
+        QVERIFY(QDir(dir.path()).isEmpty());
+        const std::optional<FormulaFault> fault = unwritable_formula(u"FR"_s, formula);
+        QVERIFY(fault);
+        QCOMPARE(formula_fault_text(u"FR"_s, *fault),
+            u"« %1 » compte plus de 4096 caractères, plus qu'un fichier de formule n'en garde : raccourcissez-le."_s
+                .arg(field));
+        for (const QString &language : LANGUAGES) {
+            const std::optional<FormulaFault> in_language = unwritable_formula(language, formula);
+            QVERIFY(in_language);
+            const QString message = formula_fault_text(language, *in_language);
+            QVERIFY2(!in_language->detail.isEmpty() && message.contains(in_language->detail), qPrintable(message));
+            QVERIFY2(message.contains(u"4096"_s) && !message.contains(u"%1"_s) && !message.contains(u"%2"_s),
+                qPrintable(message));
+        }
+
+        text_of(formula, which) = character.repeated(LONGEST_NAME);
+        QVERIFY(!unwritable_formula(u"FR"_s, formula));
+        QCOMPARE(write_formula_file(path, formula, catalogue(), u"EN"_s), std::nullopt);
+        const FormulaFileRead read = read_formula_file(path, catalogue());
+        QVERIFY2(!read.fault, qPrintable(read.fault ? formula_fault_text(u"EN"_s, *read.fault) : QString()));
+        compare(*read.formula, formula);
+    }
+
+    // The reader takes each free row by its name once, so a formula with
+    // two free rows of one name, or one without a name, is not written.
+    void free_rows_the_reader_would_refuse_are_not_written_data()
+    {
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("detail");
+        QTest::newRow("two of one name") << QStringList{u"Noten"_s, u"Noten"_s} << u"error_free_row_twice"_s
+                                         << u"Noten"_s;
+        QTest::newRow("two that differ by a line break only")
+            << QStringList{u"Noten\n"_s, u"Noten\t"_s} << u"error_free_row_twice"_s << u"Noten\uFFFD"_s;
+        QTest::newRow("no name") << QStringList{u""_s} << u"error_free_row_no_name"_s << QString();
+    }
+    void free_rows_the_reader_would_refuse_are_not_written()
+    {
+        QFETCH(QStringList, names);
+        QFETCH(QString, key);
+        QFETCH(QString, detail);
+        WrittenFormula formula = campagne();
+        for (const QString &name : names)
+            formula.rows.push_back(free_row(name, 5.0));
+        const std::optional<FormulaFault> fault = unwritable_formula(u"EN"_s, formula);
+        QVERIFY(fault);
+        QCOMPARE(fault->key, key);
+        QCOMPARE(fault->detail, detail);
+        QTemporaryDir dir;
+        QVERIFY(write_formula_file(dir.filePath(u"f.xml"_s), formula, catalogue(), u"EN"_s));
+        QVERIFY(QDir(dir.path()).isEmpty());
+    }
+
+    // Control and bidi characters from a file never reach a one-line field:
+    // each becomes U+FFFD in every text the file gives, as the writer
+    // writes them.
+    void one_line_texts_from_a_file_data()
+    {
+        QTest::addColumn<QByteArray>("character"); // as the file writes it
+        QTest::addColumn<QString>("read"); // what stands for it
+
+        const QString replaced = u"\uFFFD"_s;
+        QTest::newRow("line feed") << QByteArray("&#10;") << replaced;
+        QTest::newRow("tab") << QByteArray("&#9;") << replaced;
+        QTest::newRow("carriage return") << QByteArray("&#13;") << replaced;
+        QTest::newRow("DEL") << QByteArray("&#127;") << replaced;
+        QTest::newRow("next line (C1)") << QByteArray("&#x85;") << replaced;
+        QTest::newRow("C1 control in UTF-8") << QByteArray("\xc2\x9b") << replaced;
+        QTest::newRow("line separator") << QByteArray("&#x2028;") << replaced;
+        QTest::newRow("left-to-right embedding") << QByteArray("&#x202A;") << replaced;
+        QTest::newRow("right-to-left override") << QByteArray("\xe2\x80\xae") << replaced;
+        QTest::newRow("pop directional formatting") << QByteArray("&#x202C;") << replaced;
+        QTest::newRow("first strong isolate") << QByteArray("&#x2068;") << replaced;
+        QTest::newRow("pop directional isolate") << QByteArray("&#x2069;") << replaced;
+        QTest::newRow("right-to-left mark") << QByteArray("&#x200F;") << replaced;
+        QTest::newRow("Arabic letter mark") << QByteArray("&#x61C;") << replaced;
+        QTest::newRow("a space stays") << QByteArray(" ") << u" "_s;
+        QTest::newRow("a zero-width joiner stays") << QByteArray("&#x200D;") << u"\u200D"_s;
+        QTest::newRow("an Arabic letter stays") << QByteArray("&#x62E;") << u"\u062E"_s;
+        QTest::newRow("a character beyond the BMP stays") << QByteArray("&#x1F35E;") << u"\U0001F35E"_s;
+    }
+    void one_line_texts_from_a_file()
+    {
+        QFETCH(QByteArray, character);
+        QFETCH(QString, read);
+        const QByteArray c = character;
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"f.xml"_s);
+        put(path,
+            "<formula version=\"1\" name=\"x" + c + "y\" kind=\"k" + c
+                + "\">\n<row key=\"Bloem (g)\" percent=\"100\"/>"
+                  "<row key=\"Teff"
+                + c + "\" percent=\"5\"/><free name=\"" + c
+                + "Noten\" percent=\"5\"/>\n<production>"
+                  "<order pieces=\"1"
+                + c + "2\"/><temperature tap=\"" + c + "\"/></production></formula>");
+        const FormulaFileRead file = read_formula_file(path, catalogue());
+        QVERIFY2(!file.fault, qPrintable(file.fault ? formula_fault_text(u"EN"_s, *file.fault) : QString()));
+        const WrittenFormula &formula = *file.formula;
+        QCOMPARE(formula.name, u"x"_s + read + u"y"_s);
+        QCOMPARE(formula.kind, u"k"_s + read);
+        QCOMPARE(formula.rows.at(1).name, u"Teff"_s + read);
+        QCOMPARE(file.unknown_rows, QStringList{u"Teff"_s + read});
+        QCOMPARE(formula.rows.at(2).name, read + u"Noten"_s);
+        QCOMPARE(formula.production.order.pieces, u"1"_s + read + u"2"_s);
+        QCOMPARE(formula.production.temperature.tap, read);
     }
 
     void failed_write_leaves_the_old_file_data()
@@ -399,6 +581,9 @@ private Q_SLOTS:
             << QByteArray("<note>hello</note><row key=\"Bloem (g)\" percent=\"100\" colour=\"white\">"
                           "<row key=\"Water (ml)\" percent=\"5\"/></row><production><oven heat=\"250\"/></production>")
             << QStringList{u"Bloem (g)@"_s + flour + u"=100"_s} << QStringList{};
+        QTest::newRow("a free row may bear an ingredient's key")
+            << QByteArray("<row key=\"Bloem (g)\" percent=\"100\"/><free name=\"Bloem (g)\" percent=\"5\"/>")
+            << QStringList{u"Bloem (g)@"_s + flour + u"=100"_s, u"Bloem (g)@-1=5"_s} << QStringList{};
         QTest::newRow("numbers with blanks and exponents")
             << QByteArray("<row key=\"Bloem (g)\" percent=\" 1e2 \"/><free name=\"x\" percent=\"+2.50\"/>")
             << QStringList{u"Bloem (g)@"_s + flour + u"=100"_s, u"x@-1=2.5"_s} << QStringList{};
@@ -481,6 +666,17 @@ private Q_SLOTS:
         bytes("the same unknown key twice",
             formula_with("<row key=\"Teff\" percent=\"80\"/><row key=\"Teff\" percent=\"20\"/>"), "file_duplicate",
             u"Teff"_s);
+        bytes("the same free row twice",
+            formula_with("<free name=\"X\" percent=\"5\"/><free name=\"X\" percent=\"5\"/>"), "file_duplicate", u"X"_s);
+        bytes("an unknown key, then a free row of its name",
+            formula_with("<row key=\"Zzz\" percent=\"5\"/><free name=\"Zzz\" percent=\"5\"/>"), "file_duplicate",
+            u"Zzz"_s);
+        bytes("a free row, then an unknown key of its name",
+            formula_with("<free name=\"Zzz\" percent=\"5\"/><row key=\"Zzz\" percent=\"5\"/>"), "file_duplicate",
+            u"Zzz"_s);
+        bytes("free rows whose names differ by a control character only",
+            formula_with("<free name=\"X&#9;\" percent=\"5\"/><free name=\"X&#10;\" percent=\"5\"/>"), "file_duplicate",
+            u"X\uFFFD"_s);
         bytes("a row without a key", formula_with("<row percent=\"80\"/>"), "file_no_name", u"3"_s);
         bytes("a free row with an empty name", formula_with("<free name=\"\" percent=\"8\"/>"), "file_no_name", u"3"_s);
         bytes("unknown basis", formula_with("<make basis=\"loaf\" grams=\"10\"/>"), "file_value", u"basis=\"loaf\""_s);
@@ -573,6 +769,41 @@ private Q_SLOTS:
         }
     }
 
+    // Big5 bytes that stand for no character are refused where they stand,
+    // whether ICU's table leaves them out or gives them a control or a
+    // private-use character.
+    void big5_bytes_that_stand_for_no_character_are_refused_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("name"); // as read; empty when refused
+        QTest::newRow("0x80 0x40") << QByteArray("\x80\x40") << QString();
+        QTest::newRow("0xC8 0x40") << QByteArray("\xc8\x40") << QString();
+        QTest::newRow("0xFF") << QByteArray("\xff") << QString();
+        QTest::newRow("0x81 0x40, user-defined") << QByteArray("\x81\x40") << QString();
+        QTest::newRow("0xFA 0x40, user-defined") << QByteArray("\xfa\x40") << QString();
+        QTest::newRow("0xC6 0xA0, left out of ICU's table") << QByteArray("\xc6\xa0") << QString();
+        QTest::newRow("0xA4 0x40 is one") << QByteArray("\xa4\x40") << u"Pain \u4e00"_s;
+        QTest::newRow("0xA3 0xE1 is the euro sign") << QByteArray("\xa3\xe1") << u"Pain \u20ac"_s;
+    }
+    void big5_bytes_that_stand_for_no_character_are_refused()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, name);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"f.xml"_s);
+        put(path, "<?xml version=\"1.0\" encoding=\"Big5\"?>\n<formula version=\"1\" name=\"Pain " + bytes + "\"/>\n");
+        const FormulaFileRead read = read_formula_file(path, catalogue());
+        if (!name.isEmpty()) {
+            QVERIFY2(!read.fault, qPrintable(read.fault ? formula_fault_text(u"EN"_s, *read.fault) : QString()));
+            QCOMPARE(read.formula->name, name);
+            return;
+        }
+        QVERIFY2(!read.formula, qPrintable(read.formula->name));
+        QCOMPARE(read.fault->key, u"file_not_xml"_s);
+        QCOMPARE(read.fault->detail, u"2"_s);
+        QCOMPARE(read.fault->column, 32);
+    }
+
     void fault_text_keeps_file_text_as_it_is()
     {
         // A name from the file that looks like a placeholder stays text.
@@ -619,6 +850,11 @@ private Q_SLOTS:
         QTest::newRow("plain") << u"Pain de campagne"_s << u"Pain de campagne.xml"_s;
         QTest::newRow("slash") << u"50/50 rogge"_s << u"50-50 rogge.xml"_s;
         QTest::newRow("NUL") << (u"Pain"_s + QChar(u'\0') + u"blanc"_s) << u"Painblanc.xml"_s;
+        QTest::newRow("line feed and tab") << u"x\ny\tz"_s << u"xyz.xml"_s;
+        QTest::newRow("C1 control and DEL") << u"Pain\u0085\u007F"_s << u"Pain.xml"_s;
+        QTest::newRow("right-to-left override") << u"\u202Elmx.exe"_s << u"lmx.exe.xml"_s;
+        QTest::newRow("isolates and marks") << u"\u2066a\u2069\u200Fb\u061C"_s << u"ab.xml"_s;
+        QTest::newRow("a line break around the name") << u"\nBrood\r\n"_s << u"Brood.xml"_s;
         QTest::newRow("extension already there") << u"Brood.XML"_s << u"Brood.xml"_s;
         QTest::newRow("blanks around") << u"  Brood  "_s << u"Brood.xml"_s;
         QTest::newRow("empty") << u""_s << u""_s;

@@ -5,6 +5,8 @@
 #include "app/startup.h"
 #include "catalogue/catalogue.h"
 #include "catalogue/numbers.h"
+#include "formula/formula_file.h"
+#include "support/app_fixture.h"
 #include "support/fifo_watchdog.h"
 #include "support/scripted_desktop.h"
 #include "ui/ingredient_app.h"
@@ -13,6 +15,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QTest>
@@ -319,10 +322,157 @@ QString build_under_memory_limit(const QString &dir, qint64 extra_bytes)
 
 Q_DECLARE_METATYPE(Hostile)
 
-class TestHostileFiles : public QObject {
+class TestHostileFiles : public QObject, protected testing::AppFixture {
     Q_OBJECT
 
+    // The main window on the shipped catalogue, in French, with the formula
+    // window open and a dough of 500 g flour and 325 ml water in the grid.
+    void start_formula_desk()
+    {
+        start(build_catalogue(SHIPPED_DATA));
+        const NameList &keys = *catalogue_.INGREDIENTS.find(KEY_LANGUAGE);
+        const NameList &names = app_->get_ingredients();
+        amount(names[keys.indexOf(u"Bloem (g)"_s)])->setText(u"500"_s);
+        amount(names[keys.indexOf(u"Water (ml)"_s)])->setText(u"325"_s);
+        app_->open_formula_window();
+        QCoreApplication::processEvents();
+    }
+    QWidget *formula_window() const { return find(u"formula_window"_s); }
+    QStringList grid_amounts() const
+    {
+        QStringList texts;
+        for (QLineEdit *field : root_->findChildren<QLineEdit *>()) {
+            if (field->objectName().startsWith(u"amount:"_s))
+                texts << field->objectName() + u'=' + field->text();
+        }
+        return texts;
+    }
+
 private Q_SLOTS:
+    // Whatever the window saves opens again: a text longer than a file
+    // carries is refused before the file dialog, in words that name its
+    // field; at the longest a file carries it is saved and opens again.
+    void a_text_longer_than_a_file_carries_is_not_saved_data()
+    {
+        QTest::addColumn<QString>("field"); // its object name
+        QTest::addColumn<QString>("label"); // as the message names it
+        QTest::newRow("formula name") << u"formula_name_entry"_s << u"Nom de la formule"_s;
+        QTest::newRow("free row name") << extraname_object_name(u"extra 1"_s) << u"Nom d'une ligne libre"_s;
+        QTest::newRow("pieces") << u"pieces_entry"_s << u"Nombre de pièces"_s;
+        QTest::newRow("piece weight") << u"piece_weight_entry"_s << u"Poids par pièce (g)"_s;
+        QTest::newRow("bake loss") << u"bake_loss_entry"_s << u"Perte à la cuisson (%)"_s;
+        QTest::newRow("dividing loss") << u"dividing_loss_entry"_s << u"Perte à la division et au façonnage (%)"_s;
+        QTest::newRow("pre-ferment share") << u"pf_share_entry"_s << u"Farine préfermentée (% de la farine totale)"_s;
+        QTest::newRow("pre-ferment hydration") << u"pf_hydration_entry"_s << u"Hydratation du préferment (%)"_s;
+        QTest::newRow("seed") << u"seed_entry"_s << u"Levure (% de la farine du préferment)"_s;
+        QTest::newRow("desired temperature")
+            << u"desired_temperature_entry"_s << u"Température de pâte souhaitée (°C)"_s;
+        QTest::newRow("flour temperature") << u"flour_temperature_entry"_s << u"Température de la farine (°C)"_s;
+        QTest::newRow("room temperature") << u"room_temperature_entry"_s << u"Température du fournil (°C)"_s;
+        QTest::newRow("pre-ferment temperature")
+            << u"preferment_temperature_entry"_s << u"Température du préferment (°C)"_s;
+        QTest::newRow("friction") << u"friction_entry"_s << u"Échauffement du pétrin (°C)"_s;
+        QTest::newRow("tap water") << u"tap_temperature_entry"_s << u"Température de l'eau du robinet (°C)"_s;
+        QTest::newRow("mixer capacity") << u"mixer_capacity_entry"_s << u"Capacité du pétrin (kg de pâte)"_s;
+    }
+    void a_text_longer_than_a_file_carries_is_not_saved()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, label);
+        start_formula_desk();
+        amount(u"extra 1"_s)->setText(u"50"_s);
+        auto *entry = find<QLineEdit>(field);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"long.xml"_s);
+
+        entry->setText(QString(LONGEST_NAME + 1, u'9'));
+        QCoreApplication::processEvents();
+        desktop_.files = {path};
+        button(u"save_formula_btn"_s)->click();
+        QCOMPARE(desktop_.of_kind(u"save_file"_s).size(), 0);
+        QCOMPARE(desktop_.of_kind(u"error"_s).value(0).text,
+            u"« %1 » compte plus de 4096 caractères, plus qu'un fichier de formule n'en garde : raccourcissez-le."_s
+                .arg(label));
+        QVERIFY(QDir(dir.path()).isEmpty());
+
+        const QString longest(LONGEST_NAME, u'9');
+        entry->setText(longest);
+        QCoreApplication::processEvents();
+        desktop_.calls.clear();
+        desktop_.files = {path};
+        button(u"save_formula_btn"_s)->click();
+        QCOMPARE(desktop_.of_kind(u"info"_s).value(0).text, u"Formule enregistrée :\n"_s + path);
+        entry->setText(u"1"_s);
+        desktop_.calls.clear();
+        desktop_.files = {path};
+        button(u"open_formula_btn"_s)->click();
+        QCoreApplication::processEvents();
+        QCOMPARE(desktop_.of_kind(u"error"_s).size(), 0);
+        QCOMPARE(entry->text(), longest);
+        stop();
+    }
+
+    // Figures no dough has, each in a small file: refused with the file's
+    // name and what is wrong, and the grid stays as it was.
+    void a_formula_file_with_figures_no_dough_has_is_refused_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("message"); // after the path
+        const QString water
+            = u"Eau (ml) ferait plus de 10000 % de la farine : aucune pâte ne contient autant d'un seul "
+              "ingrédient."_s;
+        QTest::newRow("water at 1e300 %") << u"water_1e300_percent.xml"_s << water;
+        QTest::newRow("flour at 1e-300 %") << u"flour_1e-300_percent.xml"_s << water;
+        QTest::newRow("flour at 4.9e-324 %") << u"flour_4.9e-324_percent.xml"_s << water;
+        QTest::newRow("1e300 g to make")
+            << u"make_1e300_grams.xml"_s
+            << u"Cela fait plus de 10000 kg de pâte, plus qu'une boulangerie n'en pétrit en un jour."_s;
+        QTest::newRow("1e-300 g of dough")
+            << u"dough_1e-300_grams.xml"_s << u"Avec si peu de pâte, la farine tombe à 0 g : produisez-en davantage."_s;
+        QTest::newRow("a starter of 1e308 % hydration")
+            << u"starter_hydration_1e308.xml"_s
+            << u"Un levain hydraté à plus de 1000 % est de l'eau avec une trace de farine, pas un levain."_s;
+    }
+    void a_formula_file_with_figures_no_dough_has_is_refused()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, message);
+        start_formula_desk();
+        const QStringList before = grid_amounts();
+        const QString path = QStringLiteral(CORVALEN_TEST_DATA_DIR) + u"/extreme_figures/"_s + file;
+        QVERIFY(QFile::exists(path));
+        desktop_.files = {path};
+        button(u"open_formula_btn"_s)->click();
+        QCoreApplication::processEvents();
+        QCOMPARE(desktop_.of_kind(u"error"_s).size(), 1);
+        QCOMPARE(desktop_.of_kind(u"error"_s)[0].text, path + u'\n' + message);
+        QCOMPARE(grid_amounts(), before);
+        stop();
+    }
+
+    // A name from a file with a line break, a tab and a right-to-left
+    // override shows none of them, and the file name offered holds none.
+    void a_name_from_a_file_keeps_to_one_line()
+    {
+        start_formula_desk();
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"name.xml"_s);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("<formula version=\"1\" name=\"x&#10;y&#9;z&#x202E;lmx\"><row key=\"Bloem (g)\" percent=\"100\"/>"
+                   "</formula>");
+        file.close();
+        desktop_.files = {path};
+        button(u"open_formula_btn"_s)->click();
+        QCoreApplication::processEvents();
+        QCOMPARE(desktop_.of_kind(u"error"_s).size(), 0);
+        QCOMPARE(find<QLineEdit>(u"formula_name_entry"_s)->text(), u"x\uFFFDy\uFFFDz\uFFFDlmx"_s);
+        button(u"save_formula_btn"_s)->click();
+        const QString offered = QFileInfo(desktop_.of_kind(u"save_file"_s).value(0).text).fileName();
+        QCOMPARE(offered, u"x\uFFFDy\uFFFDz\uFFFDlmx.xml"_s);
+        stop();
+    }
+
     void hostile_file_ends_in_the_english_error_box_data()
     {
         QTest::addColumn<Hostile>("kind");

@@ -160,8 +160,35 @@ private Q_SLOTS:
         nothing.amount = 0.0;
         QTest::newRow("nothing to make") << nothing << u"error_make_amount"_s << QStringList{};
         nothing.amount = 1e308;
-        nothing.rows.push_back(row(WATER, 1e10));
-        QTest::newRow("beyond a double") << nothing << u"error_dough_too_large"_s << QStringList{};
+        nothing.rows.push_back(row(WATER, 1e4));
+        QTest::newRow("beyond a double") << nothing << u"error_dough_beyond_day"_s << QStringList{};
+
+        // Figures no dough has, refused before they reach the grid.
+        WrittenFormula soaked = formula({row(WHITE, 100), row(WATER, 1e300)});
+        QTest::newRow("water at 1e300 %") << soaked << u"error_percent_too_large"_s << QStringList{};
+        soaked.rows[1].percent = 1e4;
+        soaked.amount = 10.0;
+        QTest::newRow("water at a hundred times the flour")
+            << soaked << QString() << QStringList{u"10.00"_s, u"1000.00"_s};
+        WrittenFormula wet = formula({row(WHITE, 100.0 / 1.1), row(LEVAIN, 20)});
+        wet.starter_hydration = 1e308;
+        QTest::newRow("a starter at 1e308 % hydration") << wet << u"error_starter_too_wet"_s << QStringList{};
+        wet.starter_hydration = 1000.0;
+        // Its flour is 20 x 100 / 1100 = 1.82 % of the sack's.
+        QTest::newRow("a starter at 1000 % hydration") << wet << QString() << QStringList{u"982.14"_s, u"196.43"_s};
+        WrittenFormula huge = formula({row(WHITE, 100), row(WATER, 60)});
+        huge.amount = 1e300;
+        QTest::newRow("1e300 g of flour") << huge << u"error_dough_beyond_day"_s << QStringList{};
+        huge.basis = MakeBasis::Dough;
+        huge.amount = 1.6e7;
+        QTest::newRow("16 tonnes of dough") << huge << u"error_dough_beyond_day"_s << QStringList{};
+        huge.amount = 9.6e6;
+        QTest::newRow("9.6 tonnes of dough") << huge << QString() << QStringList{u"6000000.00"_s, u"3600000.00"_s};
+        huge.amount = 1e-300;
+        QTest::newRow("1e-300 g of dough") << huge << u"error_dough_too_small"_s << QStringList{};
+        huge.basis = MakeBasis::Flour;
+        huge.amount = 0.004;
+        QTest::newRow("flour that rounds to 0.00 g") << huge << u"error_dough_too_small"_s << QStringList{};
     }
 
     void grams_at_the_amount_to_make()
@@ -186,6 +213,29 @@ private Q_SLOTS:
         QVERIFY(basis);
         QCOMPARE(shown(*basis), u"0:90.9 2:59.1 4:20.0"_s);
         QVERIFY(!on_flour_basis(formula({row(WATER, 65)}), five()));
+    }
+
+    // A file's flour so small that the rest grows past any dough: the row
+    // that grows is named, whether or not the scaling overflows.
+    void a_files_flour_too_small_for_its_rows_data()
+    {
+        QTest::addColumn<double>("flour");
+        QTest::newRow("flour at 1e-300 %") << 1e-300;
+        QTest::newRow("flour at 4.9e-324 %, the smallest double") << 4.9e-324;
+    }
+    void a_files_flour_too_small_for_its_rows()
+    {
+        QFETCH(double, flour);
+        WrittenFormula sack = formula({row(WHITE, flour), row(WATER, 65)});
+        sack.rows[0].name = u"Bloem (g)"_s;
+        sack.rows[1].name = u"Water (ml)"_s;
+        const std::optional<WrittenFormula> basis = on_flour_basis(sack, five());
+        QVERIFY(basis);
+        QCOMPARE(basis->rows[0].percent, 100.0);
+        const FormulaGrams grams = grams_of(*basis, five());
+        QCOMPARE(grams.refusal, u"error_percent_too_large"_s);
+        QCOMPARE(grams.detail, u"Water (ml)"_s);
+        QCOMPARE(grams.limit, u"10000"_s);
     }
 
     void free_rows_find_their_place_data()

@@ -185,6 +185,29 @@ std::optional<QByteArray> foreign_encoding(const QByteArray &start)
     return name;
 }
 
+// ICU's Big5 tables give a character to bytes Big5 leaves undefined: 0x80
+// is U+0080, a control, and the user-defined areas and 0xFF are private-use
+// characters. A file in Big5 means none of them; ICU's other Big5 tables
+// (Hong Kong's) do use private characters, and are left as they are.
+bool is_plain_big5(UConverter *converter)
+{
+    UErrorCode status = U_ZERO_ERROR;
+    const char *name = ucnv_getName(converter, &status);
+    if (U_FAILURE(status) || !name)
+        return false;
+    for (const char *big5 : {"windows-950-2000", "ibm-950_P110-1999", "ibm-1373_P100-2002"}) {
+        if (std::strcmp(name, big5) == 0)
+            return true;
+    }
+    return false;
+}
+
+bool stands_for_no_big5_character(QChar c)
+{
+    const char16_t u = c.unicode();
+    return (u >= 0x80 && u <= 0x9f) || (u >= 0xe000 && u <= 0xf8ff);
+}
+
 } // namespace
 
 // Expat's callbacks. A handler's exception is kept and the parser stopped,
@@ -362,6 +385,15 @@ void XmlFile::parse_decoded(const QByteArray &encoding)
     // A byte that stands for no character, or a sequence cut short, makes
     // the document not well-formed: it is never read as U+FFFD.
     ucnv_setToUCallBack(converter.get(), UCNV_TO_U_CALLBACK_STOP, nullptr, nullptr, nullptr, &status);
+    const bool big5 = is_plain_big5(converter.get());
+    const auto not_well_formed = [this](qint64 line, qint64 column) {
+        DataFileError error(file_name_,
+            u"Parse error: line %1, column %2: not well-formed (invalid token)"_s.arg(line).arg(column),
+            DataFileError::Kind::NotWellFormed);
+        error.line = line;
+        error.column = column;
+        return error;
+    };
 
     constexpr std::size_t piece = 64 * 1024;
     std::vector<char> bytes(piece);
@@ -390,6 +422,8 @@ void XmlFile::parse_decoded(const QByteArray &encoding)
                 at_start = false;
             }
             for (const QChar c : text) {
+                if (big5 && stands_for_no_big5_character(c))
+                    throw not_well_formed(line, column);
                 if (c == u'\n') {
                     ++line;
                     column = 0;
@@ -403,14 +437,8 @@ void XmlFile::parse_decoded(const QByteArray &encoding)
                 continue;
             if (status == U_MEMORY_ALLOCATION_ERROR)
                 throw std::bad_alloc();
-            if (U_FAILURE(status)) {
-                DataFileError error(file_name_,
-                    u"Parse error: line %1, column %2: not well-formed (invalid token)"_s.arg(line).arg(column),
-                    DataFileError::Kind::NotWellFormed);
-                error.line = line;
-                error.column = column;
-                throw error;
-            }
+            if (U_FAILURE(status))
+                throw not_well_formed(line, column);
             break;
         }
         if (last)

@@ -61,35 +61,81 @@ const char *word_of(const std::array<std::pair<const char *, Value>, N> &words, 
     return nullptr;
 }
 
-// The production fields of one element, each with its attribute: one list
-// for reading and writing, so the two cannot drift apart.
+// The production fields of one element, each with its attribute and the
+// key of FORMULA_TEXTS of its label in the window: one list for reading,
+// writing and checking, so they cannot drift apart.
 template <typename Group> struct TextField {
     const char *attribute;
     QString Group::*member;
+    const char16_t *label;
 };
 
 const std::array<TextField<OrderInput>, 4> ORDER_FIELDS{{
-    {"pieces", &OrderInput::pieces},
-    {"piece-weight", &OrderInput::piece_weight},
-    {"bake-loss", &OrderInput::bake_loss},
-    {"dividing-loss", &OrderInput::dividing_loss},
+    {"pieces", &OrderInput::pieces, u"pieces"},
+    {"piece-weight", &OrderInput::piece_weight, u"piece_weight"},
+    {"bake-loss", &OrderInput::bake_loss, u"bake_loss"},
+    {"dividing-loss", &OrderInput::dividing_loss, u"dividing_loss"},
 }};
 const std::array<TextField<PrefermentInput>, 3> PREFERMENT_FIELDS{{
-    {"share", &PrefermentInput::share},
-    {"hydration", &PrefermentInput::hydration},
-    {"seed", &PrefermentInput::seed},
+    {"share", &PrefermentInput::share, u"pf_share"}, {"hydration", &PrefermentInput::hydration, u"pf_hydration"},
+    {"seed", &PrefermentInput::seed, u"seed_yeast"}, // seed_levain for a levain
 }};
 const std::array<TextField<TemperatureInput>, 6> TEMPERATURE_FIELDS{{
-    {"desired", &TemperatureInput::desired},
-    {"flour", &TemperatureInput::flour},
-    {"room", &TemperatureInput::room},
-    {"preferment", &TemperatureInput::preferment},
-    {"friction", &TemperatureInput::friction},
-    {"tap", &TemperatureInput::tap},
+    {"desired", &TemperatureInput::desired, u"desired_temperature"},
+    {"flour", &TemperatureInput::flour, u"flour_temperature"},
+    {"room", &TemperatureInput::room, u"room_temperature"},
+    {"preferment", &TemperatureInput::preferment, u"preferment_temperature"},
+    {"friction", &TemperatureInput::friction, u"friction"},
+    {"tap", &TemperatureInput::tap, u"tap_temperature"},
 }};
 const std::array<TextField<ProductionInput>, 1> MIXER_FIELDS{{
-    {"capacity", &ProductionInput::mixer_capacity},
+    {"capacity", &ProductionInput::mixer_capacity, u"mixer_capacity"},
 }};
+
+// What one_line_text replaces: controls (C0, DEL, C1), the line and
+// paragraph separators, the bidi marks, embeddings, overrides and isolates,
+// and the two non-characters no XML file can hold.
+bool is_out_of_line(char16_t c)
+{
+    return c < 0x20 || (c >= 0x7f && c <= 0x9f) || c == 0x061c || c == 0x200e || c == 0x200f
+        || (c >= 0x2028 && c <= 0x202e) || (c >= 0x2066 && c <= 0x2069) || c == 0xfffe || c == 0xffff;
+}
+
+// The characters of a text as a file counts them: a surrogate pair is one.
+qsizetype character_count(QStringView text)
+{
+    qsizetype count = text.size();
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (text[i].isHighSurrogate() && text[i + 1].isLowSurrogate()) {
+            --count;
+            ++i;
+        }
+    }
+    return count;
+}
+
+// A label's words without its colon: "Nombre de pièces :" is "Nombre de pièces".
+QString field_name(const QString &language, QStringView label)
+{
+    QString name = formula_text(language, label).trimmed();
+    if (name.endsWith(u':'))
+        name.chop(1);
+    return name.trimmed();
+}
+
+// A composition as the ingredient file's reader takes it: shares from 0 to
+// 1, added in its order, at most 1 with its room for rounding.
+bool is_readable(const Composition &composition)
+{
+    double sum = 0.0;
+    for (const double share :
+        {composition.flour, composition.water, composition.fat, composition.sugar, composition.salt}) {
+        if (!(share >= 0.0 && share <= 1.0))
+            return false;
+        sum += share;
+    }
+    return sum <= 1.0 + 1e-9;
+}
 
 // ---- Reading
 
@@ -165,9 +211,11 @@ private:
         if (!value)
             return QString();
         std::optional<QString> read = name_from_utf8(value);
-        if (!read)
+        if (!read) {
             fault(u"file_long_text"_s, line());
-        return read;
+            return read;
+        }
+        return one_line_text(*read);
     }
 
     // `name="value"` for a fault's detail, cut short when long.
@@ -241,21 +289,21 @@ private:
         }
         WrittenRow row;
         row.name = *name;
-        if (!free) {
-            const auto known = positions_.constFind(*name);
-            if (known != positions_.cend()) {
-                row.position = *known;
-                if (seen_positions_.contains(row.position)) {
-                    fault(u"file_duplicate"_s, quoted_content(*name));
-                    return;
-                }
-                seen_positions_.insert(row.position);
-            } else if (seen_unknown_.contains(*name)) {
+        // A row of a key the catalogue lacks becomes a free row of that
+        // name, so it shares the free rows' names: each names one row.
+        const auto known = free ? positions_.cend() : positions_.constFind(*name);
+        if (known != positions_.cend()) {
+            row.position = *known;
+            if (seen_positions_.contains(row.position)) {
                 fault(u"file_duplicate"_s, quoted_content(*name));
                 return;
-            } else {
-                seen_unknown_.insert(*name);
             }
+            seen_positions_.insert(row.position);
+        } else if (seen_free_.contains(*name)) {
+            fault(u"file_duplicate"_s, quoted_content(*name));
+            return;
+        } else {
+            seen_free_.insert(*name);
         }
         const char *percent = attributes.value("percent");
         const std::optional<double> read = percent ? number_from_utf8(percent) : std::nullopt;
@@ -286,7 +334,7 @@ private:
     template <typename Group, std::size_t N>
     void read_fields(const XmlAttributes &attributes, const std::array<TextField<Group>, N> &fields, Group &group)
     {
-        for (const auto &[attribute, member] : fields) {
+        for (const auto &[attribute, member, label] : fields) {
             if (std::optional<QString> read = text(attributes, attribute))
                 group.*member = std::move(*read);
         }
@@ -311,7 +359,7 @@ private:
     XmlFile &file_;
     QHash<QString, qsizetype> positions_; // key-language name -> place in the lists
     QSet<qsizetype> seen_positions_;
-    QSet<QString> seen_unknown_;
+    QSet<QString> seen_free_; // the free rows' names and the unknown keys
     WrittenFormula formula_;
     QStringList unknown_rows_;
     std::optional<FormulaFault> fault_;
@@ -357,20 +405,15 @@ FormulaFault fault_of(const DataFileError &error, bool saw_element)
 
 // ---- Writing
 
-// Text as an attribute value. A character XML 1.0 cannot hold (a control
-// character pasted into a name, half of a surrogate pair) is written as
-// U+FFFD, so the file always reads back.
+// Text as an attribute value, as one line: a character XML 1.0 cannot hold
+// (a control character pasted into a name, half of a surrogate pair) is
+// written as U+FFFD, so the file always reads back as it was written.
 QString escaped(QStringView text)
 {
+    const QString line = one_line_text(text);
     QString out;
-    out.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
-            out += c;
-            out += text[++i];
-            continue;
-        }
+    out.reserve(line.size());
+    for (const QChar c : line) {
         switch (c.unicode()) {
         case u'&':
             out += u"&amp;"_s;
@@ -384,22 +427,8 @@ QString escaped(QStringView text)
         case u'"':
             out += u"&quot;"_s;
             break;
-        // Blanks other than the space become spaces in an attribute unless
-        // written as references.
-        case u'\t':
-            out += u"&#9;"_s;
-            break;
-        case u'\n':
-            out += u"&#10;"_s;
-            break;
-        case u'\r':
-            out += u"&#13;"_s;
-            break;
         default:
-            if (c.unicode() < 0x20 || c.isSurrogate() || c.unicode() == 0xfffe || c.unicode() == 0xffff)
-                out += QChar::ReplacementCharacter;
-            else
-                out += c;
+            out += c;
         }
     }
     return out;
@@ -430,7 +459,7 @@ public:
     }
     template <typename Group, std::size_t N> void fields(const std::array<TextField<Group>, N> &all, const Group &group)
     {
-        for (const auto &[name, member] : all)
+        for (const auto &[name, member, label] : all)
             attribute(name, group.*member);
     }
     [[nodiscard]] QByteArray bytes() const { return out_.toUtf8(); }
@@ -473,7 +502,7 @@ QString formula_fault_text(const QString &language, const FormulaFault &fault)
 {
     const QString text = formula_text(language, fault.key);
     if (text.contains(u"%2"))
-        return text.arg(fault.detail, QString::number(fault.column));
+        return text.arg(fault.detail, fault.limit.isEmpty() ? QString::number(fault.column) : fault.limit);
     if (text.contains(u"%1"))
         return text.arg(fault.detail);
     return text;
@@ -512,11 +541,70 @@ FormulaFileRead read_formula_file(const QString &path, const Catalogue &catalogu
     }
 }
 
+QString one_line_text(QStringView text)
+{
+    QString line;
+    line.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            line += c;
+            line += text[++i];
+        } else {
+            line += c.isSurrogate() || is_out_of_line(c.unicode()) ? QChar(QChar::ReplacementCharacter) : c;
+        }
+    }
+    return line;
+}
+
+std::optional<FormulaFault> unwritable_formula(const QString &language, const WrittenFormula &formula)
+{
+    // Every text the file carries, with the label that names its field.
+    std::vector<std::pair<const QString *, QStringView>> texts{
+        {&formula.name, u"formula_name"}, {&formula.kind, u"kind"}};
+    for (const WrittenRow &row : formula.rows) {
+        if (row.is_free())
+            texts.emplace_back(&row.name, u"free_row_name");
+    }
+    const auto add = [&texts](const auto &fields, const auto &group) {
+        for (const auto &[attribute, member, label] : fields)
+            texts.emplace_back(&(group.*member), label);
+    };
+    const ProductionInput &production = formula.production;
+    add(ORDER_FIELDS, production.order);
+    add(PREFERMENT_FIELDS, production.preferment);
+    add(TEMPERATURE_FIELDS, production.temperature);
+    add(MIXER_FIELDS, production);
+    for (auto &[text, label] : texts) {
+        if (text == &production.preferment.seed && production.preferment.kind == Preferment::Levain)
+            label = u"seed_levain";
+        if (character_count(*text) > LONGEST_NAME)
+            return FormulaFault{
+                u"error_text_too_long"_s, field_name(language, label), 0, QString::number(LONGEST_NAME)};
+    }
+
+    // The reader takes a free row by its name, once.
+    QSet<QString> free_names;
+    for (const WrittenRow &row : formula.rows) {
+        if (!row.is_free() || row.percent == 0.0)
+            continue;
+        const QString name = one_line_text(row.name);
+        if (name.isEmpty())
+            return FormulaFault{u"error_free_row_no_name"_s, {}};
+        if (free_names.contains(name))
+            return FormulaFault{u"error_free_row_twice"_s, quoted_content(name)};
+        free_names.insert(name);
+    }
+    return std::nullopt;
+}
+
 std::optional<QString> write_formula_file(
     const QString &path, const WrittenFormula &formula, const Catalogue &catalogue, const QString &language)
 {
-    // A number that would not read back is refused before anything is
-    // written, so the file on disk is never one the program cannot open.
+    // What would not read back is refused before anything is written, so
+    // the file on disk is never one the program cannot open.
+    if (const std::optional<FormulaFault> fault = unwritable_formula(u"EN"_s, formula))
+        return formula_fault_text(u"EN"_s, *fault);
     if (!is_amount(formula.starter_hydration) || !is_amount(formula.amount))
         return u"the formula holds a figure that is not a number of 0 or more"_s;
     const NameList *keys = catalogue.INGREDIENTS.find(KEY_LANGUAGE);
@@ -533,10 +621,17 @@ std::optional<QString> write_formula_file(
     writer.attribute("grams", formula.amount);
     writer.end_empty();
 
+    QSet<qsizetype> positions;
     for (const WrittenRow &row : formula.rows) {
         if (!is_amount(row.percent))
-            return u"the percentage of %1 is not a number of 0 or more"_s.arg(row.name);
+            return u"the percentage of %1 is not a number of 0 or more"_s.arg(quoted_content(row.name));
+        // A row at 0 is no part of the formula; the reader leaves it out.
+        if (row.percent == 0.0)
+            continue;
         if (row.is_free()) {
+            if (row.composition && !is_readable(*row.composition))
+                return u"the composition of %1 is not shares from 0 to 1 that add up to at most 1"_s.arg(
+                    quoted_content(row.name));
             writer.open(1, "free");
             writer.attribute("name", row.name);
             writer.attribute("percent", row.percent);
@@ -549,7 +644,10 @@ std::optional<QString> write_formula_file(
             }
         } else {
             if (!keys || row.position >= keys->size())
-                return u"the row %1 is not in the ingredient list"_s.arg(row.name);
+                return u"the row %1 is not in the ingredient list"_s.arg(quoted_content(row.name));
+            if (positions.contains(row.position))
+                return u"the row %1 is in the formula twice"_s.arg(quoted_content(row.name));
+            positions.insert(row.position);
             writer.open(1, "row");
             writer.attribute("key", keys->at(row.position));
             writer.attribute("percent", row.percent);
@@ -582,9 +680,12 @@ std::optional<QString> write_formula_file(
 
 QString formula_file_name(const QString &formula_name)
 {
-    QString name = formula_name.trimmed();
+    // Neither a line break nor a character that turns the name round
+    // belongs in a file name.
+    QString name = formula_name;
+    name.removeIf([](QChar c) { return is_out_of_line(c.unicode()); });
+    name = name.trimmed();
     name.replace(u'/', u'-');
-    name.remove(QChar(u'\0'));
     if (name.isEmpty())
         return {};
     constexpr auto SUFFIX = ".xml"_L1;

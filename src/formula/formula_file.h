@@ -23,6 +23,7 @@ struct FormulaFault {
     QString key;
     QString detail;
     qint64 column = 0; // for the texts that take a column
+    QString limit{}; // for the texts that take a limit as %2 instead ("4096")
 };
 
 // The fault in words, in a language: "it is empty.".
@@ -50,14 +51,31 @@ struct FormulaFileRead {
 // reader and limits. Never throws: every failure is a fault.
 FormulaFileRead read_formula_file(const QString &path, const Catalogue &catalogue);
 
+// A one-line text (a name, the kind, a production field) as a formula file
+// carries it: each control character, the tab and line breaks included, and
+// each character that reorders text on screen (bidi embeddings, overrides,
+// isolates and marks) is U+FFFD, as is half a surrogate pair or a
+// non-character no XML file can hold. Every text a file gives reads so, and
+// is written so, so a name can neither break a line nor turn round.
+QString one_line_text(QStringView text);
+
+// Why a formula cannot be written as a file that opens again, in words the
+// user can act on: a text longer than a file carries (detail: the field's
+// name in the language, limit: the most characters), a free row without a
+// name or two of one name (detail: the name). Nothing when it can.
+std::optional<FormulaFault> unwritable_formula(const QString &language, const WrittenFormula &formula);
+
 // Writes the formula to path atomically: an existing file is replaced whole
-// or left as it was. Nothing on success, else why, as write_atomically says.
+// or left as it was. Nothing on success, else the reason: what
+// unwritable_formula finds, or a figure the file cannot hold (each refused
+// before anything is written), or why the write failed, as write_atomically
+// says it.
 std::optional<QString> write_formula_file(
     const QString &path, const WrittenFormula &formula, const Catalogue &catalogue, const QString &language);
 
 // The file name a formula is offered under: its name with the extension,
-// "/" written as "-" and NUL left out, cut to what a file name may hold;
-// empty for a blank name.
+// "/" written as "-", the characters one_line_text replaces left out, cut to
+// what a file name may hold; empty for a blank name.
 QString formula_file_name(const QString &formula_name);
 
 } // namespace corvalen

@@ -140,6 +140,15 @@ std::optional<WrittenFormula> written_formula_of(const BakersFormula &formula)
 
 FormulaGrams grams_of(const WrittenFormula &formula, const Catalogue &catalogue)
 {
+    const double hydration = formula.starter_hydration;
+    if (!std::isfinite(hydration) || !(hydration >= 0.0))
+        return {u"error_starter_hydration"_s, {}};
+    if (hydration > LARGEST_STARTER_HYDRATION)
+        return {u"error_starter_too_wet"_s, {}, QString::number(LARGEST_STARTER_HYDRATION)};
+    for (const WrittenRow &row : formula.rows) {
+        if (!std::isfinite(row.percent) || row.percent > LARGEST_PERCENT)
+            return {u"error_percent_too_large"_s, {}, row.name, QString::number(LARGEST_PERCENT)};
+    }
     const FlourSums sums = flour_sums(formula, catalogue);
     const double total = sums.total();
     if (!(sums.sack > 0.0) || !std::isfinite(total) || !(total > 0.0))
@@ -167,8 +176,11 @@ FormulaGrams grams_of(const WrittenFormula &formula, const Catalogue &catalogue)
         break;
     }
     }
+    const FormulaGrams beyond_a_day{u"error_dough_beyond_day"_s, {}, QString::number(LARGEST_DOUGH_GRAMS / 1000.0)};
+    if (std::isinf(flour))
+        return beyond_a_day;
     if (!std::isfinite(flour) || !(flour > 0.0))
-        return {std::isinf(flour) ? u"error_dough_too_large"_s : u"error_make_amount"_s, {}};
+        return {u"error_make_amount"_s, {}};
 
     // Scaled by the flour the percentages make, so the total flour is the
     // amount asked even when they make more or less than 100 %.
@@ -176,13 +188,20 @@ FormulaGrams grams_of(const WrittenFormula &formula, const Catalogue &catalogue)
     const double sack = sums.sack * per_percent;
     FormulaGrams result;
     result.grams.reserve(formula.rows.size());
+    double dough = 0.0;
+    bool flour_shows = false;
     for (const WrittenRow &row : formula.rows) {
-        const double grams
-            = role_of(row, catalogue) == Role::Starter ? row.percent * sack / 100.0 : row.percent * per_percent;
-        if (!std::isfinite(grams))
-            return {u"error_dough_too_large"_s, {}};
+        const Role role = role_of(row, catalogue);
+        const double grams = role == Role::Starter ? row.percent * sack / 100.0 : row.percent * per_percent;
+        dough += grams;
+        if (!std::isfinite(grams) || !(dough <= LARGEST_DOUGH_GRAMS))
+            return beyond_a_day;
+        // The grid shows two decimals: flour below them is no flour at all.
+        flour_shows = flour_shows || (role == Role::Flour && round2(grams) > 0.0);
         result.grams.push_back(grams);
     }
+    if (!flour_shows)
+        return {u"error_dough_too_small"_s, {}};
     return result;
 }
 
@@ -192,10 +211,12 @@ std::optional<WrittenFormula> on_flour_basis(WrittenFormula formula, const Catal
     const double total = sums.total();
     if (!(sums.sack > 0.0) || !std::isfinite(total) || !(total > 0.0))
         return std::nullopt;
+    // A flour so small that the factor overflows still keeps the flour rows
+    // at their share of 100 %: only what no dough holds grows past bounds.
     const double factor = 100.0 / total;
     for (WrittenRow &row : formula.rows) {
         if (role_of(row, catalogue) != Role::Starter)
-            row.percent *= factor;
+            row.percent = std::isfinite(factor) ? row.percent * factor : row.percent / total * 100.0;
     }
     return formula;
 }

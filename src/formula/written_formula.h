@@ -14,6 +14,18 @@
 
 namespace corvalen {
 
+// Ten tonnes: more dough than any bakery mixes in a day. A formula asked to
+// make more is a slip of the keyboard or a file built to hurt, and would
+// fill the grid with figures no scale weighs.
+inline constexpr double LARGEST_DOUGH_GRAMS = 1e7;
+// A hundred times the flour: the most of one ingredient a formula holds.
+// The shipped recipes stay below 250 %; beyond this the flour is a pinch in
+// something that is no dough, and its percentages only grow into nonsense.
+inline constexpr double LARGEST_PERCENT = 1e4;
+// Ten parts of water to one of flour is water with a trace of flour, not a
+// starter; a liquid levain has 100 to 200 %.
+inline constexpr double LARGEST_STARTER_HYDRATION = 1000.0;
+
 // A baker's formula as a baker writes it: each row's baker's percentage and
 // the amount to make, from which the grams follow. The percentages are the
 // very figures the formula window shows: the starter's of the flour from the
@@ -62,10 +74,14 @@ std::optional<Composition> row_composition(const WrittenRow &row, const Catalogu
 
 // The grams of each row, parallel to formula.rows, at its amount to make
 // (dough_to_mix is the order's, for MakeBasis::Order); or the key of
-// FORMULA_TEXTS that says why there are none.
+// FORMULA_TEXTS that says why there are none, with what it takes as %1 (a
+// row's name or a limit) and %2. Refused beyond the bounds above, and when
+// no flour row comes to a hundredth of a gram, which leaves a grid of zeros.
 struct FormulaGrams {
     QString refusal;
     std::vector<double> grams;
+    QString detail{};
+    QString limit{};
 };
 FormulaGrams grams_of(const WrittenFormula &formula, const Catalogue &catalogue);
 

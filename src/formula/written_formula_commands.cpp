@@ -24,6 +24,16 @@ namespace corvalen {
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+// Why there are no grams, as its text takes it.
+FormulaFault fault_of(const FormulaGrams &grams)
+{
+    return {grams.refusal, grams.detail, 0, grams.limit};
+}
+
+} // namespace
+
 void IngredientApp::refuse_formula(const QString &key, const QString &detail) const
 {
     desktop_.error(formula_window_, text(language, u"error_title"_s), formula_fault_text(language, {key, detail}));
@@ -137,7 +147,8 @@ bool IngredientApp::write_formula(const WrittenFormula &formula, FormulaWrite ho
         return false;
     const FormulaGrams grams = grams_of(formula, catalogue_);
     if (!grams.refusal.isEmpty()) {
-        refuse_formula(grams.refusal);
+        desktop_.error(
+            formula_window_, text(language, u"error_title"_s), formula_fault_text(language, fault_of(grams)));
         return false;
     }
     // A formula opened takes a fresh grid: the free rows are all its own.
@@ -201,7 +212,12 @@ void IngredientApp::save_formula()
     }
     // Only a formula that can be made is saved: the file must open again.
     if (const FormulaGrams grams = grams_of(*written, catalogue_); !grams.refusal.isEmpty()) {
-        refuse_formula(grams.refusal);
+        desktop_.error(
+            formula_window_, text(language, u"error_title"_s), formula_fault_text(language, fault_of(grams)));
+        return;
+    }
+    if (const std::optional<FormulaFault> fault = unwritable_formula(language, *written)) {
+        desktop_.error(formula_window_, text(language, u"error_title"_s), formula_fault_text(language, *fault));
         return;
     }
     const QString folder = formula_folder();
@@ -231,9 +247,9 @@ void IngredientApp::open_formula()
         formula_window_, formula_text(language, u"open_title"), folder, formula_text(language, u"file_filter"));
     if (!path || path->isEmpty())
         return;
-    const auto refuse_file = [this, &path](const QString &key, const QString &detail = {}) {
-        desktop_.error(formula_window_, text(language, u"error_title"_s),
-            *path + u'\n' + formula_fault_text(language, {key, detail}));
+    const auto refuse_file = [this, &path](const FormulaFault &fault) {
+        desktop_.error(
+            formula_window_, text(language, u"error_title"_s), *path + u'\n' + formula_fault_text(language, fault));
     };
     const FormulaFileRead read = read_formula_file(*path, catalogue_);
     if (read.fault) {
@@ -246,7 +262,7 @@ void IngredientApp::open_formula()
     qsizetype free_rows = 0;
     for (const WrittenRow &row : read.formula->rows) {
         if (row.is_free() && ++free_rows > EXTRA_INGREDIENTS.size()) {
-            refuse_file(u"error_no_free_row"_s, row.name);
+            refuse_file({u"error_no_free_row"_s, row.name});
             return;
         }
     }
@@ -256,7 +272,7 @@ void IngredientApp::open_formula()
         return;
     std::optional<WrittenFormula> formula = on_flour_basis(*read.formula, catalogue_);
     if (!formula) {
-        refuse_file(u"error_file_no_flour"_s);
+        refuse_file({u"error_file_no_flour"_s, {}});
         return;
     }
     // A file that gives no amount to make is made at the window's amount,
@@ -271,6 +287,17 @@ void IngredientApp::open_formula()
             formula->amount = held;
         else
             std::tie(formula->basis, formula->amount) = std::pair(MakeBasis::Flour, 1000.0);
+    }
+    // A figure no dough has is the file's fault, and said with its name,
+    // each row named in the window's language.
+    const NameList &names = get_ingredients();
+    for (WrittenRow &row : formula->rows) {
+        if (!row.is_free() && row.position < names.size())
+            row.name = names[row.position];
+    }
+    if (const FormulaGrams grams = grams_of(*formula, catalogue_); !grams.refusal.isEmpty()) {
+        refuse_file(fault_of(grams));
+        return;
     }
     if (!write_formula(*formula, FormulaWrite::Replace))
         return;
