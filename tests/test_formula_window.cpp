@@ -484,6 +484,12 @@ private Q_SLOTS:
                                          << u"Une perte est un nombre égal ou supérieur à 0."_s;
         QTest::newRow("nothing ordered") << QStringList{u""_s, u""_s, u""_s, u""_s} << u"—"_s
                                          << u"Indiquez d'abord le nombre de pièces et le poids par pièce."_s;
+        // 1e12 x 1e12 / 0.000001 / 0.000001: 1e36 g of dough.
+        QTest::newRow("an order of 1e36 g")
+            << QStringList{u"1e12"_s, u"1e12"_s, u"99.9999"_s, u"99.9999"_s} << u"—"_s
+            << u"Cette commande demande plus de 10 tonnes de pâte, plus qu'un fournil n'en pétrit en un jour."_s;
+        QTest::newRow("half a piece") << QStringList{u"0.5"_s, u"500"_s, u"12"_s, u"2"_s} << u"—"_s
+                                      << u"Le nombre de pièces est un nombre entier, comme 40."_s;
     }
     void production_rescales_the_grid_to_an_order()
     {

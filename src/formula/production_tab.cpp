@@ -337,8 +337,8 @@ void ProductionTab::recompute()
     if (split.from_starter_row) {
         const QSignalBlocker share_blocker(share_.entry);
         const QSignalBlocker hydration_blocker(pf_hydration_.entry);
-        share_.entry->setText(percent_text(split.share));
-        pf_hydration_.entry->setText(percent_text(split.hydration));
+        share_.entry->setText(production_percent(split.share));
+        pf_hydration_.entry->setText(production_percent(split.hydration));
     }
 
     const OrderPlan &order = production_.order;
