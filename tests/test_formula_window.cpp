@@ -525,6 +525,32 @@ private Q_SLOTS:
         }
     }
 
+    void both_tables_fit_their_texts_after_a_rescale()
+    {
+        open_production_of_white_bread();
+        pick_preferment(2);
+        // Widths measured for a 1661 g dough, then for 10 tonnes: every
+        // figure gains digits, the names stay.
+        type_into(production_field(u"pieces_entry"_s), u"20000"_s);
+        type_into(production_field(u"piece_weight_entry"_s), u"500"_s);
+        find<QPushButton>(formula(), u"rescale_order_btn"_s)->click();
+        settle();
+        QCOMPARE(amount(u"Farine (g)"_s)->text(), u"6019491.11"_s); // 1000 g of 1661.27 g, at 10 tonnes
+        for (const QString &name : {u"formula_table"_s, u"production_table"_s}) {
+            const auto *table = find<QTableView>(formula(), name);
+            const QFontMetrics metrics(table->font());
+            for (int column = 0; column < table->model()->columnCount(); ++column) {
+                if (table->isColumnHidden(column))
+                    continue;
+                for (int row = 0; row < table->model()->rowCount(); ++row) {
+                    const QString text = table->model()->index(row, column).data().toString();
+                    QVERIFY2(table->columnWidth(column) > metrics.horizontalAdvance(text),
+                        qPrintable(name + u": "_s + text));
+                }
+            }
+        }
+    }
+
     void production_rescale_waits_while_a_sub_window_locks_the_grid()
     {
         open_production_of_white_bread();
