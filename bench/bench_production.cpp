@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QWidget>
 
@@ -78,6 +79,11 @@ BENCHMARK(production_of_shipped_recipes)
     ->Arg(static_cast<int>(Preferment::Poolish))
     ->Arg(static_cast<int>(Preferment::Levain));
 
+QString recipe_of(int rows)
+{
+    return u"Recipe of %1 rows"_s.arg(rows);
+}
+
 // 5 000 ingredients: flour, water, fresh yeast and others in turn.
 const Catalogue &large_catalogue()
 {
@@ -97,6 +103,17 @@ const Catalogue &large_catalogue()
             }
             c.COMPOSITIONS.push_back(composition);
         }
+        // Recipes of the first 10 to 5 000 ingredients, to load.
+        for (const int size : {10, 100, 1'000, 5'000}) {
+            const QString name = recipe_of(size);
+            for (const QString &language : LANGUAGES)
+                c.RECIPE_NAMES.find(language)->append(name);
+            RecipeTable table;
+            for (int i = 0; i < size; ++i)
+                table.insert_or_assign(c.INGREDIENTS.find(KEY_LANGUAGE)->at(i), 100.0 + i % 400);
+            c.RECIPES.insert_or_assign(name, std::move(table));
+        }
+        c.RECIPE_MAPS = build_name_maps(c.RECIPE_NAMES);
         return c;
     }();
     return catalogue;
@@ -136,8 +153,58 @@ void keystroke_in_amount_with_production(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
+// "Rescale the recipe to this dough", the tab in front: every amount of the
+// grid rewritten, the formula and its production following. The order
+// goes from 40 to 41 pieces and back, so each press changes every amount.
+void rescale_to_the_order(benchmark::State &state)
+{
+    const OpenProduction window(static_cast<int>(state.range(0)));
+    auto *pieces = window.root->findChild<QLineEdit *>(u"pieces_entry"_s);
+    window.root->findChild<QLineEdit *>(u"piece_weight_entry"_s)->setText(u"500"_s);
+    auto *rescale = window.root->findChild<QPushButton *>(u"rescale_order_btn"_s);
+    bool more = false;
+    for (auto _ : state) {
+        state.PauseTiming();
+        more = !more;
+        pieces->setText(more ? u"41"_s : u"40"_s);
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+        rescale->click();
+        QCoreApplication::processEvents();
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+// The multiplication window's rescale with the formula window open.
+void rescale_with_formula_open(benchmark::State &state)
+{
+    const OpenProduction window(static_cast<int>(state.range(0)));
+    bool more = false;
+    for (auto _ : state) {
+        more = !more;
+        window.app->rescale_values(more ? 25'000.0 : 20'000.0);
+        QCoreApplication::processEvents();
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+// A recipe of as many rows as hold an amount, loaded with the formula
+// window open: the grid reset, then every row of the recipe written.
+void load_recipe_with_formula_open(benchmark::State &state)
+{
+    const OpenProduction window(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        window.app->load_recipe(recipe_of(static_cast<int>(state.range(0))));
+        QCoreApplication::processEvents();
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
 BENCHMARK(keystroke_in_production_field)->Apply(bench::filled_rows);
 BENCHMARK(keystroke_in_amount_with_production)->Apply(bench::filled_rows);
+BENCHMARK(rescale_to_the_order)->Apply(bench::filled_rows);
+BENCHMARK(rescale_with_formula_open)->Apply(bench::filled_rows);
+BENCHMARK(load_recipe_with_formula_open)->Apply(bench::filled_rows);
 
 } // namespace
 

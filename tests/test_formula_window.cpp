@@ -484,6 +484,12 @@ private Q_SLOTS:
                                          << u"Une perte est un nombre égal ou supérieur à 0."_s;
         QTest::newRow("nothing ordered") << QStringList{u""_s, u""_s, u""_s, u""_s} << u"—"_s
                                          << u"Indiquez d'abord le nombre de pièces et le poids par pièce."_s;
+        // 1e12 x 1e12 / 0.000001 / 0.000001: 1e36 g of dough.
+        QTest::newRow("an order of 1e36 g")
+            << QStringList{u"1e12"_s, u"1e12"_s, u"99.9999"_s, u"99.9999"_s} << u"—"_s
+            << u"Cette commande demande plus de 10 tonnes de pâte, plus qu'un fournil n'en pétrit en un jour."_s;
+        QTest::newRow("half a piece") << QStringList{u"0.5"_s, u"500"_s, u"12"_s, u"2"_s} << u"—"_s
+                                      << u"Le nombre de pièces est un nombre entier, comme 40."_s;
     }
     void production_rescales_the_grid_to_an_order()
     {
@@ -516,6 +522,32 @@ private Q_SLOTS:
             QCOMPARE(desktop_.calls[0].title, u"Erreur"_s);
             QCOMPARE(desktop_.calls[0].text, message);
             QCOMPARE(amount_texts(), before);
+        }
+    }
+
+    void both_tables_fit_their_texts_after_a_rescale()
+    {
+        open_production_of_white_bread();
+        pick_preferment(2);
+        // Widths measured for a 1661 g dough, then for 10 tonnes: every
+        // figure gains digits, the names stay.
+        type_into(production_field(u"pieces_entry"_s), u"20000"_s);
+        type_into(production_field(u"piece_weight_entry"_s), u"500"_s);
+        find<QPushButton>(formula(), u"rescale_order_btn"_s)->click();
+        settle();
+        QCOMPARE(amount(u"Farine (g)"_s)->text(), u"6019491.11"_s); // 1000 g of 1661.27 g, at 10 tonnes
+        for (const QString &name : {u"formula_table"_s, u"production_table"_s}) {
+            const auto *table = find<QTableView>(formula(), name);
+            const QFontMetrics metrics(table->font());
+            for (int column = 0; column < table->model()->columnCount(); ++column) {
+                if (table->isColumnHidden(column))
+                    continue;
+                for (int row = 0; row < table->model()->rowCount(); ++row) {
+                    const QString text = table->model()->index(row, column).data().toString();
+                    QVERIFY2(table->columnWidth(column) > metrics.horizontalAdvance(text),
+                        qPrintable(name + u": "_s + text));
+                }
+            }
         }
     }
 

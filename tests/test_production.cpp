@@ -6,6 +6,7 @@
 #include "catalogue/catalogue.h"
 #include "catalogue/languages.h"
 #include "formula/production.h"
+#include "formula/production_sheet.h"
 #include "recipes/recipe_loading.h"
 
 #include <QTest>
@@ -108,7 +109,7 @@ private Q_SLOTS:
         QTest::newRow("no loss typed is no loss")
             << u"12"_s << u"80"_s << PieceWeight::Baked << u""_s << u" "_s << u"80.0"_s << u"960.0"_s;
         QTest::newRow("decimal commas read as points")
-            << u"2,5"_s << u"100"_s << PieceWeight::Baked << u"12,5"_s << u"0"_s << u"114.3"_s << u"285.7"_s;
+            << u"2"_s << u"100,0"_s << PieceWeight::Baked << u"12,5"_s << u"0"_s << u"114.3"_s << u"228.6"_s;
     }
     void order_gives_the_dough_to_mix()
     {
@@ -159,6 +160,55 @@ private Q_SLOTS:
         // Every refusal has its words in every language.
         for (const QString &language : LANGUAGES)
             QVERIFY(!formula_text(language, plan.refusal).isEmpty());
+    }
+
+    void order_is_whole_pieces_and_at_most_a_days_dough_data()
+    {
+        QTest::addColumn<QString>("pieces");
+        QTest::addColumn<QString>("weight");
+        QTest::addColumn<PieceWeight>("weighed_as");
+        QTest::addColumn<QString>("bake_loss");
+        QTest::addColumn<QString>("dividing_loss");
+        QTest::addColumn<QString>("refusal"); // empty: the order stands
+
+        // 1e12 x 1e12 / 1e-6 / 1e-6: 1e36 g, finite but no bakery's.
+        QTest::newRow("1e12 loaves of 1e12 g, 99.9999 % lost twice")
+            << u"1e12"_s << u"1e12"_s << PieceWeight::Baked << u"99.9999"_s << u"99.9999"_s
+            << u"error_order_beyond_a_day"_s;
+        // 20 000 x 500 g = 10 000 000 g, the most a day takes.
+        QTest::newRow("10 tonnes of dough exactly")
+            << u"20000"_s << u"500"_s << PieceWeight::Dough << u"0"_s << u"0"_s << QString();
+        QTest::newRow("one 500 g piece past 10 tonnes")
+            << u"20001"_s << u"500"_s << PieceWeight::Dough << u"0"_s << u"0"_s << u"error_order_beyond_a_day"_s;
+        // 1000 / 0.00001 = 100 000 000 g for a single loaf.
+        QTest::newRow("one 1 kg loaf losing 99.999 % in the oven")
+            << u"1"_s << u"1000"_s << PieceWeight::Baked << u"99.999"_s << u"0"_s << u"error_order_beyond_a_day"_s;
+        QTest::newRow("a 100-tonne piece")
+            << u"1"_s << u"1e8"_s << PieceWeight::Dough << u"0"_s << u"0"_s << u"error_order_beyond_a_day"_s;
+        QTest::newRow("half a piece") << u"0.5"_s << u"500"_s << PieceWeight::Baked << u"12"_s << u"2"_s
+                                      << u"error_pieces_whole"_s;
+        QTest::newRow("forty and a half pieces, with a comma")
+            << u"40,5"_s << u"500"_s << PieceWeight::Baked << u"12"_s << u"2"_s << u"error_pieces_whole"_s;
+        QTest::newRow("a piece below the smallest normal double")
+            << u"1e-320"_s << u"500"_s << PieceWeight::Baked << u"12"_s << u"2"_s << u"error_pieces_whole"_s;
+        QTest::newRow("whole pieces with a point and an exponent")
+            << u"4.0e1"_s << u"500"_s << PieceWeight::Baked << u"12"_s << u"2"_s << QString();
+    }
+    void order_is_whole_pieces_and_at_most_a_days_dough()
+    {
+        QFETCH(QString, pieces);
+        QFETCH(QString, weight);
+        QFETCH(PieceWeight, weighed_as);
+        QFETCH(QString, bake_loss);
+        QFETCH(QString, dividing_loss);
+        const OrderPlan plan = plan_order({pieces, weight, weighed_as, bake_loss, dividing_loss});
+        QFETCH(QString, refusal);
+        QCOMPARE(plan.refusal, refusal);
+        QCOMPARE(plan.ready(), refusal.isEmpty());
+        if (plan.ready())
+            QVERIFY(plan.dough_to_mix <= LARGEST_DOUGH_GRAMS);
+        for (const QString &language : LANGUAGES)
+            QVERIFY(refusal.isEmpty() || !formula_text(language, refusal).isEmpty());
     }
 
     void empty_order_is_not_yet_asked()
@@ -430,6 +480,83 @@ private Q_SLOTS:
         QCOMPARE(default_dough_temperature(u"enriched"_s), 24.0);
         QCOMPARE(default_dough_temperature(u"puff pastry"_s), 18.0);
         QCOMPARE(default_dough_temperature(u""_s), 25.0);
+    }
+
+    // ---- The production sheet
+    void sheet_writes_each_figure_as_it_was_typed_data()
+    {
+        QTest::addColumn<QStringList>("order"); // pieces, weight, bake loss, dividing loss
+        QTest::addColumn<QString>("share");
+        QTest::addColumn<QString>("label"); // the key of the figure's label
+        QTest::addColumn<QString>("figure");
+
+        const QStringList loaves{u"40"_s, u"500"_s, u"12"_s, u"2"_s};
+        QTest::newRow("a bake loss of 12 %") << loaves << u"30"_s << u"bake_loss"_s << u"12.0 %"_s;
+        // 1 g / 0.000001 / 0.98: about 1 020 kg of dough, an order that stands.
+        QTest::newRow("a bake loss that rounds to 100 at one decimal")
+            << QStringList{u"1"_s, u"1"_s, u"99.9999"_s, u"2"_s} << u"30"_s << u"bake_loss"_s << u"99.9999 %"_s;
+        QTest::newRow("a dividing loss that rounds to 100 at four decimals") << QStringList{u"1"_s, u"0.5"_s, u"12"_s,
+            u"99.99999"_s} << u"30"_s << u"dividing_loss"_s << u"99.99999 %"_s;
+        QTest::newRow("a loss of a thousandth of a percent")
+            << QStringList{u"40"_s, u"500"_s, u"0.001"_s, u"2"_s} << u"30"_s << u"bake_loss"_s << u"0.001 %"_s;
+        QTest::newRow("a share of the flour that rounds to none")
+            << loaves << u"0.001"_s << u"pf_share"_s << u"0.001 %"_s;
+        // 1 000 000 x 10 g: exactly 10 tonnes, every piece counted.
+        QTest::newRow("a million pieces")
+            << QStringList{u"1000000"_s, u"10"_s, u"0"_s, u"0"_s} << u"30"_s << u"pieces"_s << u"1000000"_s;
+    }
+    void sheet_writes_each_figure_as_it_was_typed()
+    {
+        QFETCH(QStringList, order);
+        QFETCH(QString, share);
+        ProductionInput input;
+        input.order = {order[0], order[1], PieceWeight::Baked, order[2], order[3]};
+        input.preferment = {Preferment::Poolish, share, u""_s, u"0.1"_s};
+        input.temperature = {u"25"_s, u"20"_s, u"22"_s, u"21"_s, u"12"_s, u""_s};
+        const BakersFormula formula = shipped_formula(u"Stokbrood"_s);
+        const Production production = compute_production(formula, input);
+        QVERIFY2(production.order.ready(), qPrintable(production.order.refusal));
+        QVERIFY2(production.split.built(), qPrintable(production.split.refusal));
+        const std::vector<SheetPage> pages
+            = production_sheet_pages({u"Stokbrood"_s, KEY_LANGUAGE, formula, input, production});
+        // The figure stands on its label's line, right-aligned.
+        QFETCH(QString, label);
+        const QString label_text = formula_text(KEY_LANGUAGE, label);
+        QStringList found;
+        for (const SheetPage &page : pages) {
+            for (const SheetText &text : page) {
+                if (text.text != label_text)
+                    continue;
+                for (const SheetText &beside : page) {
+                    if (beside.y == text.y && beside.right_aligned)
+                        found << beside.text;
+                }
+            }
+        }
+        QFETCH(QString, figure);
+        QCOMPARE(found, QStringList{figure});
+    }
+
+    void percentages_between_the_limits_never_read_as_them_data()
+    {
+        QTest::addColumn<double>("percent");
+        QTest::addColumn<QString>("text");
+
+        QTest::newRow("12 % as ever") << 12.0 << u"12.0"_s;
+        QTest::newRow("below 1: two places") << 0.25 << u"0.25"_s;
+        QTest::newRow("100 itself") << 100.0 << u"100.0"_s;
+        QTest::newRow("0 itself") << 0.0 << u"0.0"_s;
+        QTest::newRow("99.96 rounds to 100 at one place") << 99.96 << u"99.96"_s;
+        QTest::newRow("the double just below 100") << std::nextafter(100.0, 0.0) << u"99.99999999999999"_s;
+        QTest::newRow("0.004 rounds to 0 at two places") << 0.004 << u"0.004"_s;
+        QTest::newRow("a subnormal") << 1e-320 << u"1e-320"_s;
+        QTest::newRow("beyond 100, as it is") << 150.04 << u"150.0"_s;
+    }
+    void percentages_between_the_limits_never_read_as_them()
+    {
+        QFETCH(double, percent);
+        QFETCH(QString, text);
+        QCOMPARE(production_percent(percent), text);
     }
 
     void every_figure_at_once()

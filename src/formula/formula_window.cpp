@@ -573,9 +573,23 @@ void FormulaWindow::fit_column_widths()
     std::array<int, FormulaTableModel::columns> widths{};
     for (std::size_t c = 0; c < widths.size(); ++c)
         widths[c] = header.horizontalAdvance(model_->headers()[c]) + margin + 8;
-    for (const FormulaTableModel::Row &row : model_->rows()) {
+    const std::vector<FormulaTableModel::Row> &rows = model_->rows();
+    // Widths of texts no longer shown go once they outnumber the cells a
+    // few times over.
+    if (table_->font() != measured_font_
+        || text_widths_.size() > 4 * static_cast<qsizetype>(rows.size() * widths.size()) + 1024) {
+        measured_font_ = table_->font();
+        text_widths_.clear();
+    }
+    const auto width_of = [this, &cells](const QString &text) {
+        auto known = text_widths_.constFind(text);
+        if (known == text_widths_.constEnd())
+            known = text_widths_.insert(text, cells.horizontalAdvance(text));
+        return *known;
+    };
+    for (const FormulaTableModel::Row &row : rows) {
         for (std::size_t c = 0; c < widths.size(); ++c)
-            widths[c] = std::max(widths[c], cells.horizontalAdvance(row[c]) + margin);
+            widths[c] = std::max(widths[c], width_of(row[c]) + margin);
     }
     int total = 2 * table_->frameWidth() + table_->verticalScrollBar()->sizeHint().width();
     for (std::size_t c = 0; c < widths.size(); ++c) {

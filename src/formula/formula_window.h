@@ -3,6 +3,8 @@
 #include "formula/bakers_formula.h"
 #include "formula/written_formula.h"
 
+#include <QFont>
+#include <QHash>
 #include <QWidget>
 
 #include <utility>
@@ -86,6 +88,10 @@ private:
 
     QString language_;
     BakersFormula formula_;
+    // Each cell text's width in the table's font, measured once: a rescale
+    // or a keystroke in a long grid changes a column or a row, not them all.
+    QFont measured_font_;
+    QHash<QString, int> text_widths_;
     QTabWidget *tabs_;
     QScrollArea *production_area_;
     ProductionTab *production_;

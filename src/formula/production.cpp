@@ -143,6 +143,9 @@ OrderPlan plan_order(const OrderInput &input)
     const std::optional<double> pieces = typed(input.pieces);
     if (!pieces || !(*pieces > 0.0))
         return refuse_order(u"error_pieces");
+    // Half a loaf is not baked: 0.5 pieces, or 1e-320, is a slip.
+    if (std::floor(*pieces) != *pieces)
+        return refuse_order(u"error_pieces_whole");
     const std::optional<double> weight = typed(input.piece_weight);
     if (!weight || !(*weight > 0.0))
         return refuse_order(u"error_piece_weight");
@@ -159,6 +162,8 @@ OrderPlan plan_order(const OrderInput &input)
     const double to_mix = *pieces * per_piece / (1.0 - *dividing_loss / 100.0);
     if (!std::isfinite(per_piece) || !std::isfinite(to_mix))
         return refuse_order(u"error_order_too_large");
+    if (to_mix > LARGEST_DOUGH_GRAMS)
+        return refuse_order(u"error_order_beyond_a_day");
     plan.dough_per_piece = per_piece;
     plan.dough_to_mix = to_mix;
     return plan;

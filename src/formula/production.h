@@ -18,6 +18,12 @@ namespace corvalen {
 // ---- From the order
 enum class PieceWeight { Dough, Baked };
 
+// The most dough an order may ask for, in grams: 10 tonnes, more than any
+// bakery mixes in a day. Beyond it the figure is a typing slip, and the
+// grid rescaled to it would hold amounts no scale weighs. The refusal's
+// words name it in tonnes.
+constexpr double LARGEST_DOUGH_GRAMS = 1e7;
+
 struct OrderInput {
     QString pieces;
     QString piece_weight; // grams
@@ -36,7 +42,8 @@ struct OrderPlan {
 
 // dough per piece = baked / (1 - bake loss); dough to mix = pieces x dough
 // per piece / (1 - dividing loss). A piece weighed as dough loses nothing in
-// the oven before it is scaled.
+// the oven before it is scaled. Pieces are whole, and the dough to mix at
+// most LARGEST_DOUGH_GRAMS.
 OrderPlan plan_order(const OrderInput &input);
 
 // ---- The pre-ferment build

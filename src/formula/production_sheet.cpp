@@ -112,6 +112,22 @@ QString degrees_text(double degrees)
     return QString::number(degrees, 'f', 1) + u" °C"_s;
 }
 
+QString production_percent(double percent)
+{
+    QString text = percent_text(percent);
+    if (!(percent > 0.0 && percent < 100.0))
+        return text;
+    const auto reads_as_a_limit = [](const QString &figure) {
+        const double value = figure.toDouble();
+        return value == 0.0 || value == 100.0;
+    };
+    // A double near 100 needs at most 14 places; one near 0 may need
+    // hundreds, and is written with an exponent instead.
+    for (int places = 2; places <= 15 && reads_as_a_limit(text); ++places)
+        text = QString::number(percent, 'f', places);
+    return reads_as_a_limit(text) ? shortest_form(percent) : text;
+}
+
 QString preferment_name(Preferment kind, const QString &language)
 {
     switch (kind) {
@@ -177,10 +193,10 @@ std::vector<SheetPage> production_sheet_pages(const ProductionSheet &sheet)
         if (split.kind != Preferment::None) {
             flow.gap(4);
             figure(flow, formula_text(language, u"preferment"), preferment_name(split.kind, language));
-            figure(flow, formula_text(language, u"pf_share"), percent_text(split.share) + u" %"_s);
-            figure(flow, formula_text(language, u"pf_hydration"), percent_text(split.hydration) + u" %"_s);
+            figure(flow, formula_text(language, u"pf_share"), production_percent(split.share) + u" %"_s);
+            figure(flow, formula_text(language, u"pf_hydration"), production_percent(split.hydration) + u" %"_s);
             figure(flow, formula_text(language, split.kind == Preferment::Levain ? u"seed_levain" : u"seed_yeast"),
-                percent_text(split.seed_percent) + u" %"_s);
+                production_percent(split.seed_percent) + u" %"_s);
         }
     }
 
@@ -228,8 +244,10 @@ std::vector<SheetPage> production_sheet_pages(const ProductionSheet &sheet)
         } else {
             const OrderInput &o = sheet.input.order;
             const auto typed_percent
-                = [](const QString &text) { return percent_text(read_number(text).value_or(0.0)) + u" %"_s; };
-            figure(flow, formula_text(language, u"pieces"), QString::number(read_number(o.pieces).value_or(0.0)));
+                = [](const QString &text) { return production_percent(read_number(text).value_or(0.0)) + u" %"_s; };
+            // Whole pieces, every digit: a million loaves is not "1e+06".
+            figure(
+                flow, formula_text(language, u"pieces"), QString::number(read_number(o.pieces).value_or(0.0), 'f', 0));
             figure(flow, formula_text(language, u"piece_weight"),
                 production_grams(read_number(o.piece_weight)) + u" g ("_s
                     + formula_text(language, o.weighed_as == PieceWeight::Baked ? u"weighed_baked" : u"weighed_dough")

@@ -21,6 +21,11 @@ QString preferment_name(Preferment kind, const QString &language);
 QString production_grams(const std::optional<double> &grams);
 QString degrees_text(double degrees);
 
+// A percentage as percent_text writes it, with the places it needs never to
+// read as 0 or 100 when it lies between: a loss of 99.9999 % is not the
+// 100 % that leaves no bread, nor a share of 0.001 % none at all.
+QString production_percent(double percent);
+
 // Everything the wall sheet shows beyond the formula.
 struct ProductionSheet {
     QString title; // the dough's name

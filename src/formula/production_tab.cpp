@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
+#include <QStyledItemDelegate>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -35,6 +36,43 @@ public:
 };
 
 namespace {
+
+// The production table's delegate, remembering the size of each text it has
+// measured: fitting the columns after a refresh measures only the texts
+// that changed, where a long dough has thousands that did not.
+class RememberingDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        // The view wraps text to its column: the width of the column is part
+        // of what is measured.
+        const Key key{index.column(), option.rect.size(), index.data(Qt::DisplayRole).toString()};
+        if (option.font != font_ || sizes_.size() > 8 * 1024 + 4 * index.model()->rowCount()) {
+            font_ = option.font;
+            sizes_.clear();
+        }
+        auto known = sizes_.constFind(key);
+        if (known == sizes_.constEnd())
+            known = sizes_.insert(key, QStyledItemDelegate::sizeHint(option, index));
+        return *known;
+    }
+
+private:
+    struct Key {
+        int column;
+        QSize cell;
+        QString text;
+        friend bool operator==(const Key &, const Key &) = default;
+        friend size_t qHash(const Key &key, size_t seed = 0)
+        {
+            return qHashMulti(seed, key.column, key.cell.width(), key.cell.height(), key.text);
+        }
+    };
+    mutable QFont font_;
+    mutable QHash<Key, QSize> sizes_;
+};
 
 // A header on two lines, its unit under its name, so the columns stay narrow.
 QString header(const QString &language, QStringView key)
@@ -60,6 +98,7 @@ ProductionTab::ProductionTab(QWidget *parent) : QWidget(parent)
     table_ = new QTableView(this);
     table_->setObjectName(u"production_table"_s);
     table_->setModel(model_);
+    table_->setItemDelegate(new RememberingDelegate(table_));
     table_->verticalHeader()->hide();
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setSelectionMode(QAbstractItemView::NoSelection);
@@ -337,8 +376,8 @@ void ProductionTab::recompute()
     if (split.from_starter_row) {
         const QSignalBlocker share_blocker(share_.entry);
         const QSignalBlocker hydration_blocker(pf_hydration_.entry);
-        share_.entry->setText(percent_text(split.share));
-        pf_hydration_.entry->setText(percent_text(split.hydration));
+        share_.entry->setText(production_percent(split.share));
+        pf_hydration_.entry->setText(production_percent(split.hydration));
     }
 
     const OrderPlan &order = production_.order;
