@@ -18,11 +18,11 @@ namespace corvalen {
 // ---- From the order
 enum class PieceWeight { Dough, Baked };
 
-// The most dough an order may ask for, in grams: 10 tonnes, more than any
-// bakery mixes in a day. Beyond it the figure is a typing slip, and the
-// grid rescaled to it would hold amounts no scale weighs. The refusal's
-// words name it in tonnes.
-constexpr double LARGEST_DOUGH_GRAMS = 1e7;
+// The most dough an order or a formula may ask for, in grams: 10 tonnes,
+// more than any bakery mixes in a day. Beyond it the figure is a typing slip
+// or a file built to hurt, and the grid rescaled to it would hold amounts no
+// scale weighs. The refusals' words name it in tonnes.
+inline constexpr double LARGEST_DOUGH_GRAMS = 1e7;
 
 struct OrderInput {
     QString pieces;

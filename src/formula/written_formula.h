@@ -14,10 +14,6 @@
 
 namespace corvalen {
 
-// Ten tonnes: more dough than any bakery mixes in a day. A formula asked to
-// make more is a slip of the keyboard or a file built to hurt, and would
-// fill the grid with figures no scale weighs.
-inline constexpr double LARGEST_DOUGH_GRAMS = 1e7;
 // A hundred times the flour: the most of one ingredient a formula holds.
 // The shipped recipes stay below 250 %; beyond this the flour is a pinch in
 // something that is no dough, and its percentages only grow into nonsense.
