@@ -13,90 +13,21 @@
 #include "ui/ingredient_app.h"
 #include "weights/weights.h"
 #include "widgets/desktop.h"
+#include "widgets/placement.h"
 
 #include <QFile>
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
-#include <QRegularExpression>
-#include <QScreen>
 #include <QShortcut>
 #include <QTimer>
 
-#include <algorithm>
 #include <cmath>
 
 namespace corvalen {
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-// Beside the main window, so both can be read at once: to its left when
-// there is room, else to its right; with room on neither side, against the
-// edge of the screen on the wider side, so it covers as little as it can.
-void place_beside(QWidget *window, const QWidget *main_window)
-{
-    const QScreen *screen = main_window->screen();
-    if (!screen)
-        return;
-    const QRect area = screen->availableGeometry();
-    const QRect main = main_window->frameGeometry();
-    // The window manager's frame: as wide around this window as around the main one.
-    const QSize size = window->sizeHint() + (main.size() - main_window->size());
-    constexpr int gap = 10;
-    const int left = main.left() - gap - size.width();
-    const int right = main.right() + 1 + gap;
-    int x = left;
-    if (left < area.left()) {
-        if (right + size.width() <= area.right() + 1)
-            x = right;
-        else if (main.left() - area.left() >= area.right() - main.right())
-            x = area.left();
-        else
-            x = std::max(area.left(), area.right() + 1 - size.width());
-    }
-    const int y = std::clamp(main.top(), area.top(), std::max(area.top(), area.bottom() + 1 - size.height()));
-    window->move(x, y);
-}
-
-// The flour on hand as typed: grams above 0, or why it is none. A number
-// beyond a double is still a number the user typed, too large or too small,
-// not a text that does not read.
-struct FlourOnHand {
-    enum class Reading { Grams, NotPositive, TooLarge, TooSmall };
-    Reading reading = Reading::NotPositive;
-    double grams = 0.0;
-};
-
-FlourOnHand read_flour_on_hand(const QString &typed)
-{
-    using Reading = FlourOnHand::Reading;
-    if (const std::optional<double> grams = read_number(typed); grams && *grams > 0.0)
-        return {Reading::Grams, *grams};
-    // The same grammar as the fields, read without the range check.
-    static const QRegularExpression number(u"^\\s*\\+?(\\d+\\.?\\d*|\\.\\d+)([eE][+-]?\\d+)?\\s*$"_s);
-    QString text = typed;
-    text.replace(u',', u'.');
-    const QRegularExpressionMatch match = number.match(text);
-    if (!match.hasMatch())
-        return {};
-    // Beyond a double either way, or below its smallest value, read as 0; a
-    // mantissa of zeros is 0, whatever its exponent.
-    if (!match.captured(1).contains(QRegularExpression(u"[1-9]"_s)))
-        return {};
-    // Out of range on the large side when its first significant digit stands
-    // at or left of the units.
-    const QString mantissa = match.captured(1);
-    const qsizetype point = mantissa.contains(u'.') ? mantissa.indexOf(u'.') : mantissa.size();
-    const qsizetype first = mantissa.indexOf(QRegularExpression(u"[1-9]"_s));
-    const qsizetype digits_left_of_point = first < point ? point - first : -(first - point);
-    const bool too_large = match.captured(2).mid(1).toLongLong() + digits_left_of_point > 0;
-    return {too_large ? Reading::TooLarge : Reading::TooSmall, 0.0};
-}
-
-} // namespace
 
 void IngredientApp::install_formula_access()
 {
