@@ -1,21 +1,18 @@
 // IngredientApp's baker's formula: how the window is reached, kept live and
 // asked to scale the grid. It reads the grid through the grid value only.
 
-#include "catalogue/atomic_write.h"
 #include "catalogue/numbers.h"
 #include "formula/bakers_formula.h"
 #include "formula/formula_window.h"
 #include "formula/production_sheet.h"
 #include "formula/production_tab.h"
 #include "sharing/recipe_sheet.h"
-#include "sharing/sheet_files.h"
-#include "sharing/sheet_printing.h"
+#include "sharing/sheet_delivery.h"
 #include "ui/ingredient_app.h"
 #include "weights/weights.h"
 #include "widgets/desktop.h"
 #include "widgets/placement.h"
 
-#include <QFile>
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QMenu>
@@ -108,73 +105,30 @@ void IngredientApp::open_formula_window()
         newtotal_var.set(shortest_form(round2(plan.order.dough_to_mix)));
         rescale_values(plan.order.dough_to_mix);
     });
-    connect(production_tab, &ProductionTab::sheet_requested, this, [this](bool print) {
-        QWidget *parent = formula_window_;
-        const auto refuse = [this, parent](const QString &message) {
-            desktop_.error(parent, text(language, u"error_title"_s), message);
-        };
-        const BakersFormula formula = current_formula();
-        const ProductionInput input = formula_window_->production()->input();
-        const Production production = compute_production(formula, input);
-        // A sheet for the wall holds only figures that stand.
-        for (const QString &refusal : {production.split.refusal, production.temperature.refusal,
-                 production.order.asked ? production.order.refusal : QString()}) {
-            if (!refusal.isEmpty()) {
-                refuse(formula_text(language, refusal));
-                return;
-            }
-        }
-        const QString box_title = print ? u"Print"_s : u"PDF"_s;
-        const std::optional<QString> answer = desktop_.ask_text(
-            parent, box_title, formula_text(language, print ? u"sheet_print_prompt" : u"sheet_prompt"));
-        if (!answer || answer->isEmpty())
-            return;
-        QString path;
-        QString title = *answer;
-        QString failure;
-        if (print) {
-            const std::optional<QString> temporary = kept_temporary_pdf(&failure);
-            if (!temporary) {
-                refuse(failure);
-                return;
-            }
-            path = *temporary;
-        } else {
-            const QString name = pdf_file_name(*answer);
-            const std::optional<QString> where = sheet_path(name, &failure);
-            if (!where) {
-                refuse(name + u'\n' + failure);
-                return;
-            }
-            path = *where;
-            title = title_for_file_name(name);
-        }
-        const std::optional<QByteArray> bytes
-            = render_pages(production_sheet_pages({title, language, formula, input, production}), &failure);
-        const std::optional<QString> reason
-            = bytes ? write_atomically(path, *bytes, language) : std::optional<QString>(failure);
-        if (reason) {
-            if (print)
-                QFile::remove(path); // empty, of no use to anyone
-            refuse(path + u'\n' + *reason);
-            return;
-        }
-        if (!print) {
-            desktop_.info(parent, u"PDF"_s, text(language, u"pdf_saved"_s) + u'\n' + path);
-            return;
-        }
-        const RunResult result = desktop_.run(parent, PRINT_OPENER, {path});
-        if (result.kind == RunResult::Kind::WindowClosed)
-            return;
-        if (result.kind == RunResult::Kind::Exited && result.code == 0) {
-            desktop_.info(parent, u"Print"_s, u"PDF opened for printing: "_s + path);
-            return;
-        }
-        refuse(text(language, u"print_error"_s) + u' ' + describe_failed_run(PRINT_OPENER, path, result));
-    });
+    connect(production_tab, &ProductionTab::sheet_requested, this, &IngredientApp::deliver_production_sheet);
     refresh_formula();
     place_beside(formula_window_, root);
     formula_window_->show();
+}
+
+void IngredientApp::deliver_production_sheet(bool print)
+{
+    const BakersFormula formula = current_formula();
+    const ProductionInput input = formula_window_->production()->input();
+    const Production production = compute_production(formula, input);
+    // A sheet for the wall holds only figures that stand.
+    for (const QString &refusal : {production.split.refusal, production.temperature.refusal,
+             production.order.asked ? production.order.refusal : QString()}) {
+        if (!refusal.isEmpty()) {
+            desktop_.error(formula_window_, text(language, u"error_title"_s), formula_text(language, refusal));
+            return;
+        }
+    }
+    deliver_sheet(desktop_, formula_window_, language, print ? SheetDelivery::Print : SheetDelivery::Pdf,
+        formula_text(language, print ? u"sheet_print_prompt" : u"sheet_prompt"),
+        [&](const QString &title, QString *error) {
+            return render_pages(production_sheet_pages({title, language, formula, input, production}), error);
+        });
 }
 
 void IngredientApp::schedule_formula_refresh()

@@ -182,6 +182,7 @@ private:
     void refresh_formula();
     [[nodiscard]] BakersFormula current_formula() const;
     void scale_to_flour(const QString &flour_text);
+    void deliver_production_sheet(bool print);
 
     // ---- The formula in percentages and its file (formula/)
     // The grid's formula with the window's name, amount to make and
