@@ -1,5 +1,7 @@
-// IngredientApp's baker's formula: how the window is reached, kept live and
-// asked to scale the grid. It reads the grid through the grid value only.
+// The baker's formula's desk: how the window is reached, kept live and asked
+// to scale the grid. It reads the grid through the grid value only.
+
+#include "formula/formula_desk.h"
 
 #include "catalogue/numbers.h"
 #include "formula/bakers_formula.h"
@@ -8,7 +10,7 @@
 #include "formula/production_tab.h"
 #include "sharing/recipe_sheet.h"
 #include "sharing/sheet_delivery.h"
-#include "ui/ingredient_app.h"
+#include "ui/grid_access.h"
 #include "weights/weights.h"
 #include "widgets/desktop.h"
 #include "widgets/placement.h"
@@ -20,17 +22,25 @@
 #include <QShortcut>
 #include <QTimer>
 
-#include <cmath>
-
 namespace corvalen {
 
 using namespace Qt::StringLiterals;
 
-void IngredientApp::install_formula_access()
+FormulaDesk::FormulaDesk(GridAccess &grid, Desktop &desktop) : QObject(&grid), grid_(grid), desktop_(desktop)
 {
-    auto *shortcut = new QShortcut(QKeySequence(Qt::Key_F2), root);
+    install_formula_access();
+}
+
+const QString &FormulaDesk::language() const
+{
+    return grid_.current_language();
+}
+
+void FormulaDesk::install_formula_access()
+{
+    auto *shortcut = new QShortcut(QKeySequence(Qt::Key_F2), grid_.main_window());
     shortcut->setObjectName(u"formula_shortcut"_s);
-    connect(shortcut, &QShortcut::activated, this, &IngredientApp::open_formula_window);
+    connect(shortcut, &QShortcut::activated, this, &FormulaDesk::open_formula_window);
 
     // The fields keep their own menu; the formula is one item more.
     auto add_menu_item = [this](QLineEdit *field) {
@@ -41,77 +51,76 @@ void IngredientApp::install_formula_access()
             const QPointer<QMenu> menu = field->createStandardContextMenu();
             menu->setObjectName(u"field_menu"_s);
             menu->addSeparator();
-            QAction *item = menu->addAction(formula_text(language, u"menu_item"));
+            QAction *item = menu->addAction(formula_text(language(), u"menu_item"));
             item->setObjectName(u"formula_action"_s);
-            connect(item, &QAction::triggered, this, &IngredientApp::open_formula_window);
+            connect(item, &QAction::triggered, this, &FormulaDesk::open_formula_window);
             menu->exec(field->mapToGlobal(position));
             delete menu;
         });
     };
-    add_menu_item(total_entry);
+    add_menu_item(grid_.total_field());
     update_formula_hint();
-    connect(this, &IngredientApp::language_changed, this, [this] {
+    connect(&grid_, &GridAccess::language_changed, this, [this] {
         update_formula_hint();
         if (formula_window_)
-            formula_window_->set_ingredient_names(get_ingredients());
-        schedule_formula_refresh(); // its names and texts follow the language
+            formula_window_->set_ingredient_names(grid_.get_ingredients());
+        schedule_formula_refresh(); // its names and texts follow the language()
     });
-    for (const auto &[key, field] : entries) {
+    for (QLineEdit *field : grid_.amount_fields())
         add_menu_item(field);
-        connect(field, &QLineEdit::textChanged, this, &IngredientApp::schedule_formula_refresh);
-    }
-    for (const auto &[key, field] : extraname_entries)
-        connect(field, &QLineEdit::textChanged, this, &IngredientApp::schedule_formula_refresh);
+    connect(&grid_, &GridAccess::grid_changed, this, &FormulaDesk::schedule_formula_refresh);
 }
 
-void IngredientApp::update_formula_hint()
+void FormulaDesk::update_formula_hint()
 {
-    total_entry->setToolTip(formula_text(language, u"tooltip"));
+    grid_.total_field()->setToolTip(formula_text(language(), u"tooltip"));
 }
 
-void IngredientApp::open_formula_window()
+void FormulaDesk::open_formula_window()
 {
     if (formula_window_) {
         formula_window_->raise();
         formula_window_->activateWindow();
         return;
     }
-    formula_window_ = new FormulaWindow(root);
-    connect(formula_window_, &FormulaWindow::scale_requested, this, &IngredientApp::scale_to_flour);
-    connect(formula_window_, &FormulaWindow::settings_changed, this, &IngredientApp::schedule_formula_refresh);
-    connect(formula_window_, &FormulaWindow::percent_typed, this, &IngredientApp::type_formula_percent);
-    connect(formula_window_, &FormulaWindow::row_added, this, &IngredientApp::add_formula_row);
-    connect(formula_window_, &FormulaWindow::make_requested, this, &IngredientApp::make_formula);
-    connect(formula_window_, &FormulaWindow::save_requested, this, &IngredientApp::save_formula);
-    connect(formula_window_, &FormulaWindow::open_requested, this, &IngredientApp::open_formula);
+    formula_window_ = new FormulaWindow(grid_.main_window());
+    connect(formula_window_, &FormulaWindow::scale_requested, this, &FormulaDesk::scale_to_flour);
+    connect(formula_window_, &FormulaWindow::settings_changed, this, &FormulaDesk::schedule_formula_refresh);
+    connect(formula_window_, &FormulaWindow::percent_typed, this, &FormulaDesk::type_formula_percent);
+    connect(formula_window_, &FormulaWindow::row_added, this, &FormulaDesk::add_formula_row);
+    connect(formula_window_, &FormulaWindow::make_requested, this, &FormulaDesk::make_formula);
+    connect(formula_window_, &FormulaWindow::save_requested, this, &FormulaDesk::save_formula);
+    connect(formula_window_, &FormulaWindow::open_requested, this, &FormulaDesk::open_formula);
     // Closed by the window manager, it goes; the next F2 builds it anew.
     formula_window_->setAttribute(Qt::WA_DeleteOnClose);
-    formula_window_->set_ingredient_names(get_ingredients());
-    formula_window_->set_scaling_enabled(!sub_window_open());
-    connect(this, &IngredientApp::locked_changed, formula_window_,
+    formula_window_->set_ingredient_names(grid_.get_ingredients());
+    formula_window_->set_scaling_enabled(!grid_.is_locked());
+    connect(&grid_, &GridAccess::locked_changed, formula_window_,
         [window = formula_window_.data()](bool locked) { window->set_scaling_enabled(!locked); });
     ProductionTab *production_tab = formula_window_->production();
-    // The order rescales the grid as the multiplication window does: the
-    // new total shown, then every amount rescaled to it.
-    connect(production_tab, &ProductionTab::rescale_requested, this, [this] {
-        const Production plan = compute_production(current_formula(), formula_window_->production()->input());
-        if (!plan.order.ready()) {
-            const QString key = plan.order.refusal.isEmpty() ? u"error_no_order"_s : plan.order.refusal;
-            desktop_.error(formula_window_, text(language, u"error_title"_s), formula_text(language, key));
-            return;
-        }
-        if (sub_window_open())
-            return;
-        newtotal_var.set(shortest_form(round2(plan.order.dough_to_mix)));
-        rescale_values(plan.order.dough_to_mix);
-    });
-    connect(production_tab, &ProductionTab::sheet_requested, this, &IngredientApp::deliver_production_sheet);
+    connect(production_tab, &ProductionTab::rescale_requested, this, &FormulaDesk::rescale_to_order);
+    connect(production_tab, &ProductionTab::sheet_requested, this, &FormulaDesk::deliver_production_sheet);
     refresh_formula();
-    place_beside(formula_window_, root);
+    place_beside(formula_window_, grid_.main_window());
     formula_window_->show();
 }
 
-void IngredientApp::deliver_production_sheet(bool print)
+// The order rescales the grid as the multiplication window does: the new
+// total shown, then every amount rescaled to it.
+void FormulaDesk::rescale_to_order()
+{
+    const Production plan = compute_production(current_formula(), formula_window_->production()->input());
+    if (!plan.order.ready()) {
+        const QString key = plan.order.refusal.isEmpty() ? u"error_no_order"_s : plan.order.refusal;
+        desktop_.error(formula_window_, text(language(), u"error_title"_s), formula_text(language(), key));
+        return;
+    }
+    if (grid_.is_locked())
+        return;
+    grid_.rescale_to(plan.order.dough_to_mix);
+}
+
+void FormulaDesk::deliver_production_sheet(bool print)
 {
     const BakersFormula formula = current_formula();
     const ProductionInput input = formula_window_->production()->input();
@@ -120,18 +129,18 @@ void IngredientApp::deliver_production_sheet(bool print)
     for (const QString &refusal : {production.split.refusal, production.temperature.refusal,
              production.order.asked ? production.order.refusal : QString()}) {
         if (!refusal.isEmpty()) {
-            desktop_.error(formula_window_, text(language, u"error_title"_s), formula_text(language, refusal));
+            desktop_.error(formula_window_, text(language(), u"error_title"_s), formula_text(language(), refusal));
             return;
         }
     }
-    deliver_sheet(desktop_, formula_window_, language, print ? SheetDelivery::Print : SheetDelivery::Pdf,
-        formula_text(language, print ? u"sheet_print_prompt" : u"sheet_prompt"),
+    deliver_sheet(desktop_, formula_window_, language(), print ? SheetDelivery::Print : SheetDelivery::Pdf,
+        formula_text(language(), print ? u"sheet_print_prompt" : u"sheet_prompt"),
         [&](const QString &title, QString *error) {
-            return render_pages(production_sheet_pages({title, language, formula, input, production}), error);
+            return render_pages(production_sheet_pages({title, language(), formula, input, production}), error);
         });
 }
 
-void IngredientApp::schedule_formula_refresh()
+void FormulaDesk::schedule_formula_refresh()
 {
     // A recipe load writes every field: the formula follows once, after.
     if (!formula_window_ || formula_refresh_pending_)
@@ -143,25 +152,25 @@ void IngredientApp::schedule_formula_refresh()
     });
 }
 
-BakersFormula IngredientApp::current_formula() const
+BakersFormula FormulaDesk::current_formula() const
 {
     FormulaSettings settings;
-    settings.kind = recipe_kind_;
+    settings.kind = grid_.dough_kind();
     if (formula_window_)
         settings.starter_hydration = formula_window_->starter_hydration();
-    return formula_of_grid(grid_snapshot(), catalogue_, get_conversions(), settings);
+    return formula_of_grid(grid_.grid_snapshot(), grid_.catalogue(), grid_.get_conversions(), settings);
 }
 
-void IngredientApp::refresh_formula()
+void FormulaDesk::refresh_formula()
 {
     if (formula_window_)
-        formula_window_->show_formula(current_formula(), language);
+        formula_window_->show_formula(current_formula(), language());
 }
 
-void IngredientApp::scale_to_flour(const QString &flour_text)
+void FormulaDesk::scale_to_flour(const QString &flour_text)
 {
     auto refuse = [this](const char16_t *key) {
-        desktop_.error(formula_window_, text(language, u"error_title"_s), formula_text(language, key));
+        desktop_.error(formula_window_, text(language(), u"error_title"_s), formula_text(language(), key));
     };
     const FlourOnHand on_hand = read_flour_on_hand(flour_text);
     switch (on_hand.reading) {
@@ -177,7 +186,7 @@ void IngredientApp::scale_to_flour(const QString &flour_text)
     case FlourOnHand::Reading::Grams:
         break;
     }
-    const GridSnapshot grid = grid_snapshot();
+    const GridSnapshot grid = grid_.grid_snapshot();
     const BakersFormula formula = current_formula();
     // The flour out of the sack becomes the amount typed.
     const std::optional<double> factor = flour_on_hand_factor(formula, on_hand.grams);
@@ -188,13 +197,13 @@ void IngredientApp::scale_to_flour(const QString &flour_text)
     // Every amount times the factor: the rescale to the matching total, with
     // its rounding. Its refusals speak of a new total weight, which was not
     // typed here: each gets a text about the flour instead.
-    const Rescale rescale = rescaled_amounts(grid, get_conversions(), formula.dough_weight * *factor);
+    const Rescale rescale = rescaled_amounts(grid, grid_.get_conversions(), formula.dough_weight * *factor);
     switch (rescale.status) {
     case Rescale::Status::ZeroTotal:
         refuse(u"error_no_flour");
         return;
     case Rescale::Status::TotalTooLarge:
-        show_error(total_too_large_text(language));
+        grid_.show_error(total_too_large_text(language()));
         return;
     case Rescale::Status::AmountsTooLarge:
         refuse(u"error_flour_too_large");
@@ -206,7 +215,7 @@ void IngredientApp::scale_to_flour(const QString &flour_text)
         break;
     }
     // The rewritten fields bring the formula up to date, like any write.
-    write_rescaled(grid, rescale);
+    grid_.write_rescaled(grid, rescale);
 }
 
 } // namespace corvalen
