@@ -31,12 +31,12 @@ class QtTranslations;
 struct Rescale;
 
 // The one controller of the program: owns every control of the main window
-// and all run-time state. Each subsystem defines its methods in its own
-// folder (ui/, weights/, recipes/, sharing/). A feature with a window of its
-// own that locks nothing has a desk of its own instead (formula/: the
-// baker's formula), which reaches the grid through GridAccess. The public
-// members are those the program's description names and GridAccess's; the
-// rest is private.
+// and all run-time state. Its own methods live in ui/; the features live in
+// weights/, recipes/, sharing/ and formula/, each defining its methods of
+// this class in its own folder, except a feature with a window of its own
+// that locks nothing (formula/), which has a desk of its own that reaches
+// the grid through GridAccess. The public members are those the program's
+// description names and GridAccess's; the rest is private.
 class IngredientApp : public GridAccess {
     Q_OBJECT
 
