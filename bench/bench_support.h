@@ -4,7 +4,9 @@
 // catalogue of generated names, the formula window open on a filled grid,
 // a keystroke, and a main() for widgets without a display.
 
+#include "app/startup.h"
 #include "catalogue/catalogue.h"
+#include "formula/formula_desk.h"
 #include "ui/ingredient_app.h"
 #include "widgets/desktop.h"
 
@@ -61,14 +63,14 @@ inline Catalogue generated_catalogue(int rows)
 // amount, and the formula window open beside it, settled.
 struct OpenFormula {
     OpenFormula(const Catalogue &catalogue, int filled)
-        : root(new QWidget), app(new IngredientApp(root, catalogue, desktop, AppOptions{.notice_duration_ms = 1}))
+        : root(new QWidget), parts(build_main_window(root, catalogue, desktop, AppOptions{.notice_duration_ms = 1}))
     {
         using namespace Qt::StringLiterals;
         QCoreApplication::processEvents();
         const NameList &names = app->get_ingredients();
         for (int i = 0; i < filled; ++i)
             app->entries.value(names[i])->setText(QString::number(100 + i % 400));
-        app->open_formula_window();
+        parts.formula_desk->open_formula_window();
         QCoreApplication::processEvents();
     }
     ~OpenFormula() { delete root; }
@@ -77,7 +79,8 @@ struct OpenFormula {
 
     NoDesktop desktop;
     QWidget *root;
-    IngredientApp *app;
+    MainWindowParts parts;
+    IngredientApp *app = parts.app;
 };
 
 // One keystroke into a field, and the refresh it brings, until it shows:

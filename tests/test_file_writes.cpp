@@ -197,7 +197,7 @@ private:
             button(u"pdf_btn"_s)->click();
             return;
         case Saver::ProductionSheet:
-            app_->open_formula_window();
+            desk_->open_formula_window();
             QCoreApplication::processEvents();
             desktop_.answers = {path};
             find<QPushButton>(formula(), u"save_sheet_btn"_s)->click();
@@ -206,7 +206,7 @@ private:
             button(u"choose_btn"_s)->click();
             app_->load_recipe(u"Pain blanc"_s);
             app_->on_recipe_window_close();
-            app_->open_formula_window();
+            desk_->open_formula_window();
             QCoreApplication::processEvents();
             desktop_.files = {path};
             find<QPushButton>(formula(), u"save_formula_btn"_s)->click();

@@ -133,7 +133,7 @@ class TestFormulaWindow : public QObject, protected AppFixture {
         button(u"choose_btn"_s)->click();
         app_->load_recipe(recipe);
         app_->on_recipe_window_close();
-        app_->open_formula_window();
+        desk_->open_formula_window();
         settle();
     }
     // Lets the window follow what was just typed or written.
@@ -266,7 +266,7 @@ private Q_SLOTS:
 
     void follows_the_grid_live()
     {
-        app_->open_formula_window();
+        desk_->open_formula_window();
         type_into(amount(u"Farine (g)"_s), u"1000"_s);
         type_into(amount(u"Eau (ml)"_s), u"600"_s);
         settle();
@@ -357,7 +357,7 @@ private Q_SLOTS:
 
     void scaling_a_dough_without_flour_is_refused_and_waits_while_locked()
     {
-        app_->open_formula_window();
+        desk_->open_formula_window();
         type_into(amount(u"Eau (ml)"_s), u"100"_s);
         type_into(find<QLineEdit>(formula(), u"flour_on_hand_entry"_s), u"500"_s);
         auto *scale = find<QPushButton>(formula(), u"scale_btn"_s);
@@ -816,7 +816,7 @@ private Q_SLOTS:
     {
         stop();
         start(trade_catalogue());
-        app_->open_formula_window();
+        desk_->open_formula_window();
         settle();
         QTemporaryDir dir;
         desktop_.files = {write_file(dir,
@@ -877,7 +877,7 @@ private Q_SLOTS:
         start(trade_catalogue());
         type_into(amount(u"Farine (g)"_s), u"1000"_s);
         type_into(amount(u"Levain (g)"_s), u"200"_s);
-        app_->open_formula_window();
+        desk_->open_formula_window();
         find<QLineEdit>(formula(), u"starter_hydration_entry"_s)->clear();
         type_into(find<QLineEdit>(formula(), u"make_entry"_s), u"2000"_s);
         settle();

@@ -334,7 +334,7 @@ class TestHostileFiles : public QObject, protected testing::AppFixture {
         const NameList &names = app_->get_ingredients();
         amount(names[keys.indexOf(u"Bloem (g)"_s)])->setText(u"500"_s);
         amount(names[keys.indexOf(u"Water (ml)"_s)])->setText(u"325"_s);
-        app_->open_formula_window();
+        desk_->open_formula_window();
         QCoreApplication::processEvents();
     }
     QWidget *formula_window() const { return find(u"formula_window"_s); }

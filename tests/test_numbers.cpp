@@ -79,6 +79,48 @@ private Q_SLOTS:
         QCOMPARE(read_data_number(u"nan"), std::nullopt);
     }
 
+    // The flour on hand reads by the fields' grammar; a number beyond a
+    // double says on which side it lies, whatever its exponent's length.
+    void flour_on_hand_reads_as_the_fields_data()
+    {
+        using Reading = FlourOnHand::Reading;
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<Reading>("reading");
+        QTest::addColumn<double>("grams");
+        QTest::newRow("whole") << u"250"_s << Reading::Grams << 250.0;
+        QTest::newRow("decimal comma") << u"12,5"_s << Reading::Grams << 12.5;
+        QTest::newRow("blanks around") << u" 7 "_s << Reading::Grams << 7.0;
+        QTest::newRow("smallest double above 0") << u"4.9e-324"_s << Reading::Grams << 4.9e-324;
+        QTest::newRow("zero") << u"0"_s << Reading::NotPositive << 0.0;
+        QTest::newRow("negative") << u"-5"_s << Reading::NotPositive << 0.0;
+        QTest::newRow("empty") << QString() << Reading::NotPositive << 0.0;
+        QTest::newRow("not a number") << u"flour"_s << Reading::NotPositive << 0.0;
+        QTest::newRow("infinity") << u"inf"_s << Reading::NotPositive << 0.0;
+        QTest::newRow("beyond a double") << u"1e999"_s << Reading::TooLarge << 0.0;
+        QTest::newRow("beyond a double with plus sign and blanks") << u" +1E400 "_s << Reading::TooLarge << 0.0;
+        QTest::newRow("four hundred digits") << QString(400, u'9') << Reading::TooLarge << 0.0;
+        QTest::newRow("beyond a double by a twenty-digit exponent")
+            << u"1e99999999999999999999"_s << Reading::TooLarge << 0.0;
+        QTest::newRow("below the smallest double") << u"1e-999"_s << Reading::TooSmall << 0.0;
+        QTest::newRow("below the smallest double with a decimal comma") << u",5e-400"_s << Reading::TooSmall << 0.0;
+        QTest::newRow("below the smallest double by a twenty-digit exponent")
+            << u"1e-99999999999999999999"_s << Reading::TooSmall << 0.0;
+        QTest::newRow("negative beyond a double") << u"-1e999"_s << Reading::NotPositive << 0.0;
+        QTest::newRow("negative below the smallest double") << u"-1e-999"_s << Reading::NotPositive << 0.0;
+        QTest::newRow("zeros with a large exponent") << u"0.000e999"_s << Reading::NotPositive << 0.0;
+        QTest::newRow("two points") << u"1.2.3e999"_s << Reading::NotPositive << 0.0;
+    }
+
+    void flour_on_hand_reads_as_the_fields()
+    {
+        QFETCH(QString, text);
+        QFETCH(FlourOnHand::Reading, reading);
+        QFETCH(double, grams);
+        const FlourOnHand on_hand = read_flour_on_hand(text);
+        QCOMPARE(on_hand.reading, reading);
+        QCOMPARE(on_hand.grams, grams);
+    }
+
     void shortest_form_matches_repr_data()
     {
         QTest::addColumn<double>("value");

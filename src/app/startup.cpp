@@ -1,6 +1,7 @@
 #include "app/startup.h"
 
 #include "catalogue/catalogue.h"
+#include "formula/formula_desk.h"
 #include "sharing/recipe_sheet.h"
 #include "ui/ingredient_app.h"
 #include "widgets/desktop.h"
@@ -45,6 +46,13 @@ bool room_for_window(qsizetype rows)
 
 } // namespace
 
+MainWindowParts build_main_window(
+    QWidget *root, const Catalogue &catalogue, Desktop &desktop, const AppOptions &options)
+{
+    auto *app = new IngredientApp(root, catalogue, desktop, options); // owned by the window
+    return {app, new FormulaDesk(*app, desktop)}; // owned by the controller
+}
+
 int run_corvalen(Desktop &desktop, const QString &data_dir, const AppOptions &options)
 {
     Catalogue catalogue;
@@ -69,7 +77,7 @@ int run_corvalen(Desktop &desktop, const QString &data_dir, const AppOptions &op
     QObject::connect(root, &QObject::destroyed, qApp, &QCoreApplication::quit);
     root->setObjectName(u"root"_s);
     try {
-        new IngredientApp(root, catalogue, desktop, options); // owned by the window
+        build_main_window(root, catalogue, desktop, options);
     } catch (const std::bad_alloc &) {
         // A catalogue too large for the memory at hand: say so, rather than
         // let the exception end the program with no word. Qt's widgets are

@@ -5,9 +5,14 @@
 #include <QString>
 #include <QStringList>
 
+class QWidget;
+
 namespace corvalen {
 
 class Desktop;
+class FormulaDesk;
+class IngredientApp;
+struct Catalogue;
 
 // Lets a write past the file-size limit (RLIMIT_FSIZE, a full quota) fail
 // with EFBIG, which the atomic write reports in a box, the old file kept,
@@ -16,6 +21,18 @@ void ignore_file_size_signal();
 
 // The components the start-up check names: Qt and the PDF library.
 QStringList required_libraries();
+
+// The main window's controller and the desks of the features that have one,
+// all owned by the main window.
+struct MainWindowParts {
+    IngredientApp *app = nullptr;
+    FormulaDesk *formula_desk = nullptr;
+};
+
+// Builds the main window in root as the program does: the controller, then
+// each desk, which offers its feature in the controller's controls.
+MainWindowParts build_main_window(
+    QWidget *root, const Catalogue &catalogue, Desktop &desktop, const AppOptions &options);
 
 // The program: builds the catalogue from data_dir, then runs the main window
 // until it is destroyed. Returns the exit status: 1 after a data-file

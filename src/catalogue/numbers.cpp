@@ -100,22 +100,49 @@ bool is_overflow(const std::string &s)
     return position + exponent > 0;
 }
 
-std::optional<double> parse(QStringView text)
+// Where a text of the grammar lies: within a double, beyond its largest
+// value, or below its smallest above 0.
+enum class Range { Within, Beyond, Below };
+
+struct Checked {
+    double value = 0.0; // signed 0 below, signed infinity beyond
+    Range range = Range::Within;
+};
+
+// A text of the grammar with its value and range; nothing for any other text.
+std::optional<Checked> read_checked(QStringView text)
 {
     const auto checked = check_grammar(text.trimmed());
     if (!checked)
         return std::nullopt;
     const std::string &s = *checked;
+    const bool negative = s.front() == '-';
     double value = 0.0;
     const auto [end, error] = std::from_chars(s.data(), s.data() + s.size(), value);
     if (error == std::errc::result_out_of_range) {
         if (is_overflow(s))
-            return std::nullopt;
-        return s.front() == '-' ? -0.0 : 0.0;
+            return Checked{negative ? -HUGE_VAL : HUGE_VAL, Range::Beyond};
+        return Checked{negative ? -0.0 : 0.0, Range::Below};
     }
     if (error != std::errc() || end != s.data() + s.size() || !std::isfinite(value))
         return std::nullopt;
-    return value;
+    return Checked{value, Range::Within};
+}
+
+std::optional<double> parse(QStringView text)
+{
+    const std::optional<Checked> number = read_checked(text);
+    if (!number || number->range == Range::Beyond)
+        return std::nullopt;
+    return number->value;
+}
+
+// The text with every "," as ".", as the fields read it.
+QString with_points(QStringView text)
+{
+    QString replaced = text.toString();
+    replaced.replace(u',', u'.');
+    return replaced;
 }
 
 } // namespace
@@ -124,9 +151,7 @@ std::optional<double> read_number(QStringView text)
 {
     if (!text.contains(u','))
         return parse(text);
-    QString replaced = text.toString();
-    replaced.replace(u',', u'.');
-    return parse(replaced);
+    return parse(with_points(text));
 }
 
 double read_number_or(QStringView text, double fallback)
@@ -137,6 +162,25 @@ double read_number_or(QStringView text, double fallback)
 std::optional<double> read_data_number(QStringView text)
 {
     return parse(text);
+}
+
+FlourOnHand read_flour_on_hand(QStringView typed)
+{
+    using Reading = FlourOnHand::Reading;
+    const std::optional<Checked> number = read_checked(with_points(typed));
+    if (!number || std::signbit(number->value))
+        return {};
+    switch (number->range) {
+    case Range::Beyond:
+        return {Reading::TooLarge, 0.0};
+    case Range::Below:
+        return {Reading::TooSmall, 0.0};
+    case Range::Within:
+        break;
+    }
+    if (!(number->value > 0.0))
+        return {};
+    return {Reading::Grams, number->value};
 }
 
 QString shortest_form(double value)

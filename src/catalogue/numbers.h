@@ -19,6 +19,16 @@ double read_number_or(QStringView text, double fallback);
 // The same grammar without the comma rule, for numbers in the data files.
 std::optional<double> read_data_number(QStringView text);
 
+// The flour on hand as typed: grams above 0, or why it is none. A number
+// beyond a double is still a number the user typed, too large or too small,
+// not a text that does not read.
+struct FlourOnHand {
+    enum class Reading { Grams, NotPositive, TooLarge, TooSmall };
+    Reading reading = Reading::NotPositive;
+    double grams = 0.0;
+};
+FlourOnHand read_flour_on_hand(QStringView typed);
+
 // The shortest text that reads back as the same double, with ".0" on whole
 // values and exponent form below 1e-4 and from 1e16 up ("1e+16", "1.5e-05").
 QString shortest_form(double value);

@@ -5,6 +5,7 @@
 #include "formula/bakers_formula.h"
 #include "formula/production.h"
 #include "grid/grid_snapshot.h"
+#include "grid/grid_write.h"
 
 #include <QString>
 
@@ -98,14 +99,6 @@ struct FormulaEdit {
 };
 FormulaEdit with_percent(
     const WrittenFormula &formula, const WrittenRow &row, double percent, const Catalogue &catalogue);
-
-// One write into the grid: an amount field by its row key, and for a free
-// row the name to write into its name field.
-struct GridWrite {
-    QString row_key;
-    QString amount;
-    QString extra_name; // empty for an ingredient row
-};
 
 // How a formula's grams go into a grid: each formula row's amount in its
 // row's unit (ml, pieces), rounded to two places as a rescale writes it;

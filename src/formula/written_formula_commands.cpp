@@ -1,18 +1,18 @@
-// IngredientApp's formula in percentages: a percentage typed or a row added
-// in the formula window, the amount to make, and the formula saved to a file
-// and opened again. Every grid write goes through the write rule.
+// The formula desk's formula in percentages: a percentage typed or a row
+// added in the formula window, the amount to make, and the formula saved to
+// a file and opened again. Every grid write goes through the write rule.
 
 #include "catalogue/numbers.h"
+#include "formula/formula_desk.h"
 #include "formula/formula_file.h"
 #include "formula/formula_window.h"
 #include "formula/production_tab.h"
 #include "formula/written_formula.h"
-#include "ui/ingredient_app.h"
+#include "ui/grid_access.h"
 #include "widgets/desktop.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QLineEdit>
 #include <QStandardPaths>
 
 #include <cmath>
@@ -34,12 +34,12 @@ FormulaFault fault_of(const FormulaGrams &grams)
 
 } // namespace
 
-void IngredientApp::refuse_formula(const QString &key, const QString &detail) const
+void FormulaDesk::refuse_formula(const QString &key, const QString &detail) const
 {
-    desktop_.error(formula_window_, text(language, u"error_title"_s), formula_fault_text(language, {key, detail}));
+    desktop_.error(formula_window_, text(language(), u"error_title"_s), formula_fault_text(language(), {key, detail}));
 }
 
-std::optional<WrittenFormula> IngredientApp::written_formula() const
+std::optional<WrittenFormula> FormulaDesk::written_formula() const
 {
     const BakersFormula formula = current_formula();
     std::optional<WrittenFormula> written = written_formula_of(formula);
@@ -60,7 +60,7 @@ std::optional<WrittenFormula> IngredientApp::written_formula() const
     return written;
 }
 
-void IngredientApp::type_formula_percent(int line, const QString &percent_text)
+void FormulaDesk::type_formula_percent(int line, const QString &percent_text)
 {
     const BakersFormula formula = current_formula();
     if (line < 0 || static_cast<std::size_t>(line) >= formula.lines.size())
@@ -69,28 +69,29 @@ void IngredientApp::type_formula_percent(int line, const QString &percent_text)
     set_formula_percent({typed.position, typed.name, 0.0, typed.composition, typed.extra_key}, percent_text);
 }
 
-void IngredientApp::add_formula_row(const QString &typed_name, const QString &percent_text)
+void FormulaDesk::add_formula_row(const QString &typed_name, const QString &percent_text)
 {
     const QString name = typed_name.trimmed();
     if (name.isEmpty()) {
         refuse_formula(u"error_row_name"_s);
         return;
     }
-    WrittenRow row{get_ingredients().indexOf(name), name, 0.0, {}, {}};
+    WrittenRow row{grid_.get_ingredients().indexOf(name), name, 0.0, {}, {}};
     // A name the catalogue lacks is a free row's: the one already named so,
     // else a new one.
     if (row.is_free()) {
-        for (const auto &[key, field] : extraname_entries) {
-            if (field->text().trimmed() == name)
-                row.extra_key = key;
+        const GridSnapshot grid = grid_.grid_snapshot();
+        for (const GridRow &free : grid.rows) {
+            if (free.is_extra() && free.name.trimmed() == name)
+                row.extra_key = free.extra_key;
         }
-        if (const auto known = extra_compositions_.find(row.extra_key); known != extra_compositions_.end())
+        if (const auto known = grid.extra_compositions.find(row.extra_key); known != grid.extra_compositions.end())
             row.composition = known->second;
     }
     set_formula_percent(row, percent_text);
 }
 
-bool IngredientApp::formula_stands(const BakersFormula &formula) const
+bool FormulaDesk::formula_stands(const BakersFormula &formula) const
 {
     // A starter hydration that does not read leaves no figure to work from.
     if (formula.finite())
@@ -99,9 +100,9 @@ bool IngredientApp::formula_stands(const BakersFormula &formula) const
     return false;
 }
 
-void IngredientApp::set_formula_percent(const WrittenRow &row, const QString &percent_text)
+void FormulaDesk::set_formula_percent(const WrittenRow &row, const QString &percent_text)
 {
-    if (sub_window_open() || !formula_stands(current_formula()))
+    if (grid_.is_locked() || !formula_stands(current_formula()))
         return;
     const std::optional<double> percent = read_number(percent_text);
     std::optional<WrittenFormula> written = written_formula();
@@ -121,7 +122,7 @@ void IngredientApp::set_formula_percent(const WrittenRow &row, const QString &pe
         return;
     }
     const FormulaEdit edit
-        = with_percent(*written, row, percent.value_or(std::numeric_limits<double>::quiet_NaN()), catalogue_);
+        = with_percent(*written, row, percent.value_or(std::numeric_limits<double>::quiet_NaN()), grid_.catalogue());
     if (!edit.refusal.isEmpty()) {
         refuse_formula(edit.refusal);
         return;
@@ -129,9 +130,9 @@ void IngredientApp::set_formula_percent(const WrittenRow &row, const QString &pe
     write_formula(edit.formula, first_flour ? FormulaWrite::RowsOnly : FormulaWrite::Edit);
 }
 
-void IngredientApp::make_formula()
+void FormulaDesk::make_formula()
 {
-    if (sub_window_open() || !formula_stands(current_formula()))
+    if (grid_.is_locked() || !formula_stands(current_formula()))
         return;
     const std::optional<WrittenFormula> written = written_formula();
     if (!written) {
@@ -141,54 +142,44 @@ void IngredientApp::make_formula()
     write_formula(*written, FormulaWrite::Edit);
 }
 
-bool IngredientApp::write_formula(const WrittenFormula &formula, FormulaWrite how)
+bool FormulaDesk::write_formula(const WrittenFormula &formula, FormulaWrite how)
 {
-    if (sub_window_open())
+    if (grid_.is_locked())
         return false;
-    const FormulaGrams grams = grams_of(formula, catalogue_);
+    const FormulaGrams grams = grams_of(formula, grid_.catalogue());
     if (!grams.refusal.isEmpty()) {
         desktop_.error(
-            formula_window_, text(language, u"error_title"_s), formula_fault_text(language, fault_of(grams)));
+            formula_window_, text(language(), u"error_title"_s), formula_fault_text(language(), fault_of(grams)));
         return false;
     }
     // A formula opened takes a fresh grid: the free rows are all its own.
-    GridSnapshot grid = grid_snapshot();
+    GridSnapshot grid = grid_.grid_snapshot();
     if (how == FormulaWrite::Replace) {
         int number = 0;
         for (GridRow &row : grid.rows) {
             row.amount_text = u"0"_s;
             if (row.is_extra())
-                row.name = default_extra_name(language, ++number);
+                row.name = default_extra_name(language(), ++number);
         }
         grid.extra_compositions.clear();
     }
-    const FormulaWrites writes = formula_writes(formula, grams.grams, grid, get_conversions());
+    const FormulaWrites writes = formula_writes(formula, grams.grams, grid, grid_.get_conversions());
     if (!writes.refusal.isEmpty()) {
         refuse_formula(writes.refusal, writes.detail);
         return false;
     }
-    if (how == FormulaWrite::Replace) {
-        reset_values();
-        recipe_kind_ = formula.kind;
-    }
+    GridFill fill{how == FormulaWrite::Replace, formula.kind, {}, writes.extra_compositions};
     for (const GridWrite &write : writes.writes) {
         // Rows the formula leaves out are not the first flour's to clear.
         if (how == FormulaWrite::RowsOnly && write.amount == u"0"_s && write.extra_name.isEmpty())
             continue;
-        if (QLineEdit *field = amount_field(write.row_key))
-            write_field(field, write.amount);
-        if (!write.extra_name.isEmpty()) {
-            write_field(extraname_entries.value(write.row_key), write.extra_name);
-            extra_compositions_.erase(write.row_key);
-        }
+        fill.writes.push_back(write);
     }
-    for (const auto &[key, composition] : writes.extra_compositions)
-        extra_compositions_.insert_or_assign(key, composition);
-    calculate_total();
+    grid_.write_formula(fill);
     return true;
 }
 
-QString IngredientApp::formula_folder() const
+QString FormulaDesk::formula_folder() const
 {
     // The folder of the last formula this run, else the documents, else home.
     if (!formula_folder_.isEmpty() && QDir(formula_folder_).exists())
@@ -197,7 +188,7 @@ QString IngredientApp::formula_folder() const
     return !documents.isEmpty() && QDir(documents).exists() ? documents : QDir::homePath();
 }
 
-void IngredientApp::save_formula()
+void FormulaDesk::save_formula()
 {
     if (!formula_stands(current_formula()))
         return;
@@ -211,50 +202,50 @@ void IngredientApp::save_formula()
         return;
     }
     // Only a formula that can be made is saved: the file must open again.
-    if (const FormulaGrams grams = grams_of(*written, catalogue_); !grams.refusal.isEmpty()) {
+    if (const FormulaGrams grams = grams_of(*written, grid_.catalogue()); !grams.refusal.isEmpty()) {
         desktop_.error(
-            formula_window_, text(language, u"error_title"_s), formula_fault_text(language, fault_of(grams)));
+            formula_window_, text(language(), u"error_title"_s), formula_fault_text(language(), fault_of(grams)));
         return;
     }
-    if (const std::optional<FormulaFault> fault = unwritable_formula(language, *written)) {
-        desktop_.error(formula_window_, text(language, u"error_title"_s), formula_fault_text(language, *fault));
+    if (const std::optional<FormulaFault> fault = unwritable_formula(language(), *written)) {
+        desktop_.error(formula_window_, text(language(), u"error_title"_s), formula_fault_text(language(), *fault));
         return;
     }
     const QString folder = formula_folder();
-    const QString name
-        = written->name.trimmed().isEmpty() ? formula_text(language, u"formula_default_name") : written->name.trimmed();
-    const std::optional<QString> path = desktop_.save_file(formula_window_, formula_text(language, u"save_title"),
-        QDir(folder).filePath(formula_file_name(name)), formula_text(language, u"file_filter"));
+    const QString name = written->name.trimmed().isEmpty() ? formula_text(language(), u"formula_default_name")
+                                                           : written->name.trimmed();
+    const std::optional<QString> path = desktop_.save_file(formula_window_, formula_text(language(), u"save_title"),
+        QDir(folder).filePath(formula_file_name(name)), formula_text(language(), u"file_filter"));
     if (!path || path->isEmpty())
         return;
     if (written->name.trimmed().isEmpty())
         written->name = QFileInfo(*path).completeBaseName();
-    if (const std::optional<QString> reason = write_formula_file(*path, *written, catalogue_, language)) {
-        desktop_.error(formula_window_, text(language, u"error_title"_s), *path + u'\n' + *reason);
+    if (const std::optional<QString> reason = write_formula_file(*path, *written, grid_.catalogue(), language())) {
+        desktop_.error(formula_window_, text(language(), u"error_title"_s), *path + u'\n' + *reason);
         return;
     }
     formula_folder_ = QFileInfo(*path).absolutePath();
-    desktop_.info(formula_window_, formula_text(language, u"save_title"),
-        formula_text(language, u"formula_saved") + u'\n' + *path);
+    desktop_.info(formula_window_, formula_text(language(), u"save_title"),
+        formula_text(language(), u"formula_saved") + u'\n' + *path);
 }
 
-void IngredientApp::open_formula()
+void FormulaDesk::open_formula()
 {
-    if (sub_window_open())
+    if (grid_.is_locked())
         return;
     const QString folder = formula_folder();
     const std::optional<QString> path = desktop_.open_file(
-        formula_window_, formula_text(language, u"open_title"), folder, formula_text(language, u"file_filter"));
+        formula_window_, formula_text(language(), u"open_title"), folder, formula_text(language(), u"file_filter"));
     if (!path || path->isEmpty())
         return;
     const auto refuse_file = [this, &path](const FormulaFault &fault) {
         desktop_.error(
-            formula_window_, text(language, u"error_title"_s), *path + u'\n' + formula_fault_text(language, fault));
+            formula_window_, text(language(), u"error_title"_s), *path + u'\n' + formula_fault_text(language(), fault));
     };
-    const FormulaFileRead read = read_formula_file(*path, catalogue_);
+    const FormulaFileRead read = read_formula_file(*path, grid_.catalogue());
     if (read.fault) {
         desktop_.error(
-            formula_window_, text(language, u"error_title"_s), formula_file_error(language, *path, *read.fault));
+            formula_window_, text(language(), u"error_title"_s), formula_file_error(language(), *path, *read.fault));
         return;
     }
     // Every free row needs a row of the grid; a row the catalogue lacks is
@@ -267,10 +258,10 @@ void IngredientApp::open_formula()
         }
     }
     if (!read.unknown_rows.isEmpty()
-        && !desktop_.ask_yes_no(formula_window_, formula_text(language, u"open_title"),
-            formula_fault_text(language, {u"unknown_rows"_s, read.unknown_rows.join(u", "_s)})))
+        && !desktop_.ask_yes_no(formula_window_, formula_text(language(), u"open_title"),
+            formula_fault_text(language(), {u"unknown_rows"_s, read.unknown_rows.join(u", "_s)})))
         return;
-    std::optional<WrittenFormula> formula = on_flour_basis(*read.formula, catalogue_);
+    std::optional<WrittenFormula> formula = on_flour_basis(*read.formula, grid_.catalogue());
     if (!formula) {
         refuse_file({u"error_file_no_flour"_s, {}});
         return;
@@ -289,13 +280,13 @@ void IngredientApp::open_formula()
             std::tie(formula->basis, formula->amount) = std::pair(MakeBasis::Flour, 1000.0);
     }
     // A figure no dough has is the file's fault, and said with its name,
-    // each row named in the window's language.
-    const NameList &names = get_ingredients();
+    // each row named in the window's language().
+    const NameList &names = grid_.get_ingredients();
     for (WrittenRow &row : formula->rows) {
         if (!row.is_free() && row.position < names.size())
             row.name = names[row.position];
     }
-    if (const FormulaGrams grams = grams_of(*formula, catalogue_); !grams.refusal.isEmpty()) {
+    if (const FormulaGrams grams = grams_of(*formula, grid_.catalogue()); !grams.refusal.isEmpty()) {
         refuse_file(fault_of(grams));
         return;
     }

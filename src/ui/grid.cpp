@@ -64,6 +64,7 @@ void IngredientApp::create_input_fields()
         auto *label = make_plain_label(block, {});
         auto *amount = make_text_field(block, amount_object_name(name), 10, u"0"_s);
         label->setBuddy(amount);
+        connect(amount, &QLineEdit::textChanged, this, &GridAccess::grid_changed);
         set_plain_text(label, row_label_text(name));
         grid->addWidget(label, at, 0, Qt::AlignLeft);
         grid->addWidget(amount, at, 1, Qt::AlignHCenter);
@@ -83,8 +84,10 @@ void IngredientApp::create_input_fields()
         grid->addWidget(amount, at, 2, Qt::AlignHCenter);
         extraname_entries.insert_or_assign(key, name_field);
         // What the user types into a free row is theirs: its make-up is unknown again.
-        for (QLineEdit *field : {name_field, amount})
+        for (QLineEdit *field : {name_field, amount}) {
             connect(field, &QLineEdit::textEdited, this, [this, key] { extra_compositions_.erase(key); });
+            connect(field, &QLineEdit::textChanged, this, &GridAccess::grid_changed);
+        }
         labels.append(label);
         entries.insert_or_assign(key, amount);
     }
@@ -140,6 +143,25 @@ QLineEdit *IngredientApp::amount_field(const QString &row_key) const
     return entries.value(row_key);
 }
 
+QList<QLineEdit *> IngredientApp::amount_fields() const
+{
+    QList<QLineEdit *> fields;
+    fields.reserve(entries.size());
+    for (const auto &[key, field] : entries)
+        fields.append(field);
+    return fields;
+}
+
+QString IngredientApp::dough_kind() const
+{
+    return recipe_kind_;
+}
+
+bool IngredientApp::is_locked() const
+{
+    return sub_window_open();
+}
+
 bool IngredientApp::sub_window_open() const
 {
     return !recipe_window.isNull() || !mult_window.isNull();
@@ -168,6 +190,25 @@ void IngredientApp::write_field(QLineEdit *field, const QString &text)
     field->setText(text);
     field->setCursorPosition(0); // a name wider than its field shows its start
     field->setEnabled(!sub_window_open());
+}
+
+void IngredientApp::write_formula(const GridFill &fill)
+{
+    if (fill.fresh_grid) {
+        reset_values();
+        recipe_kind_ = fill.kind;
+    }
+    for (const GridWrite &write : fill.writes) {
+        if (QLineEdit *field = amount_field(write.row_key))
+            write_field(field, write.amount);
+        if (!write.extra_name.isEmpty()) {
+            write_field(extraname_entries.value(write.row_key), write.extra_name);
+            extra_compositions_.erase(write.row_key);
+        }
+    }
+    for (const auto &[key, composition] : fill.extra_compositions)
+        extra_compositions_.insert_or_assign(key, composition);
+    calculate_total();
 }
 
 void IngredientApp::write_default_extra_names()

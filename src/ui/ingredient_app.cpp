@@ -54,7 +54,7 @@ QPushButton *make_button(QWidget *parent, const QString &name, const QString &ca
 
 IngredientApp::IngredientApp(
     QWidget *root_window, const Catalogue &catalogue, Desktop &desktop, const AppOptions &options)
-    : QObject(root_window)
+    : GridAccess(root_window)
     , root(root_window)
     , language(u"FR"_s)
     , catalogue_(catalogue)
@@ -111,7 +111,6 @@ IngredientApp::IngredientApp(
         section->show();
     set_tab_order();
     fit_grid_to_screen();
-    install_formula_access();
 }
 
 IngredientApp::~IngredientApp() = default;
@@ -150,6 +149,26 @@ const ConversionTable &IngredientApp::get_conversions() const
 const NameList &IngredientApp::get_recipe_names() const
 {
     return entry_or_empty(catalogue_.RECIPE_NAMES, language);
+}
+
+const Catalogue &IngredientApp::catalogue() const
+{
+    return catalogue_;
+}
+
+const QString &IngredientApp::current_language() const
+{
+    return language;
+}
+
+QWidget *IngredientApp::main_window() const
+{
+    return root;
+}
+
+QLineEdit *IngredientApp::total_field() const
+{
+    return total_entry;
 }
 
 void IngredientApp::check_and_install_libraries(QWidget *window)

@@ -3,6 +3,7 @@
 #include "catalogue/catalogue.h"
 #include "grid/grid_snapshot.h"
 #include "ui/app_options.h"
+#include "ui/grid_access.h"
 #include "widgets/bound_text.h"
 #include "widgets/sub_window.h"
 
@@ -13,7 +14,6 @@
 #include <QStringList>
 
 #include <map>
-#include <optional>
 
 class QComboBox;
 class QFrame;
@@ -26,19 +26,18 @@ class QWidget;
 namespace corvalen {
 
 class Desktop;
-class FormulaWindow;
-struct BakersFormula;
 class MultiplicationWindow;
 class QtTranslations;
 struct Rescale;
-struct WrittenFormula;
-struct WrittenRow;
 
 // The one controller of the program: owns every control of the main window
-// and all run-time state. Each subsystem defines its methods in its own
-// folder (ui/, weights/, recipes/, sharing/). The public members are those
-// the program's description names; the rest is private.
-class IngredientApp : public QObject {
+// and all run-time state. Its own methods live in ui/; the features live in
+// weights/, recipes/, sharing/ and formula/, each defining its methods of
+// this class in its own folder, except a feature with a window of its own
+// that locks nothing (formula/), which has a desk of its own that reaches
+// the grid through GridAccess. The public members are those the program's
+// description names and GridAccess's; the rest is private.
+class IngredientApp : public GridAccess {
     Q_OBJECT
 
 public:
@@ -46,8 +45,8 @@ public:
     ~IngredientApp() override;
 
     // ---- Catalogue lookups for the current language
-    [[nodiscard]] const NameList &get_ingredients() const;
-    [[nodiscard]] const ConversionTable &get_conversions() const;
+    [[nodiscard]] const NameList &get_ingredients() const override;
+    [[nodiscard]] const ConversionTable &get_conversions() const override;
     [[nodiscard]] const NameList &get_recipe_names() const;
 
     // ---- Main window (ui/)
@@ -65,15 +64,11 @@ public:
     void enable_ui_elements();
     // The grid as it stands, for every reader of its rows: built afresh at
     // each call, never kept.
-    [[nodiscard]] GridSnapshot grid_snapshot() const;
+    [[nodiscard]] GridSnapshot grid_snapshot() const override;
 
     // ---- Language switching (ui/)
     void on_language_select();
     void set_language(const QString &code);
-
-    // ---- Baker's formula (formula/): a window of its own, beside the
-    // calculator; F2, or the menu of the total and of every amount field.
-    void open_formula_window();
 
     // ---- Weights (weights/)
     void calculate_total();
@@ -92,12 +87,18 @@ public:
     void print_document();
     void send_email();
 
-Q_SIGNALS:
-    // The main window was locked or unlocked: a feature window that writes
-    // into the grid waits while it is locked.
-    void locked_changed(bool locked);
-    // The language was switched; the controller's texts already follow it.
-    void language_changed(const QString &language);
+    // ---- The grid as a feature's desk reaches it (ui/, weights/)
+    [[nodiscard]] const Catalogue &catalogue() const override;
+    [[nodiscard]] const QString &current_language() const override;
+    [[nodiscard]] QString dough_kind() const override;
+    [[nodiscard]] bool is_locked() const override;
+    void write_formula(const GridFill &fill) override;
+    void write_rescaled(const GridSnapshot &grid, const Rescale &rescale) override;
+    void rescale_to(double new_total) override;
+    void show_error(const QString &message) const override;
+    [[nodiscard]] QWidget *main_window() const override;
+    [[nodiscard]] QLineEdit *total_field() const override;
+    [[nodiscard]] QList<QLineEdit *> amount_fields() const override;
 
 public:
     // ---- State, in the order the constructor sets it
@@ -145,8 +146,6 @@ private:
     [[nodiscard]] bool sub_window_open() const;
     // A box raised while a sub-window is open belongs above that window.
     [[nodiscard]] QWidget *box_parent() const;
-    // The error box of a failure at run time, in the current language.
-    void show_error(const QString &message) const;
 
     // ---- Sub-windows: the main window is locked exactly while one is open,
     // and its handle is set exactly that long.
@@ -166,44 +165,9 @@ private:
     // Destroys the open window, clears its handle, then unlocks.
     void close_sub_window(QPointer<SubWindow> &handle);
 
-    // ---- Weights (weights/)
-    // Writes a rescale's amounts into the grid by the write rule, in the
-    // order the total adds them, then shows the new total.
-    void write_rescaled(const GridSnapshot &grid, const Rescale &rescale);
-
     // ---- Sharing (sharing/)
     [[nodiscard]] QStringList recipe_listing() const;
     [[nodiscard]] QString total_line() const;
-
-    // ---- Baker's formula (formula/)
-    void install_formula_access();
-    void update_formula_hint();
-    void schedule_formula_refresh();
-    void refresh_formula();
-    [[nodiscard]] BakersFormula current_formula() const;
-    void scale_to_flour(const QString &flour_text);
-
-    // ---- The formula in percentages and its file (formula/)
-    // The grid's formula with the window's name, amount to make and
-    // production settings; nothing for a grid without flour.
-    [[nodiscard]] std::optional<WrittenFormula> written_formula() const;
-    void type_formula_percent(int line, const QString &percent_text);
-    void add_formula_row(const QString &typed_name, const QString &percent_text);
-    void set_formula_percent(const WrittenRow &row, const QString &percent_text);
-    void make_formula();
-    void save_formula();
-    void open_formula();
-    // Where the file dialogs start: the last formula's folder this run, else
-    // the documents folder, else home.
-    [[nodiscard]] QString formula_folder() const;
-    // Edit: the formula's rows and "0" into rows it left; RowsOnly: its rows
-    // alone; Replace: a reset grid, then its rows, its kind and free rows.
-    enum class FormulaWrite { Edit, RowsOnly, Replace };
-    // Writes the formula's grams at its amount to make; false when refused.
-    bool write_formula(const WrittenFormula &formula, FormulaWrite how);
-    void refuse_formula(const QString &key, const QString &detail = {}) const;
-    // False, with its box, for a formula whose figures do not stand.
-    [[nodiscard]] bool formula_stands(const BakersFormula &formula) const;
 
     // ---- Layout (ui/)
     void align_grid_columns();
@@ -222,9 +186,6 @@ private:
     AppOptions options_;
     QtTranslations *translations_ = nullptr;
     QPointer<QWidget> focus_before_lock_;
-    QPointer<FormulaWindow> formula_window_;
-    bool formula_refresh_pending_ = false;
-    QString formula_folder_; // where the last formula was saved or opened, this run only
     QList<QGridLayout *> grid_blocks_; // the grid's rows, in blocks
     // The free rows whose make-up is known (cream a recipe loaded, a row of
     // an opened formula), by key, until their name or amount is typed or the

@@ -71,6 +71,12 @@ void IngredientApp::rescale_values(double new_total)
     write_rescaled(grid, rescale);
 }
 
+void IngredientApp::rescale_to(double new_total)
+{
+    newtotal_var.set(shortest_form(round2(new_total)));
+    rescale_values(new_total);
+}
+
 void IngredientApp::write_rescaled(const GridSnapshot &grid, const Rescale &rescale)
 {
     for (const std::size_t i : grid.sum_order()) {
@@ -105,8 +111,7 @@ void IngredientApp::process_multiplication(MultiplicationWindow *window)
 
     const MultiplicationOutcome outcome = decide_multiplication(input);
     if (outcome.kind == MultiplicationOutcome::Kind::Rescale) {
-        newtotal_var.set(shortest_form(round2(outcome.new_total)));
-        rescale_values(outcome.new_total);
+        rescale_to(outcome.new_total);
     } else {
         show_error(text(language, refusal_key(outcome.kind)));
     }

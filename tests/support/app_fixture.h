@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/startup.h"
+#include "formula/formula_desk.h"
 #include "grid/field_names.h"
 #include "support/fixture_catalogue.h"
 #include "support/scripted_desktop.h"
@@ -24,6 +25,7 @@ protected:
     ScriptedDesktop desktop_;
     QPointer<QWidget> root_;
     IngredientApp *app_ = nullptr;
+    FormulaDesk *desk_ = nullptr;
 
     // Replaces any earlier window with a fresh one on the catalogue.
     void start(const Catalogue &catalogue)
@@ -32,8 +34,10 @@ protected:
         catalogue_ = catalogue;
         root_ = new QWidget;
         root_->setAttribute(Qt::WA_DeleteOnClose);
-        app_ = new IngredientApp(root_, catalogue_, desktop_,
+        const MainWindowParts parts = build_main_window(root_, catalogue_, desktop_,
             AppOptions{.notice_duration_ms = 1, .required_libraries = required_libraries()});
+        app_ = parts.app;
+        desk_ = parts.formula_desk;
     }
 
     // Deletes the window and forgets what the desktop was told and scripted.

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include <optional>
+
+namespace corvalen {
+
+class Desktop;
+class FormulaWindow;
+class GridAccess;
+struct BakersFormula;
+struct WrittenFormula;
+struct WrittenRow;
+
+// The baker's formula's desk: its window beside the calculator (F2, or the
+// menu of the total and of every amount field), kept live with the grid, its
+// commands, the formula file's folder and the production sheet. The formula
+// locks nothing, so it has a desk of its own rather than commands of the
+// controller; it reaches the grid through GridAccess, and every write it
+// makes goes through the controller's write rule.
+class FormulaDesk : public QObject {
+    Q_OBJECT
+
+public:
+    // Offers the window in the main window's controls; owned by grid.
+    FormulaDesk(GridAccess &grid, Desktop &desktop);
+
+    void open_formula_window();
+
+private:
+    // ---- The window and its refresh (formula_desk.cpp)
+    void install_formula_access();
+    void update_formula_hint();
+    void schedule_formula_refresh();
+    void refresh_formula();
+    [[nodiscard]] BakersFormula current_formula() const;
+    void scale_to_flour(const QString &flour_text);
+    void rescale_to_order();
+    void deliver_production_sheet(bool print);
+
+    // ---- The formula in percentages and its file (written_formula_commands.cpp)
+    // The grid's formula with the window's name, amount to make and
+    // production settings; nothing for a grid without flour.
+    [[nodiscard]] std::optional<WrittenFormula> written_formula() const;
+    void type_formula_percent(int line, const QString &percent_text);
+    void add_formula_row(const QString &typed_name, const QString &percent_text);
+    void set_formula_percent(const WrittenRow &row, const QString &percent_text);
+    void make_formula();
+    void save_formula();
+    void open_formula();
+    // Where the file dialogs start: the last formula's folder this run, else
+    // the documents folder, else home.
+    [[nodiscard]] QString formula_folder() const;
+    // Edit: the formula's rows and "0" into rows it left; RowsOnly: its rows
+    // alone; Replace: a reset grid, then its rows, its kind and free rows.
+    enum class FormulaWrite { Edit, RowsOnly, Replace };
+    // Writes the formula's grams at its amount to make; false when refused.
+    bool write_formula(const WrittenFormula &formula, FormulaWrite how);
+    void refuse_formula(const QString &key, const QString &detail = {}) const;
+    // False, with its box, for a formula whose figures do not stand.
+    [[nodiscard]] bool formula_stands(const BakersFormula &formula) const;
+    [[nodiscard]] const QString &language() const;
+
+    GridAccess &grid_;
+    Desktop &desktop_;
+    QPointer<FormulaWindow> formula_window_;
+    bool formula_refresh_pending_ = false;
+    QString formula_folder_; // where the last formula was saved or opened, this run only
+};
+
+} // namespace corvalen
