@@ -5,6 +5,7 @@
 
 #include "catalogue/catalogue.h"
 #include "catalogue/languages.h"
+#include "formula/figures.h"
 #include "formula/production.h"
 #include "formula/production_sheet.h"
 #include "recipes/recipe_loading.h"
@@ -499,8 +500,7 @@ private Q_SLOTS:
             u"99.99999"_s} << u"30"_s << u"dividing_loss"_s << u"99.99999 %"_s;
         QTest::newRow("a loss of a thousandth of a percent")
             << QStringList{u"40"_s, u"500"_s, u"0.001"_s, u"2"_s} << u"30"_s << u"bake_loss"_s << u"0.001 %"_s;
-        QTest::newRow("a share of the flour that rounds to none")
-            << loaves << u"0.001"_s << u"pf_share"_s << u"0.001 %"_s;
+        QTest::newRow("a share of the flour that rounds to none") << loaves << u"0.001"_s << u"share"_s << u"0.001 %"_s;
         // 1 000 000 x 10 g: exactly 10 tonnes, every piece counted.
         QTest::newRow("a million pieces")
             << QStringList{u"1000000"_s, u"10"_s, u"0"_s, u"0"_s} << u"30"_s << u"pieces"_s << u"1000000"_s;
