@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QPushButton>
+#include <QTabWidget>
 
 #include <cmath>
 
@@ -101,6 +102,45 @@ private Q_SLOTS:
                 }
             }
         }
+    }
+
+    // The desired dough temperature starts at the kind's usual one: a
+    // croissant's 18 °C. When the grid becomes another kind of dough, a
+    // temperature the baker typed stays; one still at the old kind's
+    // default follows the new kind.
+    void desired_temperature_follows_the_kind_until_typed_data()
+    {
+        QTest::addColumn<QString>("typed"); // empty: left as shown
+        QTest::addColumn<QString>("next"); // the recipe loaded next; empty: the grid reset
+        QTest::addColumn<QString>("desired");
+
+        QTest::newRow("left at 18, a choux: its 22") << QString() << u"Choux"_s << u"22"_s;
+        QTest::newRow("left at 18, the grid cleared: bread's 25") << QString() << QString() << u"25"_s;
+        QTest::newRow("typed 23, a choux: still 23") << u"23"_s << u"Choux"_s << u"23"_s;
+        QTest::newRow("typed 26,5, the grid cleared: still 26,5") << u"26,5"_s << QString() << u"26,5"_s;
+    }
+    void desired_temperature_follows_the_kind_until_typed()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, next);
+        QFETCH(QString, desired);
+        start(trade_catalogue());
+        load_and_open(u"Croissant"_s);
+        find<QTabWidget>(formula(), u"formula_tabs"_s)->setCurrentIndex(1);
+        settle();
+        QLineEdit *field = production_field(u"desired_temperature_entry"_s);
+        QCOMPARE(field->text(), u"18"_s);
+        if (!typed.isEmpty())
+            type_into(field, typed);
+        if (next.isEmpty()) {
+            button(u"reset_btn"_s)->click();
+        } else {
+            button(u"choose_btn"_s)->click();
+            app_->load_recipe(next);
+            app_->on_recipe_window_close();
+        }
+        settle();
+        QCOMPARE(field->text(), desired);
     }
 
     void production_rescale_waits_while_a_sub_window_locks_the_grid()

@@ -14,6 +14,11 @@ QString grams_text(const std::optional<double> &grams)
     return grams && std::isfinite(*grams) ? QString::number(*grams, 'f', 1) : u"—"_s;
 }
 
+QString percent_figure(const std::optional<double> &percent)
+{
+    return percent ? percent_text(*percent) + u" %"_s : u"—"_s;
+}
+
 QString degrees_text(double degrees)
 {
     return QString::number(degrees, 'f', 1) + u" °C"_s;

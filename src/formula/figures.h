@@ -12,6 +12,10 @@ namespace corvalen {
 // "1661.3"; "—" for a weight that is not there or no double holds.
 QString grams_text(const std::optional<double> &grams);
 
+// A percentage as percent_text writes it, with its sign: "61.8 %"; "—" for
+// one that is not there.
+QString percent_figure(const std::optional<double> &percent);
+
 // Degrees with one decimal and their unit: "25.0 °C".
 QString degrees_text(double degrees);
 

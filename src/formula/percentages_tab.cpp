@@ -32,15 +32,6 @@ namespace corvalen {
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-QString percent_or_dash(const std::optional<double> &percent)
-{
-    return percent ? percent_text(*percent) + u" %"_s : u"—"_s;
-}
-
-} // namespace
-
 // The formula's lines as the table shows them: name, weight, percentage, per
 // load. A line's percentage can be typed over while the grid takes writes;
 // the starter's flour and water follow from the starter and cannot.
@@ -413,23 +404,23 @@ void PercentagesTab::show_formula(const BakersFormula &formula, const QString &l
     no_flour_label_->setVisible(!formula_.has_flour());
 
     const auto grams_figure = [finite](double grams) { return finite ? grams_text(grams) + u" g"_s : u"—"_s; };
-    const auto percent_figure = [this](double grams) { return percent_or_dash(formula_.percent_of_flour(grams)); };
+    const auto of_flour = [this](double grams) { return percent_figure(formula_.percent_of_flour(grams)); };
     const QString kind_key = u"kind_"_s + formula_.kind;
     const QString kind = formula_.kind.isEmpty() ? u"—"_s : formula_text(language_, kind_key);
     kind_.value->setText(kind.isEmpty() ? formula_.kind : kind);
     flour_.value->setText(grams_figure(formula_.total_flour));
-    prefermented_.value->setText(percent_figure(formula_.prefermented_flour));
-    hydration_.value->setText(percent_or_dash(formula_.hydration()));
+    prefermented_.value->setText(of_flour(formula_.prefermented_flour));
+    hydration_.value->setText(percent_figure(formula_.hydration()));
     const std::optional<int> dough_yield = formula_.dough_yield();
     dough_yield_.value->setText(dough_yield ? QString::number(*dough_yield) : u"—"_s);
-    salt_.value->setText(percent_figure(formula_.salt));
-    sugar_.value->setText(percent_figure(formula_.sugar_added));
-    fat_.value->setText(percent_figure(formula_.fat_as_weighed));
-    roll_in_.value->setText(percent_or_dash(formula_.roll_in_percent_of_flour()));
-    roll_in_base_.value->setText(percent_or_dash(formula_.roll_in_percent_of_base_dough()));
-    fresh_yeast_.value->setText(percent_figure(formula_.fresh_yeast));
-    instant_yeast_.value->setText(percent_figure(formula_.instant_yeast));
-    fresh_equivalent_.value->setText(percent_figure(formula_.fresh_equivalent()));
+    salt_.value->setText(of_flour(formula_.salt));
+    sugar_.value->setText(of_flour(formula_.sugar_added));
+    fat_.value->setText(of_flour(formula_.fat_as_weighed));
+    roll_in_.value->setText(percent_figure(formula_.roll_in_percent_of_flour()));
+    roll_in_base_.value->setText(percent_figure(formula_.roll_in_percent_of_base_dough()));
+    fresh_yeast_.value->setText(of_flour(formula_.fresh_yeast));
+    instant_yeast_.value->setText(of_flour(formula_.instant_yeast));
+    fresh_equivalent_.value->setText(of_flour(formula_.fresh_equivalent()));
     base_dough_weight_.value->setText(grams_figure(formula_.base_dough_weight));
     dough_weight_.value->setText(grams_figure(formula_.dough_weight));
     show_make_placeholder();
@@ -479,16 +470,16 @@ void PercentagesTab::show_loads()
             per_load = grams_text(plan->per_load[base_line].grams);
         if (line.in_base_dough())
             ++base_line;
-        rows.push_back({line.name, grams_text(line.grams), percent_or_dash(line.percent), per_load});
+        rows.push_back({line.name, grams_text(line.grams), percent_figure(line.percent), per_load});
         if (line.role == Composition::Role::Starter) {
             const double share_of_flour = formula_.starter_flour / line.grams;
             const double share_of_water = formula_.starter_water / line.grams;
             const double per_load_grams = plan ? line.grams / plan->loads : 0.0;
             rows.push_back({formula_text(language_, u"starter_flour"), grams_text(formula_.starter_flour),
-                percent_or_dash(formula_.percent_of_flour(formula_.starter_flour)),
+                percent_figure(formula_.percent_of_flour(formula_.starter_flour)),
                 plan ? grams_text(per_load_grams * share_of_flour) : QString()});
             rows.push_back({formula_text(language_, u"starter_water"), grams_text(formula_.starter_water),
-                percent_or_dash(formula_.percent_of_flour(formula_.starter_water)),
+                percent_figure(formula_.percent_of_flour(formula_.starter_water)),
                 plan ? grams_text(per_load_grams * share_of_water) : QString()});
             line_of_row.insert(line_of_row.end(), 2, -1);
         }

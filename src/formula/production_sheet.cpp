@@ -74,11 +74,6 @@ SheetText right(double x, const QString &text, bool bold = false)
     return {x, 0, text, bold, TEXT_SIZE, true};
 }
 
-QString percent_figure(const std::optional<double> &percent)
-{
-    return percent ? percent_text(*percent) + u" %"_s : u"—"_s;
-}
-
 // A label and its figure on one line.
 void figure(Flow &flow, const QString &label, const QString &value, bool bold = false)
 {
