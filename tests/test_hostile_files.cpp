@@ -362,8 +362,8 @@ private Q_SLOTS:
         QTest::newRow("piece weight") << u"piece_weight_entry"_s << u"Poids par pièce (g)"_s;
         QTest::newRow("bake loss") << u"bake_loss_entry"_s << u"Perte à la cuisson (%)"_s;
         QTest::newRow("dividing loss") << u"dividing_loss_entry"_s << u"Perte à la division et au façonnage (%)"_s;
-        QTest::newRow("pre-ferment share") << u"pf_share_entry"_s << u"Farine préfermentée (% de la farine totale)"_s;
-        QTest::newRow("pre-ferment hydration") << u"pf_hydration_entry"_s << u"Hydratation du préferment (%)"_s;
+        QTest::newRow("pre-ferment share") << u"share_entry"_s << u"Farine préfermentée (% de la farine totale)"_s;
+        QTest::newRow("pre-ferment hydration") << u"preferment_hydration_entry"_s << u"Hydratation du préferment (%)"_s;
         QTest::newRow("seed") << u"seed_entry"_s << u"Levure (% de la farine du préferment)"_s;
         QTest::newRow("desired temperature")
             << u"desired_temperature_entry"_s << u"Température de pâte souhaitée (°C)"_s;

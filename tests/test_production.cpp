@@ -5,6 +5,7 @@
 
 #include "catalogue/catalogue.h"
 #include "catalogue/languages.h"
+#include "formula/figures.h"
 #include "formula/production.h"
 #include "formula/production_sheet.h"
 #include "recipes/recipe_loading.h"
@@ -91,110 +92,70 @@ class TestProduction : public QObject {
 
 private Q_SLOTS:
     // ---- From the order
-    void order_gives_the_dough_to_mix_data()
+    // Each row the baker's arithmetic: what a piece and the whole order ask
+    // of the mixer, or the refusal that says why not.
+    void order_gives_the_dough_to_mix_or_says_why_data()
     {
         QTest::addColumn<QString>("pieces");
         QTest::addColumn<QString>("weight");
         QTest::addColumn<PieceWeight>("weighed_as");
         QTest::addColumn<QString>("bake_loss");
         QTest::addColumn<QString>("dividing_loss");
-        QTest::addColumn<QString>("per_piece");
+        QTest::addColumn<QString>("per_piece"); // empty when refused
         QTest::addColumn<QString>("to_mix");
+        QTest::addColumn<QString>("refusal"); // empty: the order stands
+        const auto stands = [](const char *name, const QStringList &order, PieceWeight weighed_as,
+                                const QString &per_piece, const QString &to_mix) {
+            QTest::newRow(name) << order[0] << order[1] << weighed_as << order[2] << order[3] << per_piece << to_mix
+                                << QString();
+        };
+        const auto refused
+            = [](const char *name, const QStringList &order, PieceWeight weighed_as, const QString &refusal) {
+                  QTest::newRow(name) << order[0] << order[1] << weighed_as << order[2] << order[3] << QString()
+                                      << QString() << refusal;
+              };
+        const auto baked = PieceWeight::Baked;
+        const auto dough = PieceWeight::Dough;
 
         // 500 / 0.88 = 568.18 g of dough a loaf; 40 of them / 0.98.
-        QTest::newRow("40 baked loaves of 500 g, 12 % in the oven, 2 % at the divider")
-            << u"40"_s << u"500"_s << PieceWeight::Baked << u"12"_s << u"2"_s << u"568.2"_s << u"23191.1"_s;
-        QTest::newRow("dough pieces lose nothing in the oven before scaling")
-            << u"40"_s << u"500"_s << PieceWeight::Dough << u"12"_s << u"2"_s << u"500.0"_s << u"20408.2"_s;
-        QTest::newRow("no loss typed is no loss")
-            << u"12"_s << u"80"_s << PieceWeight::Baked << u""_s << u" "_s << u"80.0"_s << u"960.0"_s;
-        QTest::newRow("decimal commas read as points")
-            << u"2"_s << u"100,0"_s << PieceWeight::Baked << u"12,5"_s << u"0"_s << u"114.3"_s << u"228.6"_s;
-    }
-    void order_gives_the_dough_to_mix()
-    {
-        QFETCH(QString, pieces);
-        QFETCH(QString, weight);
-        QFETCH(PieceWeight, weighed_as);
-        QFETCH(QString, bake_loss);
-        QFETCH(QString, dividing_loss);
-        const OrderPlan plan = plan_order({pieces, weight, weighed_as, bake_loss, dividing_loss});
-        QVERIFY2(plan.ready(), qPrintable(plan.refusal));
-        QFETCH(QString, per_piece);
-        QCOMPARE(QString::number(plan.dough_per_piece, 'f', 1), per_piece);
-        QFETCH(QString, to_mix);
-        QCOMPARE(QString::number(plan.dough_to_mix, 'f', 1), to_mix);
-    }
-
-    void order_refuses_what_no_bakehouse_has_data()
-    {
-        QTest::addColumn<QString>("pieces");
-        QTest::addColumn<QString>("weight");
-        QTest::addColumn<QString>("bake_loss");
-        QTest::addColumn<QString>("dividing_loss");
-        QTest::addColumn<QString>("refusal");
-
-        QTest::newRow("no pieces") << u"0"_s << u"500"_s << u"12"_s << u"2"_s << u"error_pieces"_s;
-        QTest::newRow("pieces as words") << u"forty"_s << u"500"_s << u"12"_s << u"2"_s << u"error_pieces"_s;
-        QTest::newRow("weight missing") << u"40"_s << u""_s << u"12"_s << u"2"_s << u"error_piece_weight"_s;
-        QTest::newRow("negative weight") << u"40"_s << u"-500"_s << u"12"_s << u"2"_s << u"error_piece_weight"_s;
-        QTest::newRow("negative bake loss") << u"40"_s << u"500"_s << u"-12"_s << u"2"_s << u"error_loss_negative"_s;
-        QTest::newRow("unreadable loss") << u"40"_s << u"500"_s << u"12%"_s << u"2"_s << u"error_loss_negative"_s;
-        QTest::newRow("the whole loaf lost in the oven")
-            << u"40"_s << u"500"_s << u"100"_s << u"2"_s << u"error_loss_whole"_s;
-        QTest::newRow("everything lost at the divider")
-            << u"40"_s << u"500"_s << u"12"_s << u"150"_s << u"error_loss_whole"_s;
-        QTest::newRow("an order no double holds")
-            << u"1e300"_s << u"1e300"_s << u"0"_s << u"0"_s << u"error_order_too_large"_s;
-    }
-    void order_refuses_what_no_bakehouse_has()
-    {
-        QFETCH(QString, pieces);
-        QFETCH(QString, weight);
-        QFETCH(QString, bake_loss);
-        QFETCH(QString, dividing_loss);
-        const OrderPlan plan = plan_order({pieces, weight, PieceWeight::Baked, bake_loss, dividing_loss});
-        QFETCH(QString, refusal);
-        QCOMPARE(plan.refusal, refusal);
-        QVERIFY(!plan.ready());
-        // Every refusal has its words in every language.
-        for (const QString &language : LANGUAGES)
-            QVERIFY(!formula_text(language, plan.refusal).isEmpty());
-    }
-
-    void order_is_whole_pieces_and_at_most_a_days_dough_data()
-    {
-        QTest::addColumn<QString>("pieces");
-        QTest::addColumn<QString>("weight");
-        QTest::addColumn<PieceWeight>("weighed_as");
-        QTest::addColumn<QString>("bake_loss");
-        QTest::addColumn<QString>("dividing_loss");
-        QTest::addColumn<QString>("refusal"); // empty: the order stands
-
-        // 1e12 x 1e12 / 1e-6 / 1e-6: 1e36 g, finite but no bakery's.
-        QTest::newRow("1e12 loaves of 1e12 g, 99.9999 % lost twice")
-            << u"1e12"_s << u"1e12"_s << PieceWeight::Baked << u"99.9999"_s << u"99.9999"_s
-            << u"error_order_beyond_a_day"_s;
+        stands("40 baked loaves of 500 g, 12 % in the oven, 2 % at the divider", {u"40"_s, u"500"_s, u"12"_s, u"2"_s},
+            baked, u"568.2"_s, u"23191.1"_s);
+        stands("dough pieces lose nothing in the oven before scaling", {u"40"_s, u"500"_s, u"12"_s, u"2"_s}, dough,
+            u"500.0"_s, u"20408.2"_s);
+        stands("no loss typed is no loss", {u"12"_s, u"80"_s, u""_s, u" "_s}, baked, u"80.0"_s, u"960.0"_s);
+        stands("decimal commas read as points", {u"2"_s, u"100,0"_s, u"12,5"_s, u"0"_s}, baked, u"114.3"_s, u"228.6"_s);
         // 20 000 x 500 g = 10 000 000 g, the most a day takes.
-        QTest::newRow("10 tonnes of dough exactly")
-            << u"20000"_s << u"500"_s << PieceWeight::Dough << u"0"_s << u"0"_s << QString();
-        QTest::newRow("one 500 g piece past 10 tonnes")
-            << u"20001"_s << u"500"_s << PieceWeight::Dough << u"0"_s << u"0"_s << u"error_order_beyond_a_day"_s;
+        stands(
+            "10 tonnes of dough exactly", {u"20000"_s, u"500"_s, u"0"_s, u"0"_s}, dough, u"500.0"_s, u"10000000.0"_s);
+        stands("whole pieces with a point and an exponent", {u"4.0e1"_s, u"500"_s, u"12"_s, u"2"_s}, baked, u"568.2"_s,
+            u"23191.1"_s);
+
+        refused("no pieces", {u"0"_s, u"500"_s, u"12"_s, u"2"_s}, baked, u"error_pieces"_s);
+        refused("pieces as words", {u"forty"_s, u"500"_s, u"12"_s, u"2"_s}, baked, u"error_pieces"_s);
+        refused("weight missing", {u"40"_s, u""_s, u"12"_s, u"2"_s}, baked, u"error_piece_weight"_s);
+        refused("negative weight", {u"40"_s, u"-500"_s, u"12"_s, u"2"_s}, baked, u"error_piece_weight"_s);
+        refused("negative bake loss", {u"40"_s, u"500"_s, u"-12"_s, u"2"_s}, baked, u"error_loss_negative"_s);
+        refused("unreadable loss", {u"40"_s, u"500"_s, u"12%"_s, u"2"_s}, baked, u"error_loss_negative"_s);
+        refused("the whole loaf lost in the oven", {u"40"_s, u"500"_s, u"100"_s, u"2"_s}, baked, u"error_loss_whole"_s);
+        refused("everything lost at the divider", {u"40"_s, u"500"_s, u"12"_s, u"150"_s}, baked, u"error_loss_whole"_s);
+        refused(
+            "an order no double holds", {u"1e300"_s, u"1e300"_s, u"0"_s, u"0"_s}, baked, u"error_order_too_large"_s);
+        // 1e12 x 1e12 / 1e-6 / 1e-6: 1e36 g, finite but no bakery's.
+        refused("1e12 loaves of 1e12 g, 99.9999 % lost twice", {u"1e12"_s, u"1e12"_s, u"99.9999"_s, u"99.9999"_s},
+            baked, u"error_order_beyond_a_day"_s);
+        refused("one 500 g piece past 10 tonnes", {u"20001"_s, u"500"_s, u"0"_s, u"0"_s}, dough,
+            u"error_order_beyond_a_day"_s);
         // 1000 / 0.00001 = 100 000 000 g for a single loaf.
-        QTest::newRow("one 1 kg loaf losing 99.999 % in the oven")
-            << u"1"_s << u"1000"_s << PieceWeight::Baked << u"99.999"_s << u"0"_s << u"error_order_beyond_a_day"_s;
-        QTest::newRow("a 100-tonne piece")
-            << u"1"_s << u"1e8"_s << PieceWeight::Dough << u"0"_s << u"0"_s << u"error_order_beyond_a_day"_s;
-        QTest::newRow("half a piece") << u"0.5"_s << u"500"_s << PieceWeight::Baked << u"12"_s << u"2"_s
-                                      << u"error_pieces_whole"_s;
-        QTest::newRow("forty and a half pieces, with a comma")
-            << u"40,5"_s << u"500"_s << PieceWeight::Baked << u"12"_s << u"2"_s << u"error_pieces_whole"_s;
-        QTest::newRow("a piece below the smallest normal double")
-            << u"1e-320"_s << u"500"_s << PieceWeight::Baked << u"12"_s << u"2"_s << u"error_pieces_whole"_s;
-        QTest::newRow("whole pieces with a point and an exponent")
-            << u"4.0e1"_s << u"500"_s << PieceWeight::Baked << u"12"_s << u"2"_s << QString();
+        refused("one 1 kg loaf losing 99.999 % in the oven", {u"1"_s, u"1000"_s, u"99.999"_s, u"0"_s}, baked,
+            u"error_order_beyond_a_day"_s);
+        refused("a 100-tonne piece", {u"1"_s, u"1e8"_s, u"0"_s, u"0"_s}, dough, u"error_order_beyond_a_day"_s);
+        refused("half a piece", {u"0.5"_s, u"500"_s, u"12"_s, u"2"_s}, baked, u"error_pieces_whole"_s);
+        refused("forty and a half pieces, with a comma", {u"40,5"_s, u"500"_s, u"12"_s, u"2"_s}, baked,
+            u"error_pieces_whole"_s);
+        refused("a piece below the smallest normal double", {u"1e-320"_s, u"500"_s, u"12"_s, u"2"_s}, baked,
+            u"error_pieces_whole"_s);
     }
-    void order_is_whole_pieces_and_at_most_a_days_dough()
+    void order_gives_the_dough_to_mix_or_says_why()
     {
         QFETCH(QString, pieces);
         QFETCH(QString, weight);
@@ -205,8 +166,14 @@ private Q_SLOTS:
         QFETCH(QString, refusal);
         QCOMPARE(plan.refusal, refusal);
         QCOMPARE(plan.ready(), refusal.isEmpty());
-        if (plan.ready())
+        if (plan.ready()) {
+            QFETCH(QString, per_piece);
+            QCOMPARE(QString::number(plan.dough_per_piece, 'f', 1), per_piece);
+            QFETCH(QString, to_mix);
+            QCOMPARE(QString::number(plan.dough_to_mix, 'f', 1), to_mix);
             QVERIFY(plan.dough_to_mix <= LARGEST_DOUGH_GRAMS);
+        }
+        // Every refusal has its words in every language.
         for (const QString &language : LANGUAGES)
             QVERIFY(refusal.isEmpty() || !formula_text(language, refusal).isEmpty());
     }
@@ -219,15 +186,18 @@ private Q_SLOTS:
     }
 
     // ---- The pre-ferment build, three columns
-    void builds_split_the_shipped_doughs_data()
+    // Each row the build worked out by hand, or the refusal that says why
+    // the dough cannot give it.
+    void builds_split_the_shipped_doughs_or_say_why_data()
     {
         QTest::addColumn<QString>("recipe");
         QTest::addColumn<Preferment>("kind");
         QTest::addColumn<QString>("share");
         QTest::addColumn<QString>("hydration");
         QTest::addColumn<QString>("seed");
-        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<QStringList>("lines"); // empty when refused
         QTest::addColumn<QString>("final_water");
+        QTest::addColumn<QString>("refusal"); // empty: the build stands
 
         // 30 % of 1000 g flour: 300 flour, 300 water, 0.3 yeast; the rest
         // and the poolish make the final dough, 1715 g like the formula.
@@ -236,14 +206,14 @@ private Q_SLOTS:
             << QStringList{u"Bloem (g) 1000.0 300.0 700.0"_s, u"Water (ml) 680.0 300.0 380.0"_s,
                    u"Zout (g) 20.0 — 20.0"_s, u"Verse gist (g) 15.0 0.3 14.7"_s, u"[pre-ferment] — — 600.3"_s,
                    u"[total] 1715.0 600.3 1715.0"_s}
-            << u"380.0"_s;
+            << u"380.0"_s << QString();
         // Half the flour in a 55 % biga with 1 % yeast; the oil is 20 ml.
         QTest::newRow("biga ciabatta, half the flour at 55 %")
             << u"Ciabatta"_s << Preferment::Biga << u"50"_s << u"55"_s << u"1"_s
             << QStringList{u"Bloem (g) 1000.0 500.0 500.0"_s, u"Water (ml) 780.0 275.0 505.0"_s,
                    u"Zout (g) 22.0 — 22.0"_s, u"Verse gist (g) 10.0 5.0 5.0"_s, u"Olie (ml) 18.2 — 18.2"_s,
                    u"[pre-ferment] — — 780.0"_s, u"[total] 1830.2 780.0 1830.2"_s}
-            << u"505.0"_s;
+            << u"505.0"_s << QString();
         // 200 g of levain at 100 % from a 1:5:5 feed: 90.9 flour, 90.9
         // water, 18.2 mother starter; the levain's flour and water stand in
         // the overall formula, the levain itself in the final dough.
@@ -253,7 +223,7 @@ private Q_SLOTS:
                    u"Water (ml) 680.0 — 680.0"_s, u"Zout (g) 22.0 — 22.0"_s, u"[flour] 100.0 90.9 —"_s,
                    u"[water] 100.0 90.9 —"_s, u"[seed] — 18.2 —"_s, u"[pre-ferment] — — 200.0"_s,
                    u"[total] 1902.0 200.0 1902.0"_s}
-            << u"680.0"_s;
+            << u"680.0"_s << QString();
         // A levain of 20 % of the flour holds 200 flour and 200 water, of
         // which the mother starter brings 18.2 each.
         QTest::newRow("a baguette turned to levain, 20 % at 100 %")
@@ -261,14 +231,41 @@ private Q_SLOTS:
             << QStringList{u"Bloem (g) 1000.0 181.8 800.0"_s, u"Water (ml) 680.0 181.8 480.0"_s,
                    u"Zout (g) 20.0 — 20.0"_s, u"Verse gist (g) 15.0 — 15.0"_s, u"[seed] — 36.4 —"_s,
                    u"[pre-ferment] — — 400.0"_s, u"[total] 1715.0 400.0 1715.0"_s}
-            << u"480.0"_s;
+            << u"480.0"_s << QString();
         QTest::newRow("no pre-ferment: the final dough is the formula")
             << u"Stokbrood"_s << Preferment::None << u""_s << u""_s << u""_s
             << QStringList{u"Bloem (g) 1000.0 — 1000.0"_s, u"Water (ml) 680.0 — 680.0"_s, u"Zout (g) 20.0 — 20.0"_s,
                    u"Verse gist (g) 15.0 — 15.0"_s, u"[total] 1715.0 — 1715.0"_s}
-            << u"680.0"_s;
+            << u"680.0"_s << QString();
+
+        QTest::newRow("share over 100 %") << u"Stokbrood"_s << Preferment::Biga << u"101"_s << u"55"_s << u"1"_s
+                                          << QStringList() << QString() << u"error_share"_s;
+        QTest::newRow("share of 0") << u"Stokbrood"_s << Preferment::Poolish << u"0"_s << u""_s << u"0.1"_s
+                                    << QStringList() << QString() << u"error_share"_s;
+        QTest::newRow("share as words") << u"Stokbrood"_s << Preferment::Poolish << u"half"_s << u""_s << u"0.1"_s
+                                        << QStringList() << QString() << u"error_share"_s;
+        QTest::newRow("a biga at 80 % is no biga") << u"Ciabatta"_s << Preferment::Biga << u"50"_s << u"80"_s << u"1"_s
+                                                   << QStringList() << QString() << u"error_biga_hydration"_s;
+        QTest::newRow("levain of no water") << u"Stokbrood"_s << Preferment::Levain << u"20"_s << u"0"_s << u"20"_s
+                                            << QStringList() << QString() << u"error_hydration"_s;
+        QTest::newRow("negative seed") << u"Stokbrood"_s << Preferment::Poolish << u"30"_s << u""_s << u"-1"_s
+                                       << QStringList() << QString() << u"error_seed"_s;
+        // 80 % of the flour at 100 % wants 800 g of water of the 680 there.
+        QTest::newRow("more water than the dough holds")
+            << u"Stokbrood"_s << Preferment::Poolish << u"80"_s << u""_s << u"0.1"_s << QStringList() << QString()
+            << u"error_preferment_water"_s;
+        // 2 % of 1000 g flour is 20 g of the 15 g of yeast.
+        QTest::newRow("more yeast than the dough holds")
+            << u"Stokbrood"_s << Preferment::Biga << u"100"_s << u"55"_s << u"2"_s << QStringList() << QString()
+            << u"error_preferment_yeast"_s;
+        QTest::newRow("a poolish beside the starter the grid holds")
+            << u"Desembrood"_s << Preferment::Poolish << u"30"_s << u""_s << u"0.1"_s << QStringList() << QString()
+            << u"error_starter_is_levain"_s;
+        QTest::newRow("puff pastry has no yeast to seed a poolish")
+            << u"Bladerdeeg"_s << Preferment::Poolish << u"30"_s << u""_s << u"0.1"_s << QStringList() << QString()
+            << u"error_preferment_yeast"_s;
     }
-    void builds_split_the_shipped_doughs()
+    void builds_split_the_shipped_doughs_or_say_why()
     {
         QFETCH(QString, recipe);
         QFETCH(Preferment, kind);
@@ -276,11 +273,16 @@ private Q_SLOTS:
         QFETCH(QString, hydration);
         QFETCH(QString, seed);
         const ProductionSplit split = split_production(shipped_formula(recipe), {kind, share, hydration, seed});
-        QVERIFY2(split.refusal.isEmpty(), qPrintable(split.refusal));
+        QFETCH(QString, refusal);
+        QCOMPARE(split.refusal, refusal);
         QFETCH(QStringList, lines);
         QCOMPARE(columns(split), lines);
-        QFETCH(QString, final_water);
-        QCOMPARE(QString::number(split.final_water, 'f', 1), final_water);
+        if (refusal.isEmpty()) {
+            QFETCH(QString, final_water);
+            QCOMPARE(QString::number(split.final_water, 'f', 1), final_water);
+        }
+        for (const QString &language : LANGUAGES)
+            QVERIFY(refusal.isEmpty() || !formula_text(language, refusal).isEmpty());
     }
 
     void levain_of_the_starter_row_takes_its_hydration()
@@ -298,53 +300,6 @@ private Q_SLOTS:
         QVERIFY(lines.contains(u"[seed] — 23.5 —"_s));
     }
 
-    void builds_refuse_what_the_dough_cannot_give_data()
-    {
-        QTest::addColumn<QString>("recipe");
-        QTest::addColumn<Preferment>("kind");
-        QTest::addColumn<QString>("share");
-        QTest::addColumn<QString>("hydration");
-        QTest::addColumn<QString>("seed");
-        QTest::addColumn<QString>("refusal");
-
-        QTest::newRow("share over 100 %")
-            << u"Stokbrood"_s << Preferment::Biga << u"101"_s << u"55"_s << u"1"_s << u"error_share"_s;
-        QTest::newRow("share of 0") << u"Stokbrood"_s << Preferment::Poolish << u"0"_s << u""_s << u"0.1"_s
-                                    << u"error_share"_s;
-        QTest::newRow("share as words") << u"Stokbrood"_s << Preferment::Poolish << u"half"_s << u""_s << u"0.1"_s
-                                        << u"error_share"_s;
-        QTest::newRow("a biga at 80 % is no biga")
-            << u"Ciabatta"_s << Preferment::Biga << u"50"_s << u"80"_s << u"1"_s << u"error_biga_hydration"_s;
-        QTest::newRow("levain of no water")
-            << u"Stokbrood"_s << Preferment::Levain << u"20"_s << u"0"_s << u"20"_s << u"error_hydration"_s;
-        QTest::newRow("negative seed") << u"Stokbrood"_s << Preferment::Poolish << u"30"_s << u""_s << u"-1"_s
-                                       << u"error_seed"_s;
-        // 80 % of the flour at 100 % wants 800 g of water of the 680 there.
-        QTest::newRow("more water than the dough holds")
-            << u"Stokbrood"_s << Preferment::Poolish << u"80"_s << u""_s << u"0.1"_s << u"error_preferment_water"_s;
-        // 2 % of 1000 g flour is 20 g of the 15 g of yeast.
-        QTest::newRow("more yeast than the dough holds")
-            << u"Stokbrood"_s << Preferment::Biga << u"100"_s << u"55"_s << u"2"_s << u"error_preferment_yeast"_s;
-        QTest::newRow("a poolish beside the starter the grid holds")
-            << u"Desembrood"_s << Preferment::Poolish << u"30"_s << u""_s << u"0.1"_s << u"error_starter_is_levain"_s;
-        QTest::newRow("puff pastry has no yeast to seed a poolish")
-            << u"Bladerdeeg"_s << Preferment::Poolish << u"30"_s << u""_s << u"0.1"_s << u"error_preferment_yeast"_s;
-    }
-    void builds_refuse_what_the_dough_cannot_give()
-    {
-        QFETCH(QString, recipe);
-        QFETCH(Preferment, kind);
-        QFETCH(QString, share);
-        QFETCH(QString, hydration);
-        QFETCH(QString, seed);
-        const ProductionSplit split = split_production(shipped_formula(recipe), {kind, share, hydration, seed});
-        QFETCH(QString, refusal);
-        QCOMPARE(split.refusal, refusal);
-        QVERIFY(split.lines.empty());
-        for (const QString &language : LANGUAGES)
-            QVERIFY(!formula_text(language, split.refusal).isEmpty());
-    }
-
     void builds_refuse_a_dough_they_cannot_count()
     {
         // The starter hydration typed beside the percentages does not read.
@@ -360,35 +315,67 @@ private Q_SLOTS:
     }
 
     // ---- The water temperature
+    // Each row the water worked out by hand, with the ice it takes, or the
+    // refusal of a temperature no bakehouse has.
     void water_temperature_as_the_mixer_needs_it_data()
     {
         QTest::addColumn<QStringList>("typed"); // desired, flour, room, pre-ferment, friction, tap
         QTest::addColumn<bool>("with_preferment");
         QTest::addColumn<double>("water_grams");
-        QTest::addColumn<int>("factor");
+        QTest::addColumn<int>("factor"); // the rest empty when refused
         QTest::addColumn<QString>("water");
         QTest::addColumn<QString>("ice");
         QTest::addColumn<QString>("tap_water");
+        QTest::addColumn<QString>("refusal"); // empty: the water stands
 
         // 3 x 24 - 20 - 22 - 12 = 18, warmer than the tap: no ice.
         QTest::newRow("straight dough, no ice") << QStringList{u"24"_s, u"20"_s, u"22"_s, u"30"_s, u"12"_s, u"15"_s}
-                                                << false << 680.0 << 3 << u"18.0"_s << u"—"_s << u"—"_s;
+                                                << false << 680.0 << 3 << u"18.0"_s << u"—"_s << u"—"_s << QString();
         // 4 x 25 - 20 - 22 - 21 - 12 = 25.
         QTest::newRow("with a pre-ferment its temperature counts")
             << QStringList{u"25"_s, u"20"_s, u"22"_s, u"21"_s, u"12"_s, u"15"_s} << true << 380.0 << 4 << u"25.0"_s
-            << u"—"_s << u"—"_s;
+            << u"—"_s << u"—"_s << QString();
         // 3 x 24 - 30 - 32 - 14 = -4: 600 x (22 + 4) / (22 + 80) of ice.
         QTest::newRow("hot day: ice for part of the water")
             << QStringList{u"24"_s, u"30"_s, u"32"_s, u""_s, u"14"_s, u"22"_s} << false << 600.0 << 3 << u"-4.0"_s
-            << u"152.9"_s << u"447.1"_s;
+            << u"152.9"_s << u"447.1"_s << QString();
         // 3 x 24 - 20 - 22 - 16 = 14, below a tap at 18.
-        QTest::newRow("a little colder than the tap") << QStringList{u"24"_s, u"20"_s, u"22"_s, u""_s, u"16"_s, u"18"_s}
-                                                      << false << 500.0 << 3 << u"14.0"_s << u"20.4"_s << u"479.6"_s;
+        QTest::newRow("a little colder than the tap")
+            << QStringList{u"24"_s, u"20"_s, u"22"_s, u""_s, u"16"_s, u"18"_s} << false << 500.0 << 3 << u"14.0"_s
+            << u"20.4"_s << u"479.6"_s << QString();
         QTest::newRow("no tap typed: no ice worked out")
             << QStringList{u"24"_s, u"20"_s, u"22"_s, u""_s, u"16"_s, u""_s} << false << 500.0 << 3 << u"14.0"_s
-            << u"—"_s << u"—"_s;
+            << u"—"_s << u"—"_s << QString();
         QTest::newRow("decimal commas") << QStringList{u"24,5"_s, u"20"_s, u"22"_s, u""_s, u"12,5"_s, u"15"_s} << false
-                                        << 500.0 << 3 << u"19.0"_s << u"—"_s << u"—"_s;
+                                        << 500.0 << 3 << u"19.0"_s << u"—"_s << u"—"_s << QString();
+
+        QTest::newRow("water below 0 without a tap temperature")
+            << QStringList{u"24"_s, u"30"_s, u"32"_s, u""_s, u"14"_s, u""_s} << false << 600.0 << 0 << QString()
+            << QString() << QString() << u"error_water_below_zero"_s;
+        QTest::newRow("water below 0 and no water to replace with ice")
+            << QStringList{u"24"_s, u"30"_s, u"32"_s, u""_s, u"14"_s, u"20"_s} << false << 0.0 << 0 << QString()
+            << QString() << QString() << u"error_water_below_zero"_s;
+        QTest::newRow("colder than all the water as ice")
+            << QStringList{u"1"_s, u"60"_s, u"60"_s, u""_s, u"40"_s, u"15"_s} << false << 500.0 << 0 << QString()
+            << QString() << QString() << u"error_too_cold"_s;
+        QTest::newRow("boiling water") << QStringList{u"45"_s, u"-30"_s, u"-30"_s, u""_s, u"0"_s, u"15"_s} << false
+                                       << 500.0 << 0 << QString() << QString() << QString() << u"error_water_too_hot"_s;
+        QTest::newRow("desired temperature as words")
+            << QStringList{u"warm"_s, u"20"_s, u"22"_s, u""_s, u"12"_s, u"15"_s} << false << 500.0 << 0 << QString()
+            << QString() << QString() << u"error_desired"_s;
+        QTest::newRow("desired temperature of 0")
+            << QStringList{u"0"_s, u"20"_s, u"22"_s, u""_s, u"12"_s, u"15"_s} << false << 500.0 << 0 << QString()
+            << QString() << QString() << u"error_desired"_s;
+        QTest::newRow("flour at 90 degrees")
+            << QStringList{u"24"_s, u"90"_s, u"22"_s, u""_s, u"12"_s, u"15"_s} << false << 500.0 << 0 << QString()
+            << QString() << QString() << u"error_temperature"_s;
+        QTest::newRow("pre-ferment temperature missing")
+            << QStringList{u"24"_s, u"20"_s, u"22"_s, u""_s, u"12"_s, u"15"_s} << true << 500.0 << 0 << QString()
+            << QString() << QString() << u"error_temperature"_s;
+        QTest::newRow("negative friction") << QStringList{u"24"_s, u"20"_s, u"22"_s, u""_s, u"-2"_s, u"15"_s} << false
+                                           << 500.0 << 0 << QString() << QString() << QString() << u"error_friction"_s;
+        QTest::newRow("frozen tap") << QStringList{u"24"_s, u"20"_s, u"22"_s, u""_s, u"12"_s, u"-5"_s} << false << 500.0
+                                    << 0 << QString() << QString() << QString() << u"error_tap"_s;
     }
     void water_temperature_as_the_mixer_needs_it()
     {
@@ -397,7 +384,13 @@ private Q_SLOTS:
         QFETCH(double, water_grams);
         const WaterTemperature t = water_temperature(
             {typed[0], typed[1], typed[2], typed[3], typed[4], typed[5]}, with_preferment, water_grams);
-        QVERIFY2(t.refusal.isEmpty(), qPrintable(t.refusal));
+        QFETCH(QString, refusal);
+        QCOMPARE(t.refusal, refusal);
+        if (!refusal.isEmpty()) {
+            for (const QString &language : LANGUAGES)
+                QVERIFY(!formula_text(language, refusal).isEmpty());
+            return;
+        }
         QFETCH(int, factor);
         QCOMPARE(t.factor, factor);
         QFETCH(QString, water);
@@ -406,47 +399,6 @@ private Q_SLOTS:
         QCOMPARE(grams(t.ice), ice);
         QFETCH(QString, tap_water);
         QCOMPARE(grams(t.tap_water), tap_water);
-    }
-
-    void water_temperature_refuses_the_absurd_data()
-    {
-        QTest::addColumn<QStringList>("typed");
-        QTest::addColumn<bool>("with_preferment");
-        QTest::addColumn<double>("water_grams");
-        QTest::addColumn<QString>("refusal");
-
-        QTest::newRow("water below 0 without a tap temperature") << QStringList{u"24"_s, u"30"_s, u"32"_s, u""_s,
-            u"14"_s, u""_s} << false << 600.0 << u"error_water_below_zero"_s;
-        QTest::newRow("water below 0 and no water to replace with ice") << QStringList{u"24"_s, u"30"_s, u"32"_s, u""_s,
-            u"14"_s, u"20"_s} << false << 0.0 << u"error_water_below_zero"_s;
-        QTest::newRow("colder than all the water as ice")
-            << QStringList{u"1"_s, u"60"_s, u"60"_s, u""_s, u"40"_s, u"15"_s} << false << 500.0 << u"error_too_cold"_s;
-        QTest::newRow("boiling water") << QStringList{u"45"_s, u"-30"_s, u"-30"_s, u""_s, u"0"_s, u"15"_s} << false
-                                       << 500.0 << u"error_water_too_hot"_s;
-        QTest::newRow("desired temperature as words") << QStringList{u"warm"_s, u"20"_s, u"22"_s, u""_s, u"12"_s,
-            u"15"_s} << false << 500.0 << u"error_desired"_s;
-        QTest::newRow("desired temperature of 0")
-            << QStringList{u"0"_s, u"20"_s, u"22"_s, u""_s, u"12"_s, u"15"_s} << false << 500.0 << u"error_desired"_s;
-        QTest::newRow("flour at 90 degrees") << QStringList{u"24"_s, u"90"_s, u"22"_s, u""_s, u"12"_s, u"15"_s} << false
-                                             << 500.0 << u"error_temperature"_s;
-        QTest::newRow("pre-ferment temperature missing") << QStringList{u"24"_s, u"20"_s, u"22"_s, u""_s, u"12"_s,
-            u"15"_s} << true << 500.0 << u"error_temperature"_s;
-        QTest::newRow("negative friction")
-            << QStringList{u"24"_s, u"20"_s, u"22"_s, u""_s, u"-2"_s, u"15"_s} << false << 500.0 << u"error_friction"_s;
-        QTest::newRow("frozen tap") << QStringList{u"24"_s, u"20"_s, u"22"_s, u""_s, u"12"_s, u"-5"_s} << false << 500.0
-                                    << u"error_tap"_s;
-    }
-    void water_temperature_refuses_the_absurd()
-    {
-        QFETCH(QStringList, typed);
-        QFETCH(bool, with_preferment);
-        QFETCH(double, water_grams);
-        const WaterTemperature t = water_temperature(
-            {typed[0], typed[1], typed[2], typed[3], typed[4], typed[5]}, with_preferment, water_grams);
-        QFETCH(QString, refusal);
-        QCOMPARE(t.refusal, refusal);
-        for (const QString &language : LANGUAGES)
-            QVERIFY(!formula_text(language, t.refusal).isEmpty());
     }
 
     // ---- Mixer loads of the final dough
@@ -499,8 +451,7 @@ private Q_SLOTS:
             u"99.99999"_s} << u"30"_s << u"dividing_loss"_s << u"99.99999 %"_s;
         QTest::newRow("a loss of a thousandth of a percent")
             << QStringList{u"40"_s, u"500"_s, u"0.001"_s, u"2"_s} << u"30"_s << u"bake_loss"_s << u"0.001 %"_s;
-        QTest::newRow("a share of the flour that rounds to none")
-            << loaves << u"0.001"_s << u"pf_share"_s << u"0.001 %"_s;
+        QTest::newRow("a share of the flour that rounds to none") << loaves << u"0.001"_s << u"share"_s << u"0.001 %"_s;
         // 1 000 000 x 10 g: exactly 10 tonnes, every piece counted.
         QTest::newRow("a million pieces")
             << QStringList{u"1000000"_s, u"10"_s, u"0"_s, u"0"_s} << u"30"_s << u"pieces"_s << u"1000000"_s;

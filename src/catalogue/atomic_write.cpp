@@ -12,11 +12,11 @@ namespace corvalen {
 
 namespace {
 
-// A text of the formula reader's, which follows "cannot be opened:", as a
+// A file fault's text, which follows "cannot be opened:", as a
 // sentence of its own.
 QString sentence(const QString &language, QStringView key)
 {
-    QString text = formula_text(language, key);
+    QString text = file_text(language, key);
     if (!text.isEmpty())
         text[0] = text[0].toUpper();
     return text;

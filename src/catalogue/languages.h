@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <span>
+
 namespace corvalen {
 
 // The six language codes, in the order every per-language loop runs.
@@ -16,6 +18,20 @@ extern const QString KEY_LANGUAGE;
 // Language code -> text key -> interface text.
 using TextTable = OrderedMap<QString, OrderedMap<QString, QString>>;
 extern const TextTable TEXTS;
+
+// A text key and its text in each language, in LANGUAGES order: the one shape
+// of every table of texts, here and in the features' own.
+struct TextRow {
+    QString key;
+    QString texts[6];
+};
+
+// The rows of a table into language -> key -> text.
+TextTable make_text_table(std::span<const TextRow> rows);
+
+// The one lookup behind every table: a code no table knows reads as English,
+// a key the table does not hold gives an empty text.
+QString table_text(const TextTable &table, const QString &language, QStringView key);
 
 // The interface text for a language and key. Both are always known codes and
 // keys in this program; an unknown code reads as EN, an unknown key gives an
@@ -44,13 +60,10 @@ QString amounts_round_to_zero_text(const QString &language);
 // What a screen reader calls the name field of free row n (1, 2 or 3).
 QString extra_name_field_name(const QString &language, int n);
 
-// The texts of the baker's formula window, in the shape of TEXTS.
-extern const TextTable FORMULA_TEXTS;
-
-// A text of the baker's formula window in a language (EN for a code it does
-// not know); empty for a key it does not hold, and for "dough_yield" outside
-// DE, where bakers read no Teigausbeute.
-QString formula_text(const QString &language, QStringView key);
+// Why a file cannot be replaced or read, in a language, as the clause that
+// follows "cannot be opened:": "file_directory" (a folder stands there) and
+// "file_not_regular" (a pipe or a device); empty for another key.
+QString file_text(const QString &language, QStringView key);
 
 // The name a recipe writes into the first extra row when it uses cream.
 QString cream_name(const QString &language);

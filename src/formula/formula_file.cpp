@@ -7,6 +7,7 @@
 #include "catalogue/translation_reader.h"
 #include "catalogue/xml_file.h"
 #include "catalogue/xml_handler.h"
+#include "formula/formula_texts.h"
 
 #include <QFileInfo>
 #include <QHash>
@@ -77,7 +78,7 @@ const std::array<TextField<OrderInput>, 4> ORDER_FIELDS{{
     {"dividing-loss", &OrderInput::dividing_loss, u"dividing_loss"},
 }};
 const std::array<TextField<PrefermentInput>, 3> PREFERMENT_FIELDS{{
-    {"share", &PrefermentInput::share, u"pf_share"}, {"hydration", &PrefermentInput::hydration, u"pf_hydration"},
+    {"share", &PrefermentInput::share, u"share"}, {"hydration", &PrefermentInput::hydration, u"preferment_hydration"},
     {"seed", &PrefermentInput::seed, u"seed_yeast"}, // seed_levain for a levain
 }};
 const std::array<TextField<TemperatureInput>, 6> TEMPERATURE_FIELDS{{

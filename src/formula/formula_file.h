@@ -16,7 +16,7 @@ namespace corvalen {
 // the free rows by name with their make-up when known, and the production
 // tab's fields as typed. The README describes the elements.
 
-// Why a formula file could not be opened: a key of FORMULA_TEXTS whose text
+// Why a formula file could not be opened: a key of formula_text whose text
 // takes the detail as %1 (a row's name, a line, ...). The texts of a file
 // that is not well-formed take the line as %1 and the column as %2.
 struct FormulaFault {

@@ -1,393 +1,134 @@
 #include "formula/formula_window.h"
 
-#include "catalogue/numbers.h"
+#include "formula/formula_texts.h"
+#include "formula/percentages_tab.h"
 #include "formula/production_tab.h"
-#include "formula/text_table_model.h"
-#include "weights/weights.h"
-#include "widgets/labels.h"
-#include "widgets/widget_size.h"
 
-#include <QAbstractTableModel>
-#include <QComboBox>
-#include <QGridLayout>
-#include <QHBoxLayout>
-#include <QHeaderView>
-#include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QShortcut>
-#include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QTableView>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <array>
-#include <cmath>
-#include <functional>
-#include <limits>
-#include <vector>
 
 namespace corvalen {
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-// A weight in grams with one decimal, as every figure of the window shows it.
-QString grams_text(double grams)
-{
-    return std::isfinite(grams) ? QString::number(grams, 'f', 1) : u"—"_s;
-}
-
-QString percent_or_dash(const std::optional<double> &percent)
-{
-    return percent ? percent_text(*percent) + u" %"_s : u"—"_s;
-}
-
-} // namespace
-
-// The formula's lines as the table shows them: name, weight, percentage, per
-// load. A line's percentage can be typed over while the grid takes writes;
-// the starter's flour and water follow from the starter and cannot.
-class FormulaTableModel : public TextTableModel<4> {
-public:
-    using TextTableModel::TextTableModel;
-    static constexpr int percent_column = 2;
-
-    std::vector<int> line_of_row; // the formula line a table row shows, -1 for none
-    bool editable = true;
-    std::function<void(int line, const QString &text)> percent_typed;
-
-    Qt::ItemFlags flags(const QModelIndex &index) const override
-    {
-        Qt::ItemFlags flags = TextTableModel::flags(index);
-        if (editable && index.column() == percent_column && line(index) >= 0)
-            flags |= Qt::ItemIsEditable | Qt::ItemIsSelectable;
-        return flags;
-    }
-    QVariant data(const QModelIndex &index, int role) const override
-    {
-        // The editor starts from the figure, without its sign.
-        if (role == Qt::EditRole && index.isValid())
-            return TextTableModel::data(index, Qt::DisplayRole).toString().remove(u" %"_s);
-        return TextTableModel::data(index, role);
-    }
-    bool setData(const QModelIndex &index, const QVariant &value, int role) override
-    {
-        if (role != Qt::EditRole || !(flags(index) & Qt::ItemIsEditable) || !percent_typed)
-            return false;
-        const QString text = value.toString();
-        if (text == data(index, Qt::EditRole).toString())
-            return false; // left as it was
-        percent_typed(line(index), text);
-        return true;
-    }
-
-private:
-    [[nodiscard]] int line(const QModelIndex &index) const
-    {
-        const auto row = static_cast<std::size_t>(index.row());
-        return index.isValid() && row < line_of_row.size() ? line_of_row[row] : -1;
-    }
-};
 
 FormulaWindow::FormulaWindow(QWidget *main_window) : QWidget(main_window, Qt::Dialog)
 {
     setObjectName(u"formula_window"_s);
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(10, 10, 10, 10);
-    tabs_ = new QTabWidget(this);
-    tabs_->setObjectName(u"formula_tabs"_s);
-    outer->addWidget(tabs_);
-    auto *percentages = new QWidget(tabs_);
-    percentages->setObjectName(u"percentages_tab"_s);
-    auto *layout = new QVBoxLayout(percentages);
-    tabs_->addTab(percentages, {});
-    // Production scrolls when the screen is short; the percentages never do.
-    production_area_ = new QScrollArea(tabs_);
+    formula_tabs_ = new QTabWidget(this);
+    formula_tabs_->setObjectName(u"formula_tabs"_s);
+    outer->addWidget(formula_tabs_);
+    percentages_ = new PercentagesTab(formula_tabs_);
+    formula_tabs_->addTab(percentages_, {});
+    production_area_ = new QScrollArea(formula_tabs_);
     production_area_->setObjectName(u"production_area"_s);
     production_area_->setWidgetResizable(true);
     production_area_->setFrameShape(QFrame::NoFrame);
     production_area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     production_ = new ProductionTab(production_area_);
     production_area_->setWidget(production_);
-    tabs_->addTab(production_area_, {});
-    connect(tabs_, &QTabWidget::currentChanged, this, &FormulaWindow::fit_production_area);
-
-    auto *name_row = new QHBoxLayout;
-    formula_name_label_ = make_plain_label(this, {}, u"formula_name_label"_s);
-    formula_name_entry_ = make_text_field(this, u"formula_name_entry"_s, 30, {});
-    formula_name_label_->setBuddy(formula_name_entry_);
-    name_row->addWidget(formula_name_label_);
-    name_row->addWidget(formula_name_entry_);
-    name_row->addStretch(1);
-    layout->addLayout(name_row);
-
-    model_ = new FormulaTableModel(this);
-    table_ = new QTableView(this);
-    table_->setObjectName(u"formula_table"_s);
-    table_->setModel(model_);
-    table_->verticalHeader()->hide();
-    // A percentage is typed over in place: double-click, F2 or a digit.
-    table_->setEditTriggers(
-        QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
-    table_->setSelectionMode(QAbstractItemView::SingleSelection);
-    // Handed on once the editor is gone: the grid is written, and a refusal
-    // may show a box.
-    model_->percent_typed = [this](int line, const QString &text) {
-        QTimer::singleShot(0, this, [this, line, text] { Q_EMIT percent_typed(line, text); });
-    };
-    // Widths are measured here, once a refresh, over every row: a header that
-    // sizes to contents measures its whole column again at every change.
-    table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    table_->horizontalHeader()->setStretchLastSection(false);
-    table_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    table_->verticalHeader()->setDefaultSectionSize(QFontMetrics(font()).height() + 6);
-    table_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    table_->setFixedHeight(table_->verticalHeader()->defaultSectionSize() * 4);
-    layout->addWidget(table_, 1);
-
-    no_flour_label_ = make_plain_label(this, {}, u"no_flour_label"_s);
-    no_flour_label_->setWordWrap(true);
-    layout->addWidget(no_flour_label_);
-
-    auto *add_row = new QHBoxLayout;
-    add_row_label_ = make_plain_label(this, {}, u"add_row_label"_s);
-    add_row_menu_ = new QComboBox(this);
-    add_row_menu_->setObjectName(u"add_row_menu"_s);
-    // A name the catalogue lacks is a free row's.
-    add_row_menu_->setEditable(true);
-    add_row_menu_->setInsertPolicy(QComboBox::NoInsert);
-    add_row_menu_->setMinimumContentsLength(20);
-    add_row_menu_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    add_row_label_->setBuddy(add_row_menu_);
-    add_row_percent_entry_ = make_text_field(this, u"add_row_percent_entry"_s, 6, {});
-    add_row_percent_entry_->setPlaceholderText(u"%"_s);
-    add_row_btn_ = new QPushButton(this);
-    add_row_btn_->setObjectName(u"add_row_btn"_s);
-    add_row_btn_->setAutoDefault(false);
-    add_row->addWidget(add_row_label_);
-    add_row->addWidget(add_row_menu_);
-    add_row->addWidget(add_row_percent_entry_);
-    add_row->addWidget(add_row_btn_);
-    add_row->addStretch(1);
-    layout->addLayout(add_row);
-
-    figures_layout_ = new QGridLayout;
-    figures_layout_->setHorizontalSpacing(10);
-    layout->addLayout(figures_layout_);
-    // Two columns of figures: the dough on the left, yeast and weights on
-    // the right, so the window stays short enough for a small screen.
-    kind_ = add_figure(u"kind"_s, 0);
-    // A row of its own, across both columns: "Angereicherter Teig" shows
-    // whole without widening the column of figures below it.
-    set_width_in_characters(kind_.value, 20);
-    figures_layout_->removeWidget(kind_.value);
-    figures_layout_->addWidget(kind_.value, 0, 1, 1, 3, Qt::AlignLeft);
-    flour_ = add_figure(u"flour"_s, 0);
-    prefermented_ = add_figure(u"prefermented"_s, 0);
-    hydration_ = add_figure(u"hydration"_s, 0);
-    dough_yield_ = add_figure(u"dough_yield"_s, 0);
-    salt_ = add_figure(u"salt"_s, 0);
-    sugar_ = add_figure(u"sugar"_s, 0);
-    fat_ = add_figure(u"fat"_s, 1);
-    roll_in_ = add_figure(u"roll_in"_s, 1);
-    roll_in_base_ = add_figure(u"roll_in_base"_s, 1);
-    fresh_yeast_ = add_figure(u"fresh_yeast"_s, 1);
-    instant_yeast_ = add_figure(u"instant_yeast"_s, 1);
-    fresh_equivalent_ = add_figure(u"fresh_equivalent"_s, 1);
-    base_dough_weight_ = add_figure(u"base_dough_weight"_s, 1);
-    dough_weight_ = add_figure(u"dough_weight"_s, 1);
-    figures_ = {{kind_, u"kind"}, {flour_, u"flour"}, {prefermented_, u"prefermented"}, {hydration_, u"hydration"},
-        {dough_yield_, u"dough_yield"}, {salt_, u"salt"}, {sugar_, u"sugar"}, {fat_, u"fat"}, {roll_in_, u"roll_in"},
-        {roll_in_base_, u"roll_in_base"}, {fresh_yeast_, u"fresh_yeast"}, {instant_yeast_, u"instant_yeast"},
-        {fresh_equivalent_, u"fresh_equivalent"}, {base_dough_weight_, u"base_dough_weight"},
-        {dough_weight_, u"dough_weight"}};
-
-    auto *settings = new QGridLayout;
-    settings->setHorizontalSpacing(6);
-    layout->addLayout(settings);
-    // The production tab may make the window taller: the room goes below.
-    layout->addStretch(1);
-    starter_hydration_label_ = make_plain_label(this, {}, u"starter_hydration_label"_s);
-    starter_hydration_entry_ = make_text_field(this, u"starter_hydration_entry"_s, 6, u"100"_s);
-    starter_hydration_label_->setBuddy(starter_hydration_entry_);
-    settings->addWidget(starter_hydration_label_, 0, 0);
-    settings->addWidget(starter_hydration_entry_, 0, 1, Qt::AlignLeft);
-
-    flour_on_hand_label_ = make_plain_label(this, {}, u"flour_on_hand_label"_s);
-    flour_on_hand_entry_ = make_text_field(this, u"flour_on_hand_entry"_s, 10, {});
-    flour_on_hand_label_->setBuddy(flour_on_hand_entry_);
-    scale_btn_ = new QPushButton(this);
-    scale_btn_->setObjectName(u"scale_btn"_s);
-    scale_btn_->setAutoDefault(false);
-    settings->addWidget(flour_on_hand_label_, 1, 0);
-    settings->addWidget(flour_on_hand_entry_, 1, 1, Qt::AlignLeft);
-    settings->addWidget(scale_btn_, 1, 2, 1, 2, Qt::AlignLeft);
-
-    mixer_label_ = make_plain_label(this, {}, u"mixer_capacity_label"_s);
-    mixer_entry_ = make_text_field(this, u"mixer_capacity_entry"_s, 6, {});
-    mixer_label_->setBuddy(mixer_entry_);
-    loads_.label = make_plain_label(this, {}, u"mixer_loads_label"_s);
-    loads_.value = make_text_field(this, u"mixer_loads"_s, 4, {});
-    loads_.value->setReadOnly(true);
-    loads_.label->setBuddy(loads_.value);
-    settings->addWidget(mixer_label_, 2, 0);
-    settings->addWidget(mixer_entry_, 2, 1, Qt::AlignLeft);
-    settings->addWidget(loads_.label, 2, 2);
-    settings->addWidget(loads_.value, 2, 3, Qt::AlignLeft);
-    settings->setColumnStretch(4, 1);
-
-    auto *make_row = new QHBoxLayout;
-    make_label_ = make_plain_label(this, {}, u"make_label"_s);
-    make_menu_ = new QComboBox(this);
-    make_menu_->setObjectName(u"make_menu"_s);
-    make_menu_->addItems({QString(), QString(), QString()}); // MakeBasis order
-    make_entry_ = make_text_field(this, u"make_entry"_s, 10, {});
-    make_label_->setBuddy(make_entry_);
-    make_btn_ = new QPushButton(this);
-    make_btn_->setObjectName(u"make_btn"_s);
-    make_btn_->setAutoDefault(false);
-    make_row->addWidget(make_label_);
-    make_row->addWidget(make_menu_);
-    make_row->addWidget(make_entry_);
-    make_row->addWidget(make_btn_);
-    make_row->addStretch(1);
-    layout->addLayout(make_row);
-
-    auto *file_row = new QHBoxLayout;
-    open_formula_btn_ = new QPushButton(this);
-    open_formula_btn_->setObjectName(u"open_formula_btn"_s);
-    open_formula_btn_->setAutoDefault(false);
-    save_formula_btn_ = new QPushButton(this);
-    save_formula_btn_->setObjectName(u"save_formula_btn"_s);
-    save_formula_btn_->setAutoDefault(false);
-    file_row->addWidget(open_formula_btn_);
-    file_row->addWidget(save_formula_btn_);
-    file_row->addStretch(1);
-    layout->addLayout(file_row);
-
-    connect(scale_btn_, &QPushButton::clicked, this, [this] { Q_EMIT scale_requested(flour_on_hand_entry_->text()); });
-    connect(mixer_entry_, &QLineEdit::textChanged, this, &FormulaWindow::show_loads);
-    connect(mixer_entry_, &QLineEdit::textChanged, this, &FormulaWindow::show_production);
-    connect(starter_hydration_entry_, &QLineEdit::textChanged, this, &FormulaWindow::settings_changed);
-    const auto add = [this] { Q_EMIT row_added(add_row_menu_->currentText(), add_row_percent_entry_->text()); };
-    connect(add_row_btn_, &QPushButton::clicked, this, add);
-    connect(add_row_percent_entry_, &QLineEdit::returnPressed, this, add);
-    connect(make_btn_, &QPushButton::clicked, this, &FormulaWindow::make_requested);
-    connect(make_entry_, &QLineEdit::returnPressed, this, &FormulaWindow::make_requested);
-    // The order's dough comes from the production tab: nothing to type here.
-    connect(make_menu_, &QComboBox::currentIndexChanged, this, [this](int index) {
-        make_entry_->setEnabled(index != static_cast<int>(MakeBasis::Order));
-        show_make_placeholder();
-    });
-    connect(open_formula_btn_, &QPushButton::clicked, this, &FormulaWindow::open_requested);
-    // The usual keys of a document, while this window has the focus.
-    auto *open_shortcut = new QShortcut(QKeySequence::Open, this);
-    open_shortcut->setObjectName(u"open_formula_shortcut"_s);
-    connect(open_shortcut, &QShortcut::activated, open_formula_btn_, &QPushButton::click);
-    auto *save_shortcut = new QShortcut(QKeySequence::Save, this);
-    save_shortcut->setObjectName(u"save_formula_shortcut"_s);
-    connect(save_shortcut, &QShortcut::activated, save_formula_btn_, &QPushButton::click);
-    connect(save_formula_btn_, &QPushButton::clicked, this, &FormulaWindow::save_requested);
+    formula_tabs_->addTab(production_area_, {});
+    connect(formula_tabs_, &QTabWidget::currentChanged, this, &FormulaWindow::fit_production_area);
+    connect_percentages();
+    add_shortcuts();
 }
 
-FormulaWindow::Figure FormulaWindow::add_figure(const QString &name, int column)
+void FormulaWindow::connect_percentages()
 {
-    int row = 0;
-    while (figures_layout_->itemAtPosition(row, 2 * column))
-        ++row;
-    auto *label = make_plain_label(this, {}, name + u"_label"_s);
-    // Long names wrap, so the window fits beside the calculator.
-    label->setWordWrap(true);
-    label->setFixedWidth(26 * character_width(label->fontMetrics()));
-    auto *value = make_text_field(this, name + u"_value"_s, 10, {});
-    value->setReadOnly(true);
-    label->setBuddy(value);
-    figures_layout_->addWidget(label, row, 2 * column, Qt::AlignLeft);
-    figures_layout_->addWidget(value, row, 2 * column + 1, Qt::AlignLeft);
-    return {label, value};
+    connect(percentages_, &PercentagesTab::scale_requested, this, &FormulaWindow::scale_requested);
+    connect(percentages_, &PercentagesTab::settings_changed, this, &FormulaWindow::settings_changed);
+    connect(percentages_, &PercentagesTab::percent_typed, this, &FormulaWindow::percent_typed);
+    connect(percentages_, &PercentagesTab::row_added, this, &FormulaWindow::row_added);
+    connect(percentages_, &PercentagesTab::make_requested, this, &FormulaWindow::make_requested);
+    connect(percentages_, &PercentagesTab::open_requested, this, &FormulaWindow::open_requested);
+    connect(percentages_, &PercentagesTab::save_requested, this, &FormulaWindow::save_requested);
+    connect(percentages_, &PercentagesTab::mixer_capacity_changed, this, &FormulaWindow::show_production);
+}
+
+void FormulaWindow::add_shortcuts()
+{
+    // The usual keys of a document, while this window has the focus, on
+    // either page.
+    auto *open_shortcut = new QShortcut(QKeySequence::Open, this);
+    open_shortcut->setObjectName(u"open_formula_shortcut"_s);
+    connect(open_shortcut, &QShortcut::activated, percentages_->open_formula_btn(), &QPushButton::click);
+    auto *save_shortcut = new QShortcut(QKeySequence::Save, this);
+    save_shortcut->setObjectName(u"save_formula_shortcut"_s);
+    connect(save_shortcut, &QShortcut::activated, percentages_->save_formula_btn(), &QPushButton::click);
 }
 
 void FormulaWindow::set_scaling_enabled(bool enabled)
 {
-    scale_btn_->setEnabled(enabled);
+    percentages_->set_scaling_enabled(enabled);
     production_->set_rescale_enabled(enabled);
-    // Every way of writing the formula writes the grid; an editor still open
-    // when the grid locks hands on nothing.
-    model_->editable = enabled;
-    table_->setEditTriggers(enabled
-            ? QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed
-            : QAbstractItemView::NoEditTriggers);
-    for (QWidget *control :
-        std::initializer_list<QWidget *>{add_row_btn_, add_row_percent_entry_, make_btn_, open_formula_btn_})
-        control->setEnabled(enabled);
 }
 
 void FormulaWindow::set_ingredient_names(const QStringList &names)
 {
-    const QString typed = add_row_menu_->currentText();
-    add_row_menu_->clear();
-    add_row_menu_->addItems(names);
-    add_row_menu_->setCurrentIndex(-1);
-    add_row_menu_->setEditText(typed);
+    percentages_->set_ingredient_names(names);
 }
 
 QString FormulaWindow::formula_name() const
 {
-    return formula_name_entry_->text();
+    return percentages_->formula_name();
 }
 
 MakeBasis FormulaWindow::make_basis() const
 {
-    return static_cast<MakeBasis>(std::max(0, make_menu_->currentIndex()));
+    return percentages_->make_basis();
 }
 
 QString FormulaWindow::make_text() const
 {
-    return make_entry_->text();
+    return percentages_->make_text();
 }
 
 QString FormulaWindow::mixer_capacity_text() const
 {
-    return mixer_entry_->text();
+    return percentages_->mixer_capacity_text();
+}
+
+double FormulaWindow::starter_hydration() const
+{
+    return percentages_->starter_hydration();
 }
 
 void FormulaWindow::show_settings(const WrittenFormula &formula)
 {
-    formula_name_entry_->setText(formula.name);
-    starter_hydration_entry_->setText(QString::number(formula.starter_hydration, 'g', 15));
-    make_menu_->setCurrentIndex(static_cast<int>(formula.basis));
-    make_entry_->setText(formula.basis == MakeBasis::Order ? QString() : QString::number(formula.amount, 'g', 15));
-    mixer_entry_->setText(formula.production.mixer_capacity);
+    percentages_->show_settings(formula);
     production_->set_input(formula.production);
 }
 
-void FormulaWindow::show_make_placeholder()
+void FormulaWindow::retranslate()
 {
-    // An empty field makes as much as the grid holds now.
-    switch (make_basis()) {
-    case MakeBasis::Flour:
-        make_entry_->setPlaceholderText(formula_.has_flour() ? grams_text(formula_.total_flour) : QString());
-        break;
-    case MakeBasis::Dough:
-        make_entry_->setPlaceholderText(formula_.dough_weight > 0.0 ? grams_text(formula_.dough_weight) : QString());
-        break;
-    case MakeBasis::Order:
-        make_entry_->setPlaceholderText({});
-        break;
+    setWindowTitle(formula_text(language_, u"formula_window"));
+    formula_tabs_->setTabText(0, formula_text(language_, u"percentages_tab"));
+    formula_tabs_->setTabText(1, formula_text(language_, u"production_tab"));
+}
+
+void FormulaWindow::show_formula(const BakersFormula &formula, const QString &language)
+{
+    if (language != language_) {
+        language_ = language;
+        retranslate();
     }
+    formula_ = formula;
+    percentages_->show_formula(formula, language);
+    show_production();
 }
 
 void FormulaWindow::show_production()
 {
-    production_->show_formula(formula_, language_, mixer_entry_->text());
+    production_->show_formula(formula_, language_, percentages_->mixer_capacity_text());
     fit_production_area();
 }
 
@@ -408,7 +149,8 @@ void FormulaWindow::fit_production_area()
     const QSize wanted = production_->sizeHint();
     int most = wanted.height();
     if (const QScreen *screen = this->screen())
-        most = std::min(most, screen->availableGeometry().height() - 40 - tabs_->tabBar()->sizeHint().height() - 40);
+        most = std::min(
+            most, screen->availableGeometry().height() - 40 - formula_tabs_->tabBar()->sizeHint().height() - 40);
     const int width = wanted.width() + production_area_->verticalScrollBar()->sizeHint().width();
     if (production_area_->minimumWidth() != width || production_area_->minimumHeight() != most) {
         production_area_->setMinimumSize(width, std::max(0, most));
@@ -423,184 +165,6 @@ void FormulaWindow::fit_production_area()
                 move(std::max(0, pos().x() - grown), pos().y());
         }
     }
-}
-
-double FormulaWindow::starter_hydration() const
-{
-    return read_number(starter_hydration_entry_->text()).value_or(std::numeric_limits<double>::quiet_NaN());
-}
-
-void FormulaWindow::retranslate()
-{
-    setWindowTitle(formula_text(language_, u"title"));
-    tabs_->setTabText(0, formula_text(language_, u"tab_percentages"));
-    tabs_->setTabText(1, formula_text(language_, u"tab_production"));
-    model_->set_headers({formula_text(language_, u"ingredient"), formula_text(language_, u"weight"),
-        formula_text(language_, u"percentage"), formula_text(language_, u"per_load")});
-    for (const auto &[figure, key] : figures_)
-        set_plain_text(figure.label, formula_text(language_, key));
-    set_plain_text(loads_.label, formula_text(language_, u"loads"));
-    // German bakers read the Teigausbeute; elsewhere it is not shown.
-    const bool dough_yield = !formula_text(language_, u"dough_yield").isEmpty();
-    dough_yield_.label->setVisible(dough_yield);
-    dough_yield_.value->setVisible(dough_yield);
-    no_flour_label_->setText(formula_text(language_, u"no_flour"));
-    set_plain_text(starter_hydration_label_, formula_text(language_, u"starter_hydration"));
-    set_plain_text(flour_on_hand_label_, formula_text(language_, u"flour_on_hand"));
-    scale_btn_->setText(formula_text(language_, u"scale"));
-    set_plain_text(mixer_label_, formula_text(language_, u"mixer_capacity"));
-    set_plain_text(formula_name_label_, formula_text(language_, u"formula_name"));
-    set_plain_text(add_row_label_, formula_text(language_, u"add_row"));
-    add_row_btn_->setText(formula_text(language_, u"add_row_button"));
-    add_row_percent_entry_->setAccessibleName(formula_text(language_, u"percentage"));
-    // A combo box is not named by its buddy on every platform's tree.
-    add_row_menu_->setAccessibleName(formula_text(language_, u"add_row"));
-    make_menu_->setAccessibleName(formula_text(language_, u"make"));
-    set_plain_text(make_label_, formula_text(language_, u"make"));
-    const std::array<const char16_t *, 3> bases{u"make_flour", u"make_dough", u"make_order"};
-    for (int i = 0; i < 3; ++i)
-        make_menu_->setItemText(i, formula_text(language_, bases[static_cast<std::size_t>(i)]));
-    make_btn_->setText(formula_text(language_, u"make_button"));
-    open_formula_btn_->setText(formula_text(language_, u"open_formula"));
-    save_formula_btn_->setText(formula_text(language_, u"save_formula"));
-    table_->setToolTip(formula_text(language_, u"percent_hint"));
-}
-
-void FormulaWindow::show_formula(const BakersFormula &formula, const QString &language)
-{
-    if (language != language_) {
-        language_ = language;
-        retranslate();
-    }
-    formula_ = formula;
-    const bool finite = formula_.finite();
-    no_flour_label_->setVisible(!formula_.has_flour());
-
-    const auto grams_figure = [finite](double grams) { return finite ? grams_text(grams) + u" g"_s : u"—"_s; };
-    const auto percent_figure = [this](double grams) { return percent_or_dash(formula_.percent_of_flour(grams)); };
-    const QString kind_key = u"kind_"_s + formula_.kind;
-    const QString kind = formula_.kind.isEmpty() ? u"—"_s : formula_text(language_, kind_key);
-    kind_.value->setText(kind.isEmpty() ? formula_.kind : kind);
-    flour_.value->setText(grams_figure(formula_.total_flour));
-    prefermented_.value->setText(percent_figure(formula_.prefermented_flour));
-    hydration_.value->setText(percent_or_dash(formula_.hydration()));
-    const std::optional<int> dough_yield = formula_.dough_yield();
-    dough_yield_.value->setText(dough_yield ? QString::number(*dough_yield) : u"—"_s);
-    salt_.value->setText(percent_figure(formula_.salt));
-    sugar_.value->setText(percent_figure(formula_.sugar_added));
-    fat_.value->setText(percent_figure(formula_.fat_as_weighed));
-    roll_in_.value->setText(percent_or_dash(formula_.roll_in_percent_of_flour()));
-    roll_in_base_.value->setText(percent_or_dash(formula_.roll_in_percent_of_base_dough()));
-    fresh_yeast_.value->setText(percent_figure(formula_.fresh_yeast));
-    instant_yeast_.value->setText(percent_figure(formula_.instant_yeast));
-    fresh_equivalent_.value->setText(percent_figure(formula_.fresh_equivalent()));
-    base_dough_weight_.value->setText(grams_figure(formula_.base_dough_weight));
-    dough_weight_.value->setText(grams_figure(formula_.dough_weight));
-    show_make_placeholder();
-    show_loads();
-    show_production();
-}
-
-void FormulaWindow::fit_table_height()
-{
-    // Every row shows while the window fits the screen's height; a longer
-    // formula scrolls, so the figures and the mixer row stay in reach.
-    const int row_height = table_->verticalHeader()->defaultSectionSize();
-    const int chrome = table_->horizontalHeader()->sizeHint().height() + 2 * table_->frameWidth();
-    int most_rows = 24;
-    if (const QScreen *screen = this->screen()) {
-        constexpr int title_bar = 40; // the window manager's frame, roughly
-        const int others = sizeHint().height() - table_->minimumHeight();
-        most_rows = (screen->availableGeometry().height() - title_bar - others - chrome) / row_height;
-    }
-    const int rows = std::clamp(model_->rowCount(), 3, std::max(3, most_rows));
-    const int height = chrome + rows * row_height;
-    // Typing changes figures, not rows: the window keeps its size then.
-    if (table_->height() == height && table_->minimumHeight() == height)
-        return;
-    table_->setFixedHeight(height);
-    adjustSize();
-}
-
-void FormulaWindow::show_loads()
-{
-    const std::optional<double> capacity = read_number(mixer_entry_->text());
-    const std::optional<MixerPlan> plan = capacity ? mixer_plan(formula_, *capacity) : std::nullopt;
-    loads_.value->setText(plan ? QString::number(plan->loads) : QString());
-    table_->setColumnHidden(3, !plan);
-
-    // Every line, the starter followed by its flour and its water; a load
-    // holds the base dough only, so roll-in has no per-load amount.
-    std::vector<FormulaTableModel::Row> rows;
-    rows.reserve(formula_.lines.size() + 2);
-    std::vector<int> line_of_row;
-    line_of_row.reserve(formula_.lines.size() + 2);
-    std::size_t base_line = 0;
-    for (std::size_t i = 0; i < formula_.lines.size(); ++i) {
-        const BakersFormula::Line &line = formula_.lines[i];
-        line_of_row.push_back(static_cast<int>(i));
-        QString per_load;
-        if (plan && line.in_base_dough() && base_line < plan->per_load.size())
-            per_load = grams_text(plan->per_load[base_line].grams);
-        if (line.in_base_dough())
-            ++base_line;
-        rows.push_back({line.name, grams_text(line.grams), percent_or_dash(line.percent), per_load});
-        if (line.role == Composition::Role::Starter) {
-            const double share_of_flour = formula_.starter_flour / line.grams;
-            const double share_of_water = formula_.starter_water / line.grams;
-            const double per_load_grams = plan ? line.grams / plan->loads : 0.0;
-            rows.push_back({formula_text(language_, u"starter_flour"), grams_text(formula_.starter_flour),
-                percent_or_dash(formula_.percent_of_flour(formula_.starter_flour)),
-                plan ? grams_text(per_load_grams * share_of_flour) : QString()});
-            rows.push_back({formula_text(language_, u"starter_water"), grams_text(formula_.starter_water),
-                percent_or_dash(formula_.percent_of_flour(formula_.starter_water)),
-                plan ? grams_text(per_load_grams * share_of_water) : QString()});
-            line_of_row.insert(line_of_row.end(), 2, -1);
-        }
-    }
-    model_->line_of_row = std::move(line_of_row);
-    model_->set_rows(std::move(rows));
-    fit_column_widths();
-    fit_table_height();
-}
-
-void FormulaWindow::fit_column_widths()
-{
-    // Each column as wide as its widest text, names whole.
-    const QFontMetrics cells(table_->font());
-    const QFontMetrics header(table_->horizontalHeader()->font());
-    const int margin = 2 * (table_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table_) + 1) + 8;
-    std::array<int, FormulaTableModel::columns> widths{};
-    for (std::size_t c = 0; c < widths.size(); ++c)
-        widths[c] = header.horizontalAdvance(model_->headers()[c]) + margin + 8;
-    const std::vector<FormulaTableModel::Row> &rows = model_->rows();
-    // Widths of texts no longer shown go once they outnumber the cells a
-    // few times over.
-    if (table_->font() != measured_font_
-        || text_widths_.size() > 4 * static_cast<qsizetype>(rows.size() * widths.size()) + 1024) {
-        measured_font_ = table_->font();
-        text_widths_.clear();
-    }
-    const auto width_of = [this, &cells](const QString &text) {
-        auto known = text_widths_.constFind(text);
-        if (known == text_widths_.constEnd())
-            known = text_widths_.insert(text, cells.horizontalAdvance(text));
-        return *known;
-    };
-    for (const FormulaTableModel::Row &row : rows) {
-        for (std::size_t c = 0; c < widths.size(); ++c)
-            widths[c] = std::max(widths[c], width_of(row[c]) + margin);
-    }
-    int total = 2 * table_->frameWidth() + table_->verticalScrollBar()->sizeHint().width();
-    for (std::size_t c = 0; c < widths.size(); ++c) {
-        const int column = static_cast<int>(c);
-        if (table_->columnWidth(column) != widths[c])
-            table_->setColumnWidth(column, widths[c]);
-        if (!table_->isColumnHidden(column))
-            total += widths[c];
-    }
-    if (table_->minimumWidth() != total)
-        table_->setMinimumWidth(total);
 }
 
 } // namespace corvalen

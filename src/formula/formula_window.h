@@ -3,34 +3,22 @@
 #include "formula/bakers_formula.h"
 #include "formula/written_formula.h"
 
-#include <QFont>
-#include <QHash>
 #include <QWidget>
 
-#include <utility>
-#include <vector>
-
-class QComboBox;
-class QGridLayout;
-class QLabel;
-class QLineEdit;
-class QPushButton;
 class QScrollArea;
 class QTabWidget;
-class QTableView;
 
 namespace corvalen {
 
-class FormulaTableModel;
+class PercentagesTab;
 class ProductionTab;
 
-// The baker's formula of the grid: its rows with their baker's percentages,
-// the dough's figures, scaling to the flour on hand and mixer loads on a
-// first tab; production from it (order, pre-ferment, water temperature, the
-// wall sheet) on a second. It
-// belongs to the main window (transient for it, gone with it) and locks
-// nothing: the controller shows it the formula afresh whenever the grid
-// changes.
+// The baker's formula of the grid, a window of two pages: the percentages
+// (its rows, the dough's figures, scaling to the flour on hand and mixer
+// loads) and production from it (order, pre-ferment, water temperature, the
+// wall sheet). It belongs to the main window (transient for it, gone with
+// it) and locks nothing: its owner places it and shows it the formula
+// afresh whenever the grid changes. Its methods and signals are the pages'.
 class FormulaWindow : public QWidget {
     Q_OBJECT
 
@@ -44,6 +32,7 @@ public:
     // The starter's hydration as typed, in percent; NaN when it does not read,
     // so that no figure built on the split shows.
     [[nodiscard]] double starter_hydration() const;
+    [[nodiscard]] PercentagesTab *percentages() const { return percentages_; }
     [[nodiscard]] ProductionTab *production() const { return production_; }
 
     // ---- Writing the formula in percentages
@@ -72,69 +61,20 @@ Q_SIGNALS:
     void save_requested();
 
 private:
-    struct Figure {
-        QLabel *label;
-        QLineEdit *value;
-    };
-    Figure add_figure(const QString &name, int column);
+    void connect_percentages();
+    void add_shortcuts();
     void retranslate();
-    void show_loads();
-    void fit_table_height();
-    void fit_column_widths();
     void show_production();
     void fit_production_area();
-    void show_make_placeholder();
     void showEvent(QShowEvent *event) override;
 
     QString language_;
     BakersFormula formula_;
-    // Each cell text's width in the table's font, measured once: a rescale
-    // or a keystroke in a long grid changes a column or a row, not them all.
-    QFont measured_font_;
-    QHash<QString, int> text_widths_;
-    QTabWidget *tabs_;
+    QTabWidget *formula_tabs_;
+    PercentagesTab *percentages_;
+    // Production scrolls when the screen is short; the percentages never do.
     QScrollArea *production_area_;
     ProductionTab *production_;
-    FormulaTableModel *model_;
-    QTableView *table_;
-    QLabel *no_flour_label_;
-    QGridLayout *figures_layout_;
-    std::vector<std::pair<Figure, const char16_t *>> figures_; // with their text keys
-    Figure kind_;
-    Figure flour_;
-    Figure prefermented_;
-    Figure hydration_;
-    Figure dough_yield_;
-    Figure salt_;
-    Figure sugar_;
-    Figure fat_;
-    Figure roll_in_;
-    Figure roll_in_base_;
-    Figure fresh_yeast_;
-    Figure instant_yeast_;
-    Figure fresh_equivalent_;
-    Figure base_dough_weight_;
-    Figure dough_weight_;
-    QLabel *starter_hydration_label_;
-    QLineEdit *starter_hydration_entry_;
-    QLabel *flour_on_hand_label_;
-    QLineEdit *flour_on_hand_entry_;
-    QPushButton *scale_btn_;
-    QLabel *formula_name_label_;
-    QLineEdit *formula_name_entry_;
-    QLabel *add_row_label_;
-    QComboBox *add_row_menu_;
-    QLineEdit *add_row_percent_entry_;
-    QPushButton *add_row_btn_;
-    QLabel *make_label_;
-    QComboBox *make_menu_;
-    QLineEdit *make_entry_;
-    QPushButton *make_btn_;
-    QPushButton *open_formula_btn_;
-    QPushButton *save_formula_btn_;
-    QLabel *mixer_label_;
-    QLineEdit *mixer_entry_;
-    Figure loads_;
 };
 
 } // namespace corvalen

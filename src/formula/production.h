@@ -1,6 +1,7 @@
 #pragma once
 
 #include "formula/bakers_formula.h"
+#include "formula/formula_texts.h" // every refusal is one of its keys
 
 #include <QString>
 
@@ -12,7 +13,7 @@ namespace corvalen {
 // The production part of the formula: from an order to the dough to mix, the
 // pre-ferment built ahead, the water temperature of the mix and the final
 // dough in mixer loads. Every input is the text as typed, read by the
-// program's number rule; a refusal is a key of FORMULA_TEXTS, empty when the
+// program's number rule; a refusal is a key of formula_text, empty when the
 // figures hold.
 
 // ---- From the order

@@ -1,7 +1,8 @@
 #include "formula/production_sheet.h"
 
-#include "catalogue/languages.h"
 #include "catalogue/numbers.h"
+#include "formula/figures.h"
+#include "formula/formula_texts.h"
 
 #include <cmath>
 
@@ -73,11 +74,6 @@ SheetText right(double x, const QString &text, bool bold = false)
     return {x, 0, text, bold, TEXT_SIZE, true};
 }
 
-QString percent_figure(const std::optional<double> &percent)
-{
-    return percent ? percent_text(*percent) + u" %"_s : u"—"_s;
-}
-
 // A label and its figure on one line.
 void figure(Flow &flow, const QString &label, const QString &value, bool bold = false)
 {
@@ -101,32 +97,6 @@ QString column_title(const QString &language, QStringView key)
 }
 
 } // namespace
-
-QString production_grams(const std::optional<double> &grams)
-{
-    return grams && std::isfinite(*grams) ? QString::number(*grams, 'f', 1) : u"—"_s;
-}
-
-QString degrees_text(double degrees)
-{
-    return QString::number(degrees, 'f', 1) + u" °C"_s;
-}
-
-QString production_percent(double percent)
-{
-    QString text = percent_text(percent);
-    if (!(percent > 0.0 && percent < 100.0))
-        return text;
-    const auto reads_as_a_limit = [](const QString &figure) {
-        const double value = figure.toDouble();
-        return value == 0.0 || value == 100.0;
-    };
-    // A double near 100 needs at most 14 places; one near 0 may need
-    // hundreds, and is written with an exponent instead.
-    for (int places = 2; places <= 15 && reads_as_a_limit(text); ++places)
-        text = QString::number(percent, 'f', places);
-    return reads_as_a_limit(text) ? shortest_form(percent) : text;
-}
 
 QString preferment_name(Preferment kind, const QString &language)
 {
@@ -184,17 +154,18 @@ std::vector<SheetPage> production_sheet_pages(const ProductionSheet &sheet)
         for (const ProductionLine &line : split.lines) {
             const bool total = line.kind == ProductionLine::Kind::Total;
             flow.line({left(production_line_name(line, split.kind, language), total),
-                right(OVERALL_RIGHT, line.overall ? production_grams(line.overall) : QString(), total),
+                right(OVERALL_RIGHT, line.overall ? grams_text(line.overall) : QString(), total),
                 right(PERCENT_RIGHT, line.percent ? percent_text(*line.percent) : QString(), total),
-                right(PREFERMENT_RIGHT, line.preferment ? production_grams(line.preferment) : QString(), total),
-                right(FINAL_RIGHT, line.final_dough ? production_grams(line.final_dough) : QString(), total)});
+                right(PREFERMENT_RIGHT, line.preferment ? grams_text(line.preferment) : QString(), total),
+                right(FINAL_RIGHT, line.final_dough ? grams_text(line.final_dough) : QString(), total)});
         }
         // The build as it is set.
         if (split.kind != Preferment::None) {
             flow.gap(4);
             figure(flow, formula_text(language, u"preferment"), preferment_name(split.kind, language));
-            figure(flow, formula_text(language, u"pf_share"), production_percent(split.share) + u" %"_s);
-            figure(flow, formula_text(language, u"pf_hydration"), production_percent(split.hydration) + u" %"_s);
+            figure(flow, formula_text(language, u"share"), production_percent(split.share) + u" %"_s);
+            figure(
+                flow, formula_text(language, u"preferment_hydration"), production_percent(split.hydration) + u" %"_s);
             figure(flow, formula_text(language, split.kind == Preferment::Levain ? u"seed_levain" : u"seed_yeast"),
                 production_percent(split.seed_percent) + u" %"_s);
         }
@@ -207,11 +178,11 @@ std::vector<SheetPage> production_sheet_pages(const ProductionSheet &sheet)
             if (!production.loads->per_load[i])
                 continue;
             flow.line({left(production_line_name(split.lines[i], split.kind, language)),
-                right(VALUE_RIGHT, production_grams(production.loads->per_load[i]))});
+                right(VALUE_RIGHT, grams_text(production.loads->per_load[i]))});
         }
     }
 
-    flow.heading(formula_text(language, u"temperature_title"));
+    flow.heading(formula_text(language, u"temperature_box"));
     const WaterTemperature &t = production.temperature;
     const TemperatureInput &typed = sheet.input.temperature;
     // What was typed, written as the program writes its figures.
@@ -231,14 +202,14 @@ std::vector<SheetPage> production_sheet_pages(const ProductionSheet &sheet)
         figure(flow, formula_text(language, u"water_temperature"), degrees_text(t.water), true);
         if (t.ice) {
             figure(flow, formula_text(language, u"tap_temperature"), typed_degrees(typed.tap));
-            figure(flow, formula_text(language, u"ice"), production_grams(t.ice) + u" g"_s, true);
-            figure(flow, formula_text(language, u"tap_water"), production_grams(t.tap_water) + u" g"_s, true);
+            figure(flow, formula_text(language, u"ice"), grams_text(t.ice) + u" g"_s, true);
+            figure(flow, formula_text(language, u"tap_water"), grams_text(t.tap_water) + u" g"_s, true);
         }
     }
 
     const OrderPlan &order = production.order;
     if (order.asked) {
-        flow.heading(formula_text(language, u"order_title"));
+        flow.heading(formula_text(language, u"order_box"));
         if (!order.refusal.isEmpty()) {
             flow.line({left(formula_text(language, order.refusal))});
         } else {
@@ -249,21 +220,21 @@ std::vector<SheetPage> production_sheet_pages(const ProductionSheet &sheet)
             figure(
                 flow, formula_text(language, u"pieces"), QString::number(read_number(o.pieces).value_or(0.0), 'f', 0));
             figure(flow, formula_text(language, u"piece_weight"),
-                production_grams(read_number(o.piece_weight)) + u" g ("_s
-                    + formula_text(language, o.weighed_as == PieceWeight::Baked ? u"weighed_baked" : u"weighed_dough")
+                grams_text(read_number(o.piece_weight)) + u" g ("_s
+                    + formula_text(
+                        language, o.weighed_as == PieceWeight::Baked ? u"weighed_as_baked" : u"weighed_as_dough")
                     + u')');
             if (o.weighed_as == PieceWeight::Baked)
                 figure(flow, formula_text(language, u"bake_loss"), typed_percent(o.bake_loss));
             figure(flow, formula_text(language, u"dividing_loss"), typed_percent(o.dividing_loss));
-            figure(flow, formula_text(language, u"dough_per_piece"), production_grams(order.dough_per_piece) + u" g"_s);
-            figure(flow, formula_text(language, u"dough_to_mix"), production_grams(order.dough_to_mix) + u" g"_s, true);
+            figure(flow, formula_text(language, u"dough_per_piece"), grams_text(order.dough_per_piece) + u" g"_s);
+            figure(flow, formula_text(language, u"dough_to_mix"), grams_text(order.dough_to_mix) + u" g"_s, true);
         }
     }
 
     // The figures of the formula window.
     flow.heading(formula_text(language, u"sheet_figures"));
-    const auto grams
-        = [&formula](double value) { return formula.finite() ? production_grams(value) + u" g"_s : u"—"_s; };
+    const auto grams = [&formula](double value) { return formula.finite() ? grams_text(value) + u" g"_s : u"—"_s; };
     const auto of_flour = [&formula](double value) { return percent_figure(formula.percent_of_flour(value)); };
     figure(flow, formula_text(language, u"flour"), grams(formula.total_flour));
     figure(flow, formula_text(language, u"prefermented"), of_flour(formula.prefermented_flour));

@@ -16,16 +16,6 @@ QString production_line_name(const ProductionLine &line, Preferment kind, const 
 // The pre-ferment's name in a language ("Poolish", "Levain", ...).
 QString preferment_name(Preferment kind, const QString &language);
 
-// Grams, degrees and percentages as the production part writes them: one
-// decimal, a point; "—" for a figure that is not there.
-QString production_grams(const std::optional<double> &grams);
-QString degrees_text(double degrees);
-
-// A percentage as percent_text writes it, with the places it needs never to
-// read as 0 or 100 when it lies between: a loss of 99.9999 % is not the
-// 100 % that leaves no bread, nor a share of 0.001 % none at all.
-QString production_percent(double percent);
-
 // Everything the wall sheet shows beyond the formula.
 struct ProductionSheet {
     QString title; // the dough's name

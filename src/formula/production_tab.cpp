@@ -1,10 +1,11 @@
 #include "formula/production_tab.h"
 
-#include "catalogue/languages.h"
 #include "catalogue/numbers.h"
+#include "formula/figures.h"
+#include "formula/formula_texts.h"
 #include "formula/production_sheet.h"
-#include "formula/text_table_model.h"
 #include "widgets/labels.h"
+#include "widgets/text_table_model.h"
 #include "widgets/widget_size.h"
 
 #include <QAbstractTableModel>
@@ -93,116 +94,18 @@ ProductionTab::ProductionTab(QWidget *parent) : QWidget(parent)
 {
     setObjectName(u"production_tab"_s);
     auto *layout = new QVBoxLayout(this);
-
-    model_ = new ProductionTableModel(this);
-    table_ = new QTableView(this);
-    table_->setObjectName(u"production_table"_s);
-    table_->setModel(model_);
-    table_->setItemDelegate(new RememberingDelegate(table_));
-    table_->verticalHeader()->hide();
-    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    table_->setSelectionMode(QAbstractItemView::NoSelection);
-    table_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    table_->verticalHeader()->setDefaultSectionSize(QFontMetrics(font()).height() + 6);
-    layout->addWidget(table_);
-
-    message_label_ = make_plain_label(this, {}, u"production_message_label"_s);
-    message_label_->setWordWrap(true);
-    message_label_->hide();
-    layout->addWidget(message_label_);
-
+    build_table(layout);
     auto *columns = new QHBoxLayout;
     auto *left = new QVBoxLayout;
     auto *right = new QVBoxLayout;
     columns->addLayout(left);
     columns->addLayout(right);
     layout->addLayout(columns);
-
-    auto group = [this](const QString &name, QVBoxLayout *column) {
-        auto *box = new QGroupBox(this);
-        box->setObjectName(name);
-        auto *grid = new QGridLayout(box);
-        grid->setHorizontalSpacing(6);
-        column->addWidget(box);
-        return std::pair{box, grid};
-    };
-
-    // From the order.
-    auto [order_box, order] = group(u"order_box"_s, left);
-    order_box_ = order_box;
-    pieces_ = add_field(order, u"pieces", u"pieces_entry"_s);
-    piece_weight_ = add_field(order, u"piece_weight", u"piece_weight_entry"_s);
-    weighed_as_label_ = make_plain_label(order_box_, {}, u"weighed_as_menu_label"_s);
-    weighed_as_menu_ = new QComboBox(order_box_);
-    weighed_as_menu_->setObjectName(u"weighed_as_menu"_s);
-    weighed_as_menu_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    weighed_as_menu_->addItems({QString(), QString()}); // baked, dough: named by retranslate
-    weighed_as_label_->setBuddy(weighed_as_menu_);
-    weighed_as_label_->setWordWrap(true);
-    weighed_as_label_->setFixedWidth(17 * character_width(weighed_as_label_->fontMetrics()));
-    const int weighed_row = order->rowCount();
-    order->addWidget(weighed_as_label_, weighed_row, 0);
-    order->addWidget(weighed_as_menu_, weighed_row, 1);
-    bake_loss_ = add_field(order, u"bake_loss", u"bake_loss_entry"_s);
-    dividing_loss_ = add_field(order, u"dividing_loss", u"dividing_loss_entry"_s);
-    dough_per_piece_ = add_field(order, u"dough_per_piece", u"dough_per_piece_value"_s, true);
-    dough_to_mix_ = add_field(order, u"dough_to_mix", u"dough_to_mix_value"_s, true);
-    rescale_order_btn_ = new QPushButton(order_box_);
-    rescale_order_btn_->setObjectName(u"rescale_order_btn"_s);
-    rescale_order_btn_->setAutoDefault(false);
-    order->addWidget(rescale_order_btn_, order->rowCount(), 0, 1, 2);
-
-    // The pre-ferment build.
-    auto [preferment_box, preferment] = group(u"preferment_box"_s, left);
-    preferment_box_ = preferment_box;
-    preferment_label_ = make_plain_label(preferment_box_, {}, u"preferment_menu_label"_s);
-    preferment_menu_ = new QComboBox(preferment_box_);
-    preferment_menu_->setObjectName(u"preferment_menu"_s);
-    preferment_menu_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    for (const Preferment kind : {Preferment::None, Preferment::Levain, Preferment::Poolish, Preferment::Biga})
-        preferment_menu_->addItem(QString(), static_cast<int>(kind));
-    preferment_label_->setBuddy(preferment_menu_);
-    preferment_label_->setWordWrap(true);
-    preferment_label_->setFixedWidth(17 * character_width(preferment_label_->fontMetrics()));
-    preferment->addWidget(preferment_label_, 0, 0);
-    preferment->addWidget(preferment_menu_, 0, 1);
-    share_ = add_field(preferment, u"pf_share", u"pf_share_entry"_s);
-    pf_hydration_ = add_field(preferment, u"pf_hydration", u"pf_hydration_entry"_s);
-    seed_ = add_field(preferment, u"seed_yeast", u"seed_entry"_s);
+    build_order(left);
+    build_preferment(left);
     left->addStretch(1);
-
-    // The water temperature: a baker's usual bakehouse to start from.
-    auto [temperature_box, temperature] = group(u"temperature_box"_s, right);
-    temperature_box_ = temperature_box;
-    desired_ = add_field(temperature, u"desired_temperature", u"desired_temperature_entry"_s);
-    flour_temperature_ = add_field(temperature, u"flour_temperature", u"flour_temperature_entry"_s);
-    room_temperature_ = add_field(temperature, u"room_temperature", u"room_temperature_entry"_s);
-    preferment_temperature_ = add_field(temperature, u"preferment_temperature", u"preferment_temperature_entry"_s);
-    friction_ = add_field(temperature, u"friction", u"friction_entry"_s);
-    tap_ = add_field(temperature, u"tap_temperature", u"tap_temperature_entry"_s);
-    water_temperature_ = add_field(temperature, u"water_temperature", u"water_temperature_value"_s, true);
-    ice_ = add_field(temperature, u"ice", u"ice_value"_s, true);
-    tap_water_ = add_field(temperature, u"tap_water", u"tap_water_value"_s, true);
-    desired_.entry->setText(number_text(default_dough_temperature({})));
-    flour_temperature_.entry->setText(u"20"_s);
-    room_temperature_.entry->setText(u"22"_s);
-    preferment_temperature_.entry->setText(u"21"_s);
-    friction_.entry->setText(u"12"_s);
-    tap_.entry->setText(u"15"_s);
-
-    auto *loads = new QGridLayout;
-    right->addLayout(loads);
-    final_loads_ = add_field(loads, u"final_loads", u"final_loads_value"_s, true);
-    save_sheet_btn_ = new QPushButton(this);
-    save_sheet_btn_->setObjectName(u"save_sheet_btn"_s);
-    save_sheet_btn_->setAutoDefault(false);
-    print_sheet_btn_ = new QPushButton(this);
-    print_sheet_btn_->setObjectName(u"print_sheet_btn"_s);
-    print_sheet_btn_->setAutoDefault(false);
-    auto *sheet_buttons = new QHBoxLayout;
-    sheet_buttons->addWidget(save_sheet_btn_);
-    sheet_buttons->addWidget(print_sheet_btn_);
-    right->addLayout(sheet_buttons);
+    build_temperature(right);
+    build_loads_and_sheet(right);
     right->addStretch(1);
 
     connect(rescale_order_btn_, &QPushButton::clicked, this, &ProductionTab::rescale_requested);
@@ -216,23 +119,129 @@ ProductionTab::ProductionTab(QWidget *parent) : QWidget(parent)
     }
 }
 
-ProductionTab::Field ProductionTab::add_field(
-    QGridLayout *layout, const char16_t *key, const QString &name, bool read_only)
+void ProductionTab::build_table(QVBoxLayout *layout)
+{
+    production_model_ = new ProductionTableModel(this);
+    production_table_ = new QTableView(this);
+    production_table_->setObjectName(u"production_table"_s);
+    production_table_->setModel(production_model_);
+    production_table_->setItemDelegate(new RememberingDelegate(production_table_));
+    production_table_->verticalHeader()->hide();
+    production_table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    production_table_->setSelectionMode(QAbstractItemView::NoSelection);
+    production_table_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    production_table_->verticalHeader()->setDefaultSectionSize(QFontMetrics(font()).height() + 6);
+    layout->addWidget(production_table_);
+
+    production_message_label_ = make_plain_label(this, {}, u"production_message_label"_s);
+    production_message_label_->setWordWrap(true);
+    production_message_label_->hide();
+    layout->addWidget(production_message_label_);
+}
+
+void ProductionTab::build_order(QVBoxLayout *column)
+{
+    QGridLayout *order = add_group(order_box_, u"order_box"_s, column);
+    pieces_ = add_field(order, u"pieces"_s);
+    piece_weight_ = add_field(order, u"piece_weight"_s);
+    weighed_as_menu_ = add_menu(order, weighed_as_label_, u"weighed_as"_s);
+    weighed_as_menu_->addItems({QString(), QString()}); // baked, dough: named by retranslate
+    bake_loss_ = add_field(order, u"bake_loss"_s);
+    dividing_loss_ = add_field(order, u"dividing_loss"_s);
+    dough_per_piece_ = add_field(order, u"dough_per_piece"_s, true);
+    dough_to_mix_ = add_field(order, u"dough_to_mix"_s, true);
+    rescale_order_btn_ = make_button(order_box_, u"rescale_order_btn"_s);
+    order->addWidget(rescale_order_btn_, order->rowCount(), 0, 1, 2);
+}
+
+void ProductionTab::build_preferment(QVBoxLayout *column)
+{
+    QGridLayout *preferment = add_group(preferment_box_, u"preferment_box"_s, column);
+    preferment_menu_ = add_menu(preferment, preferment_label_, u"preferment"_s);
+    for (const Preferment kind : {Preferment::None, Preferment::Levain, Preferment::Poolish, Preferment::Biga})
+        preferment_menu_->addItem(QString(), static_cast<int>(kind));
+    share_ = add_field(preferment, u"share"_s);
+    preferment_hydration_ = add_field(preferment, u"preferment_hydration"_s);
+    seed_ = add_field(preferment, u"seed"_s);
+    seed_.key = fields_.back().key = u"seed_yeast"_s; // the levain's is named when picked
+}
+
+void ProductionTab::build_temperature(QVBoxLayout *column)
+{
+    // A baker's usual bakehouse to start from.
+    QGridLayout *temperature = add_group(temperature_box_, u"temperature_box"_s, column);
+    desired_temperature_ = add_field(temperature, u"desired_temperature"_s);
+    flour_temperature_ = add_field(temperature, u"flour_temperature"_s);
+    room_temperature_ = add_field(temperature, u"room_temperature"_s);
+    preferment_temperature_ = add_field(temperature, u"preferment_temperature"_s);
+    friction_ = add_field(temperature, u"friction"_s);
+    tap_temperature_ = add_field(temperature, u"tap_temperature"_s);
+    water_temperature_ = add_field(temperature, u"water_temperature"_s, true);
+    ice_ = add_field(temperature, u"ice"_s, true);
+    tap_water_ = add_field(temperature, u"tap_water"_s, true);
+    desired_temperature_.entry->setText(number_text(default_dough_temperature({})));
+    flour_temperature_.entry->setText(u"20"_s);
+    room_temperature_.entry->setText(u"22"_s);
+    preferment_temperature_.entry->setText(u"21"_s);
+    friction_.entry->setText(u"12"_s);
+    tap_temperature_.entry->setText(u"15"_s);
+}
+
+void ProductionTab::build_loads_and_sheet(QVBoxLayout *column)
+{
+    auto *loads = new QGridLayout;
+    column->addLayout(loads);
+    final_loads_ = add_field(loads, u"final_loads"_s, true);
+    save_sheet_btn_ = make_button(this, u"save_sheet_btn"_s);
+    print_sheet_btn_ = make_button(this, u"print_sheet_btn"_s);
+    auto *sheet_buttons = new QHBoxLayout;
+    sheet_buttons->addWidget(save_sheet_btn_);
+    sheet_buttons->addWidget(print_sheet_btn_);
+    column->addLayout(sheet_buttons);
+}
+
+QGridLayout *ProductionTab::add_group(QGroupBox *&box, const QString &name, QVBoxLayout *column)
+{
+    box = new QGroupBox(this);
+    box->setObjectName(name);
+    auto *grid = new QGridLayout(box);
+    grid->setHorizontalSpacing(6);
+    column->addWidget(box);
+    return grid;
+}
+
+ProductionTab::Field ProductionTab::add_field(QGridLayout *layout, const QString &word, bool read_only)
 {
     QWidget *owner = layout->parentWidget() ? layout->parentWidget() : this;
-    auto *label = make_plain_label(owner, {}, name + u"_label"_s);
+    auto *label = make_plain_label(owner, {}, word + u"_label"_s);
     // Long names wrap, so both columns fit a small screen.
     label->setWordWrap(true);
     label->setFixedWidth(17 * character_width(label->fontMetrics()));
-    auto *entry = make_text_field(owner, name, read_only ? 10 : 7, {});
+    auto *entry = make_text_field(owner, word + (read_only ? u"_value"_s : u"_entry"_s), read_only ? 10 : 7, {});
     entry->setReadOnly(read_only);
     label->setBuddy(entry);
     const int row = layout->rowCount();
     layout->addWidget(label, row, 0);
     layout->addWidget(entry, row, 1, Qt::AlignLeft);
-    const Field field{label, entry, key};
+    const Field field{label, entry, word};
     fields_.push_back(field);
     return field;
+}
+
+QComboBox *ProductionTab::add_menu(QGridLayout *layout, QLabel *&label, const QString &word)
+{
+    QWidget *owner = layout->parentWidget();
+    label = make_plain_label(owner, {}, word + u"_label"_s);
+    auto *menu = new QComboBox(owner);
+    menu->setObjectName(word + u"_menu"_s);
+    menu->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    label->setBuddy(menu);
+    label->setWordWrap(true);
+    label->setFixedWidth(17 * character_width(label->fontMetrics()));
+    const int row = layout->rowCount();
+    layout->addWidget(label, row, 0);
+    layout->addWidget(menu, row, 1);
+    return menu;
 }
 
 void ProductionTab::set_rescale_enabled(bool enabled)
@@ -247,9 +256,10 @@ ProductionInput ProductionTab::input() const
         weighed_as_menu_->currentIndex() == 1 ? PieceWeight::Dough : PieceWeight::Baked, bake_loss_.entry->text(),
         dividing_loss_.entry->text()};
     in.preferment = {static_cast<Preferment>(preferment_menu_->currentData().toInt()), share_.entry->text(),
-        pf_hydration_.entry->text(), seed_.entry->text()};
-    in.temperature = {desired_.entry->text(), flour_temperature_.entry->text(), room_temperature_.entry->text(),
-        preferment_temperature_.entry->text(), friction_.entry->text(), tap_.entry->text()};
+        preferment_hydration_.entry->text(), seed_.entry->text()};
+    in.temperature
+        = {desired_temperature_.entry->text(), flour_temperature_.entry->text(), room_temperature_.entry->text(),
+            preferment_temperature_.entry->text(), friction_.entry->text(), tap_temperature_.entry->text()};
     in.mixer_capacity = mixer_capacity_;
     return in;
 }
@@ -263,11 +273,11 @@ void ProductionTab::set_input(const ProductionInput &input)
     const std::array<std::pair<QLineEdit *, QString>, 13> texts{
         {{pieces_.entry, input.order.pieces}, {piece_weight_.entry, input.order.piece_weight},
             {bake_loss_.entry, input.order.bake_loss}, {dividing_loss_.entry, input.order.dividing_loss},
-            {share_.entry, input.preferment.share}, {pf_hydration_.entry, input.preferment.hydration},
-            {seed_.entry, input.preferment.seed}, {desired_.entry, input.temperature.desired},
+            {share_.entry, input.preferment.share}, {preferment_hydration_.entry, input.preferment.hydration},
+            {seed_.entry, input.preferment.seed}, {desired_temperature_.entry, input.temperature.desired},
             {flour_temperature_.entry, input.temperature.flour}, {room_temperature_.entry, input.temperature.room},
             {preferment_temperature_.entry, input.temperature.preferment},
-            {friction_.entry, input.temperature.friction}, {tap_.entry, input.temperature.tap}}};
+            {friction_.entry, input.temperature.friction}, {tap_temperature_.entry, input.temperature.tap}}};
     for (const auto &[entry, text] : texts)
         entry->setText(text);
     recompute();
@@ -275,22 +285,22 @@ void ProductionTab::set_input(const ProductionInput &input)
 
 void ProductionTab::retranslate()
 {
-    order_box_->setTitle(formula_text(language_, u"order_title"));
-    preferment_box_->setTitle(formula_text(language_, u"preferment_title"));
-    temperature_box_->setTitle(formula_text(language_, u"temperature_title"));
+    order_box_->setTitle(formula_text(language_, u"order_box"));
+    preferment_box_->setTitle(formula_text(language_, u"preferment_box"));
+    temperature_box_->setTitle(formula_text(language_, u"temperature_box"));
     for (const Field &field : fields_)
         set_plain_text(field.label, formula_text(language_, field.key));
     set_plain_text(weighed_as_label_, formula_text(language_, u"weighed_as"));
-    weighed_as_menu_->setItemText(0, formula_text(language_, u"weighed_baked"));
-    weighed_as_menu_->setItemText(1, formula_text(language_, u"weighed_dough"));
+    weighed_as_menu_->setItemText(0, formula_text(language_, u"weighed_as_baked"));
+    weighed_as_menu_->setItemText(1, formula_text(language_, u"weighed_as_dough"));
     set_plain_text(preferment_label_, formula_text(language_, u"preferment"));
     for (int i = 0; i < preferment_menu_->count(); ++i)
         preferment_menu_->setItemText(
             i, preferment_name(static_cast<Preferment>(preferment_menu_->itemData(i).toInt()), language_));
-    rescale_order_btn_->setText(formula_text(language_, u"rescale_to_order"));
-    save_sheet_btn_->setText(formula_text(language_, u"save_sheet"));
-    print_sheet_btn_->setText(formula_text(language_, u"print_sheet"));
-    model_->set_headers({formula_text(language_, u"ingredient"), header(language_, u"col_overall"), u"%"_s,
+    rescale_order_btn_->setText(formula_text(language_, u"rescale_order_btn"));
+    save_sheet_btn_->setText(formula_text(language_, u"save_sheet_btn"));
+    print_sheet_btn_->setText(formula_text(language_, u"print_sheet_btn"));
+    production_model_->set_headers({formula_text(language_, u"ingredient"), header(language_, u"col_overall"), u"%"_s,
         header(language_, u"col_preferment"), header(language_, u"col_final"), header(language_, u"per_load")});
 }
 
@@ -303,16 +313,16 @@ void ProductionTab::on_preferment_picked()
     const bool from_starter = kind == Preferment::Levain && has_starter_row_;
     {
         const QSignalBlocker share_blocker(share_.entry);
-        const QSignalBlocker hydration_blocker(pf_hydration_.entry);
+        const QSignalBlocker hydration_blocker(preferment_hydration_.entry);
         const QSignalBlocker seed_blocker(seed_.entry);
         share_.entry->setText(typed ? number_text(defaults.share) : QString());
-        pf_hydration_.entry->setText(typed ? number_text(defaults.hydration) : QString());
+        preferment_hydration_.entry->setText(typed ? number_text(defaults.hydration) : QString());
         seed_.entry->setText(typed ? number_text(defaults.seed) : QString());
     }
     share_.entry->setEnabled(typed && !from_starter);
-    pf_hydration_.entry->setEnabled(typed && !from_starter && kind != Preferment::Poolish);
+    preferment_hydration_.entry->setEnabled(typed && !from_starter && kind != Preferment::Poolish);
     seed_.entry->setEnabled(typed);
-    seed_.key = kind == Preferment::Levain ? u"seed_levain" : u"seed_yeast";
+    seed_.key = kind == Preferment::Levain ? u"seed_levain"_s : u"seed_yeast"_s;
     for (Field &field : fields_) {
         if (field.entry == seed_.entry)
             field.key = seed_.key;
@@ -331,9 +341,9 @@ void ProductionTab::show_formula(const BakersFormula &formula, const QString &la
     mixer_capacity_ = mixer_capacity;
     if (formula.kind != kind_) {
         // A desired temperature still at the last kind's default follows the new kind.
-        if (read_number(desired_.entry->text()) == default_dough_temperature(kind_)) {
-            const QSignalBlocker blocker(desired_.entry);
-            desired_.entry->setText(number_text(default_dough_temperature(formula.kind)));
+        if (read_number(desired_temperature_.entry->text()) == default_dough_temperature(kind_)) {
+            const QSignalBlocker blocker(desired_temperature_.entry);
+            desired_temperature_.entry->setText(number_text(default_dough_temperature(formula.kind)));
         }
         kind_ = formula.kind;
     }
@@ -375,20 +385,20 @@ void ProductionTab::recompute()
     const ProductionSplit &split = production_.split;
     if (split.from_starter_row) {
         const QSignalBlocker share_blocker(share_.entry);
-        const QSignalBlocker hydration_blocker(pf_hydration_.entry);
+        const QSignalBlocker hydration_blocker(preferment_hydration_.entry);
         share_.entry->setText(production_percent(split.share));
-        pf_hydration_.entry->setText(production_percent(split.hydration));
+        preferment_hydration_.entry->setText(production_percent(split.hydration));
     }
 
     const OrderPlan &order = production_.order;
-    dough_per_piece_.entry->setText(order.ready() ? production_grams(order.dough_per_piece) + u" g"_s : u"—"_s);
-    dough_to_mix_.entry->setText(order.ready() ? production_grams(order.dough_to_mix) + u" g"_s : u"—"_s);
+    dough_per_piece_.entry->setText(order.ready() ? grams_text(order.dough_per_piece) + u" g"_s : u"—"_s);
+    dough_to_mix_.entry->setText(order.ready() ? grams_text(order.dough_to_mix) + u" g"_s : u"—"_s);
 
     const WaterTemperature &t = production_.temperature;
     const bool temperature = t.refusal.isEmpty();
     water_temperature_.entry->setText(temperature ? degrees_text(t.water) : u"—"_s);
-    ice_.entry->setText(temperature && t.ice ? production_grams(t.ice) + u" g"_s : u"—"_s);
-    tap_water_.entry->setText(temperature && t.tap_water ? production_grams(t.tap_water) + u" g"_s : u"—"_s);
+    ice_.entry->setText(temperature && t.ice ? grams_text(t.ice) + u" g"_s : u"—"_s);
+    tap_water_.entry->setText(temperature && t.tap_water ? grams_text(t.tap_water) + u" g"_s : u"—"_s);
     preferment_temperature_.entry->setEnabled(split.with_preferment);
     final_loads_.entry->setText(production_.loads ? QString::number(production_.loads->loads) : QString());
 
@@ -397,16 +407,15 @@ void ProductionTab::recompute()
         if (!refusal.isEmpty())
             messages << formula_text(language_, refusal);
     }
-    if (messages.isEmpty() != message_label_->isHidden()) // keeps the layout still while typing
-        message_label_->setVisible(!messages.isEmpty());
-    message_label_->setText(messages.join(u'\n'));
+    if (messages.isEmpty() != production_message_label_->isHidden()) // keeps the layout still while typing
+        production_message_label_->setVisible(!messages.isEmpty());
+    production_message_label_->setText(messages.join(u'\n'));
 
     std::vector<ProductionTableModel::Row> rows;
     rows.reserve(split.lines.size());
     for (std::size_t i = 0; i < split.lines.size(); ++i) {
         const ProductionLine &line = split.lines[i];
-        const auto shown
-            = [](const std::optional<double> &grams) { return grams ? production_grams(grams) : QString(); };
+        const auto shown = [](const std::optional<double> &grams) { return grams ? grams_text(grams) : QString(); };
         QString per_load;
         if (production_.loads)
             per_load = shown(production_.loads->per_load[i]);
@@ -414,28 +423,28 @@ void ProductionTab::recompute()
             line.percent ? percent_text(*line.percent) : QString(), shown(line.preferment), shown(line.final_dough),
             per_load});
     }
-    model_->set_rows(std::move(rows));
-    table_->setColumnHidden(3, !split.built());
-    table_->setColumnHidden(5, !production_.loads);
+    production_model_->set_rows(std::move(rows));
+    production_table_->setColumnHidden(3, !split.built());
+    production_table_->setColumnHidden(5, !production_.loads);
     fit_table();
 }
 
 void ProductionTab::fit_table()
 {
-    table_->resizeColumnsToContents();
-    int width = 2 * table_->frameWidth();
+    production_table_->resizeColumnsToContents();
+    int width = 2 * production_table_->frameWidth();
     for (int column = 0; column < ProductionTableModel::columns; ++column) {
-        if (!table_->isColumnHidden(column))
-            width += table_->columnWidth(column);
+        if (!production_table_->isColumnHidden(column))
+            width += production_table_->columnWidth(column);
     }
     // Room for the scroll bar a long formula brings.
-    table_->setMinimumWidth(width + table_->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+    production_table_->setMinimumWidth(width + production_table_->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
     // Up to a dozen lines show at once; a longer dough scrolls.
-    const int rows = std::clamp(model_->rowCount(), 4, 12);
-    const int height = table_->horizontalHeader()->sizeHint().height() + 2 * table_->frameWidth()
-        + rows * table_->verticalHeader()->defaultSectionSize();
-    if (table_->minimumHeight() != height || table_->maximumHeight() != height)
-        table_->setFixedHeight(height);
+    const int rows = std::clamp(production_model_->rowCount(), 4, 12);
+    const int height = production_table_->horizontalHeader()->sizeHint().height() + 2 * production_table_->frameWidth()
+        + rows * production_table_->verticalHeader()->defaultSectionSize();
+    if (production_table_->minimumHeight() != height || production_table_->maximumHeight() != height)
+        production_table_->setFixedHeight(height);
 }
 
 } // namespace corvalen

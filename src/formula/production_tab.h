@@ -13,15 +13,20 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTableView;
+class QVBoxLayout;
 
 namespace corvalen {
 
 class ProductionTableModel;
 
-// The production part of the formula window: an order turned into the dough
+// The production page of the formula window: an order turned into the dough
 // to mix, the pre-ferment build in three columns, the water temperature and
 // the final dough in mixer loads. It follows the formula it is shown and its
 // own fields live, and writes into the grid only when asked to rescale.
+//
+// Each control is known by one word: its member, the key of its text and
+// its object name ("share": share_, "share", share_entry and share_label;
+// "rescale_order_btn": rescale_order_btn_, its key and its object name).
 class ProductionTab : public QWidget {
     Q_OBJECT
 
@@ -42,12 +47,21 @@ Q_SIGNALS:
     void sheet_requested(bool print);
 
 private:
+    // A labelled field: word_label and word_entry (word_value when it only
+    // shows a figure), its label's text under key.
     struct Field {
         QLabel *label;
         QLineEdit *entry;
-        const char16_t *key;
+        QString key;
     };
-    Field add_field(QGridLayout *layout, const char16_t *key, const QString &name, bool read_only = false);
+    QGridLayout *add_group(QGroupBox *&box, const QString &name, QVBoxLayout *column);
+    Field add_field(QGridLayout *layout, const QString &word, bool read_only = false);
+    QComboBox *add_menu(QGridLayout *layout, QLabel *&label, const QString &word);
+    void build_table(QVBoxLayout *layout);
+    void build_order(QVBoxLayout *column);
+    void build_preferment(QVBoxLayout *column);
+    void build_temperature(QVBoxLayout *column);
+    void build_loads_and_sheet(QVBoxLayout *column);
     void retranslate();
     void on_preferment_picked();
     void recompute();
@@ -62,9 +76,9 @@ private:
     Production production_;
     bool stale_ = true; // figures not shown since the last change
 
-    ProductionTableModel *model_;
-    QTableView *table_;
-    QLabel *message_label_;
+    ProductionTableModel *production_model_;
+    QTableView *production_table_;
+    QLabel *production_message_label_;
     QGroupBox *order_box_;
     QGroupBox *preferment_box_;
     QGroupBox *temperature_box_;
@@ -81,14 +95,14 @@ private:
     QLabel *preferment_label_;
     QComboBox *preferment_menu_;
     Field share_;
-    Field pf_hydration_;
+    Field preferment_hydration_;
     Field seed_;
-    Field desired_;
+    Field desired_temperature_;
     Field flour_temperature_;
     Field room_temperature_;
     Field preferment_temperature_;
     Field friction_;
-    Field tap_;
+    Field tap_temperature_;
     Field water_temperature_;
     Field ice_;
     Field tap_water_;

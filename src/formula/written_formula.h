@@ -71,7 +71,7 @@ std::optional<Composition> row_composition(const WrittenRow &row, const Catalogu
 
 // The grams of each row, parallel to formula.rows, at its amount to make
 // (dough_to_mix is the order's, for MakeBasis::Order); or the key of
-// FORMULA_TEXTS that says why there are none, with what it takes as %1 (a
+// formula_text that says why there are none, with what it takes as %1 (a
 // row's name or a limit) and %2. Refused beyond the bounds above, and when
 // no flour row comes to a hundredth of a gram, which leaves a grid of zeros.
 struct FormulaGrams {
@@ -92,7 +92,7 @@ std::optional<WrittenFormula> on_flour_basis(WrittenFormula formula, const Catal
 // lacks it, gone at 0. The flour rows keep making 100 %: a flour row typed
 // takes its share from the other flour rows, in proportion; a starter or a
 // row that brings flour of its own takes it from all of them. Refused with
-// a key of FORMULA_TEXTS when that cannot be.
+// a key of formula_text when that cannot be.
 struct FormulaEdit {
     QString refusal;
     WrittenFormula formula;

@@ -43,13 +43,6 @@ QHBoxLayout *make_row(QWidget *row, int top = 0, int bottom = 0)
     return layout;
 }
 
-QPushButton *make_button(QWidget *parent, const QString &name, const QString &caption = {})
-{
-    auto *button = new QPushButton(caption, parent);
-    button->setObjectName(name);
-    return button;
-}
-
 } // namespace
 
 IngredientApp::IngredientApp(

@@ -1,6 +1,7 @@
 #include "widgets/widget_size.h"
 
 #include <QLineEdit>
+#include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionFrame>
 
@@ -38,6 +39,14 @@ QLineEdit *make_text_field(QWidget *parent, const QString &name, int characters,
     field->setCursorPosition(0);
     set_width_in_characters(field, characters);
     return field;
+}
+
+QPushButton *make_button(QWidget *parent, const QString &name, const QString &caption)
+{
+    auto *button = new QPushButton(caption, parent);
+    button->setObjectName(name);
+    button->setAutoDefault(false);
+    return button;
 }
 
 } // namespace corvalen

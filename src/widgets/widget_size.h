@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QString>
+
 class QFontMetrics;
 class QLineEdit;
-class QString;
+class QPushButton;
 class QWidget;
 
 namespace corvalen {
@@ -16,5 +18,9 @@ void set_width_in_characters(QLineEdit *field, int characters);
 
 // A named one-line field of the given width, holding text, showing its start.
 QLineEdit *make_text_field(QWidget *parent, const QString &name, int characters, const QString &text);
+
+// A named push button, with a caption that no language changes (else its
+// window names it), that Enter in a field of its window does not press.
+QPushButton *make_button(QWidget *parent, const QString &name, const QString &caption = {});
 
 } // namespace corvalen

@@ -1,0 +1,43 @@
+#include "formula/figures.h"
+
+#include "catalogue/numbers.h"
+#include "formula/bakers_formula.h"
+
+#include <cmath>
+
+namespace corvalen {
+
+using namespace Qt::StringLiterals;
+
+QString grams_text(const std::optional<double> &grams)
+{
+    return grams && std::isfinite(*grams) ? QString::number(*grams, 'f', 1) : u"—"_s;
+}
+
+QString percent_figure(const std::optional<double> &percent)
+{
+    return percent ? percent_text(*percent) + u" %"_s : u"—"_s;
+}
+
+QString degrees_text(double degrees)
+{
+    return QString::number(degrees, 'f', 1) + u" °C"_s;
+}
+
+QString production_percent(double percent)
+{
+    QString text = percent_text(percent);
+    if (!(percent > 0.0 && percent < 100.0))
+        return text;
+    const auto reads_as_a_limit = [](const QString &figure) {
+        const double value = figure.toDouble();
+        return value == 0.0 || value == 100.0;
+    };
+    // A double near 100 needs at most 14 places; one near 0 may need
+    // hundreds, and is written with an exponent instead.
+    for (int places = 2; places <= 15 && reads_as_a_limit(text); ++places)
+        text = QString::number(percent, 'f', places);
+    return reads_as_a_limit(text) ? shortest_form(percent) : text;
+}
+
+} // namespace corvalen

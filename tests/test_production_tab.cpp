@@ -1,0 +1,282 @@
+// The production page of the formula window: an order rescales the grid,
+// the build and the water temperature follow the grid and their fields, and
+// the production sheet is saved and printed.
+
+#include "support/formula_fixture.h"
+#include "support/pdf_reading.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+
+#include <cmath>
+
+using namespace corvalen;
+using namespace corvalen::testing;
+using namespace Qt::StringLiterals;
+
+class TestProductionTab : public QObject, protected FormulaFixture {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init() { QVERIFY(start_active()); }
+    void cleanup() { stop(); }
+
+    void production_rescales_the_grid_to_an_order_data()
+    {
+        QTest::addColumn<QStringList>("typed"); // pieces, weight per piece, bake loss, dividing loss
+        QTest::addColumn<QString>("to_mix");
+        QTest::addColumn<QString>("message"); // the error box's; empty for none
+
+        QTest::newRow("40 baked loaves of 500 g, 12 % and 2 % lost")
+            << QStringList{u"40"_s, u"500"_s, u"12"_s, u"2"_s} << u"23191.1 g"_s << QString();
+        QTest::newRow("pieces as words") << QStringList{u"quarante"_s, u"500"_s, u"12"_s, u"2"_s} << u"—"_s
+                                         << u"Indiquez le nombre de pièces, un nombre supérieur à 0."_s;
+        QTest::newRow("a negative loss") << QStringList{u"40"_s, u"500"_s, u"-12"_s, u"2"_s} << u"—"_s
+                                         << u"Une perte est un nombre égal ou supérieur à 0."_s;
+        QTest::newRow("nothing ordered") << QStringList{u""_s, u""_s, u""_s, u""_s} << u"—"_s
+                                         << u"Indiquez d'abord le nombre de pièces et le poids par pièce."_s;
+        // 1e12 x 1e12 / 0.000001 / 0.000001: 1e36 g of dough.
+        QTest::newRow("an order of 1e36 g")
+            << QStringList{u"1e12"_s, u"1e12"_s, u"99.9999"_s, u"99.9999"_s} << u"—"_s
+            << u"Cette commande demande plus de 10 tonnes de pâte, plus qu'un fournil n'en pétrit en un jour."_s;
+        QTest::newRow("half a piece") << QStringList{u"0.5"_s, u"500"_s, u"12"_s, u"2"_s} << u"—"_s
+                                      << u"Le nombre de pièces est un nombre entier, comme 40."_s;
+    }
+    void production_rescales_the_grid_to_an_order()
+    {
+        QFETCH(QStringList, typed);
+        QFETCH(QString, to_mix);
+        QFETCH(QString, message);
+        open_production_of_white_bread();
+        const QStringList before = amount_texts();
+        const QStringList names{
+            u"pieces_entry"_s, u"piece_weight_entry"_s, u"bake_loss_entry"_s, u"dividing_loss_entry"_s};
+        for (int i = 0; i < names.size(); ++i)
+            type_into(production_field(names[i]), typed[i]);
+        settle();
+        QCOMPARE(production_field(u"dough_to_mix_value"_s)->text(), to_mix);
+        find<QPushButton>(formula(), u"rescale_order_btn"_s)->click();
+        settle();
+        if (message.isEmpty()) {
+            QVERIFY(desktop_.calls.isEmpty());
+            // The multiplication window's rule: amounts rounded to two
+            // places, the total recalculated from them and shown in both displays.
+            const double total = display(u"total_entry"_s)->text().chopped(2).toDouble();
+            QVERIFY2(std::abs(total - 23191.1) < 0.05, qPrintable(display(u"total_entry"_s)->text()));
+            QCOMPARE(display(u"newtotal_entry"_s)->text() + u" g"_s, display(u"total_entry"_s)->text());
+            QCOMPARE(amount(u"Farine (g)"_s)->text(), u"13959.86"_s); // 1000 x 23191.095 / 1661.27
+            // The window follows the rescaled grid.
+            QCOMPARE(production_column(1).first(), u"13959.9"_s);
+        } else {
+            QCOMPARE(desktop_.calls.size(), 1);
+            QCOMPARE(desktop_.calls[0].kind, u"error"_s);
+            QCOMPARE(desktop_.calls[0].title, u"Erreur"_s);
+            QCOMPARE(desktop_.calls[0].text, message);
+            QCOMPARE(amount_texts(), before);
+        }
+    }
+
+    void both_tables_fit_their_texts_after_a_rescale()
+    {
+        open_production_of_white_bread();
+        pick_preferment(2);
+        // Widths measured for a 1661 g dough, then for 10 tonnes: every
+        // figure gains digits, the names stay.
+        type_into(production_field(u"pieces_entry"_s), u"20000"_s);
+        type_into(production_field(u"piece_weight_entry"_s), u"500"_s);
+        find<QPushButton>(formula(), u"rescale_order_btn"_s)->click();
+        settle();
+        QCOMPARE(amount(u"Farine (g)"_s)->text(), u"6019491.11"_s); // 1000 g of 1661.27 g, at 10 tonnes
+        for (const QString &name : {u"formula_table"_s, u"production_table"_s}) {
+            const auto *table = find<QTableView>(formula(), name);
+            const QFontMetrics metrics(table->font());
+            for (int column = 0; column < table->model()->columnCount(); ++column) {
+                if (table->isColumnHidden(column))
+                    continue;
+                for (int row = 0; row < table->model()->rowCount(); ++row) {
+                    const QString text = table->model()->index(row, column).data().toString();
+                    QVERIFY2(table->columnWidth(column) > metrics.horizontalAdvance(text),
+                        qPrintable(name + u": "_s + text));
+                }
+            }
+        }
+    }
+
+    // The desired dough temperature starts at the kind's usual one: a
+    // croissant's 18 °C. When the grid becomes another kind of dough, a
+    // temperature the baker typed stays; one still at the old kind's
+    // default follows the new kind.
+    void desired_temperature_follows_the_kind_until_typed_data()
+    {
+        QTest::addColumn<QString>("typed"); // empty: left as shown
+        QTest::addColumn<QString>("next"); // the recipe loaded next; empty: the grid reset
+        QTest::addColumn<QString>("desired");
+
+        QTest::newRow("left at 18, a choux: its 22") << QString() << u"Choux"_s << u"22"_s;
+        QTest::newRow("left at 18, the grid cleared: bread's 25") << QString() << QString() << u"25"_s;
+        QTest::newRow("typed 23, a choux: still 23") << u"23"_s << u"Choux"_s << u"23"_s;
+        QTest::newRow("typed 26,5, the grid cleared: still 26,5") << u"26,5"_s << QString() << u"26,5"_s;
+    }
+    void desired_temperature_follows_the_kind_until_typed()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, next);
+        QFETCH(QString, desired);
+        start(trade_catalogue());
+        load_and_open(u"Croissant"_s);
+        find<QTabWidget>(formula(), u"formula_tabs"_s)->setCurrentIndex(1);
+        settle();
+        QLineEdit *field = production_field(u"desired_temperature_entry"_s);
+        QCOMPARE(field->text(), u"18"_s);
+        if (!typed.isEmpty())
+            type_into(field, typed);
+        if (next.isEmpty()) {
+            button(u"reset_btn"_s)->click();
+        } else {
+            button(u"choose_btn"_s)->click();
+            app_->load_recipe(next);
+            app_->on_recipe_window_close();
+        }
+        settle();
+        QCOMPARE(field->text(), desired);
+    }
+
+    void production_rescale_waits_while_a_sub_window_locks_the_grid()
+    {
+        open_production_of_white_bread();
+        auto *rescale = find<QPushButton>(formula(), u"rescale_order_btn"_s);
+        button(u"rescale_btn"_s)->click();
+        QVERIFY(!rescale->isEnabled());
+        app_->on_mult_window_close();
+        QVERIFY(rescale->isEnabled());
+    }
+
+    void production_follows_the_grid_its_fields_and_the_language()
+    {
+        open_production_of_white_bread();
+        // A poolish of 30 % of the flour, 0.1 % of yeast: the three columns.
+        pick_preferment(2);
+        QCOMPARE(production_field(u"share_entry"_s)->text(), u"30"_s);
+        QVERIFY(!production_field(u"preferment_hydration_entry"_s)->isEnabled()); // a poolish is 100 %
+        QCOMPARE(production_column(0),
+            (QStringList{u"Farine (g)"_s, u"Eau (ml)"_s, u"Sel (g)"_s, u"Levure (g)"_s, u"Poolish"_s, u"Total"_s}));
+        QCOMPARE(production_column(3), (QStringList{u"300.0"_s, u"300.0"_s, u""_s, u"0.3"_s, u""_s, u"600.3"_s}));
+        QCOMPARE(
+            production_column(4), (QStringList{u"700.0"_s, u"338.6"_s, u"20.0"_s, u"2.4"_s, u"600.3"_s, u"1661.3"_s}));
+        // 4 x 25 - 20 - 22 - 21 - 12 = 25 °C with the pre-ferment.
+        QCOMPARE(production_field(u"water_temperature_value"_s)->text(), u"25.0 °C"_s);
+        QCOMPARE(production_field(u"ice_value"_s)->text(), u"—"_s);
+
+        // A hot day: the water must be colder than the tap, so ice.
+        type_into(production_field(u"flour_temperature_entry"_s), u"30"_s);
+        type_into(production_field(u"room_temperature_entry"_s), u"32"_s);
+        settle();
+        // 100 - 30 - 32 - 21 - 12 = 5 °C: 338.6 x (15 - 5) / 95 of ice.
+        QCOMPARE(production_field(u"water_temperature_value"_s)->text(), u"5.0 °C"_s);
+        QCOMPARE(production_field(u"ice_value"_s)->text(), u"35.6 g"_s);
+        QCOMPARE(production_field(u"tap_water_value"_s)->text(), u"303.0 g"_s);
+
+        // Mixer loads from the capacity typed beside the percentages.
+        type_into(find<QLineEdit>(formula(), u"mixer_capacity_entry"_s), u"0,5"_s);
+        settle();
+        QCOMPARE(production_field(u"final_loads_value"_s)->text(), u"4"_s);
+        QCOMPARE(production_column(5).first(), u"175.0"_s);
+
+        // A share over 100 % is said at once, and the columns go.
+        type_into(production_field(u"share_entry"_s), u"120"_s);
+        settle();
+        auto *message = find<QLabel>(formula(), u"production_message_label"_s);
+        QVERIFY(message->isVisibleTo(formula()));
+        QCOMPARE(message->text(), u"La part de la farine dans le préferment est supérieure à 0 et au plus de 100 %."_s);
+        QCOMPARE(production_column(0), QStringList());
+        type_into(production_field(u"share_entry"_s), u"30"_s);
+        settle();
+        QVERIFY(!message->isVisibleTo(formula()));
+
+        // The grid typed into: the columns follow.
+        type_into(amount(u"Farine (g)"_s), u"2000"_s);
+        settle();
+        QCOMPARE(production_column(3).first(), u"600.0"_s);
+
+        pick_language(u"Deutsch"_s);
+        settle();
+        QCOMPARE(find<QTabWidget>(formula(), u"formula_tabs"_s)->tabText(1), u"Produktion"_s);
+        QCOMPARE(find<QLabel>(formula(), u"water_temperature_label"_s)->text(), u"Schüttwassertemperatur :"_s);
+        QCOMPARE(production_column(0).first(), u"Mehl (g)"_s);
+        QCOMPARE(production_column(3).first(), u"600.0"_s); // what was typed stays
+    }
+
+    void production_sheet_is_saved_and_read_back()
+    {
+        start(trade_catalogue());
+        load_and_open(u"Croissant"_s);
+        // The starter in the grid is built as a levain of its weight.
+        QCOMPARE(find<QComboBox>(formula(), u"preferment_menu"_s)->currentText(), u"Levain"_s);
+        // A name without a suffix, in the working directory, as PDF saves.
+        QTemporaryDir dir;
+        const QString previous = QDir::currentPath();
+        QDir::setCurrent(dir.path());
+        desktop_.answers = {u"Croissant du matin"_s};
+        find<QPushButton>(formula(), u"save_sheet_btn"_s)->click();
+        QDir::setCurrent(previous);
+        const QString path = dir.filePath(u"Croissant du matin.pdf"_s);
+        QCOMPARE(desktop_.calls.size(), 2);
+        QCOMPARE(desktop_.calls[0].kind, u"ask_text"_s);
+        QCOMPARE(desktop_.calls[1].kind, u"info"_s);
+        QCOMPARE(desktop_.calls[1].text, u"PDF enregistré sous :\n"_s + path);
+
+        const SheetReading sheet = read_sheet(path);
+        QVERIFY2(sheet.problem.isEmpty(), qPrintable(sheet.problem));
+        QCOMPARE(sheet.page_sizes.first(), u"595.28 x 841.89"_s);
+        QCOMPARE(font_list(path),
+            (QStringList{u"Helvetica | Type 1 | WinAnsi | embedded no"_s,
+                u"Helvetica-Bold | Type 1 | WinAnsi | embedded no"_s}));
+        // Title in bold 16 at the recipe sheet's place; the build's lines as
+        // a baker reads them, right-aligned figures included.
+        QCOMPARE(sheet.lines.first(), u"1 Helvetica-Bold 16 50.00 791.89 Croissant du matin"_s);
+        const QStringList texts = sheet.texts;
+        const QStringList in_order{u"Type de pâte :"_s, u"Pâte feuilletée"_s,
+            u"Formule globale, préferment et pâte finale"_s, u"Farine (g)"_s, u"1000.0"_s, u"Farine du levain"_s,
+            u"100.0"_s, u"90.9"_s, u"Eau du levain"_s, u"Levain-chef"_s, u"18.2"_s, u"Levain (g)"_s, u"200.0"_s,
+            u"Total"_s, u"Température de l'eau"_s, u"Température de pâte souhaitée (°C) :"_s, u"18.0 °C"_s,
+            u"Température de l'eau de coulage :"_s, u"Repères de la pâte"_s, u"Farine totale :"_s, u"1100.0 g"_s};
+        qsizetype at = 0;
+        for (const QString &text : in_order) {
+            at = texts.indexOf(text, at);
+            QVERIFY2(at >= 0, qPrintable(u"missing or out of order: "_s + text));
+        }
+        // 4 x 18 - 20 - 22 - 21 - 12 = -3 °C: with ice from the 500 g of water.
+        QVERIFY(texts.contains(u"-3.0 °C"_s));
+        QVERIFY(texts.contains(u"94.7 g"_s)); // 500 x (15 + 3) / (15 + 80) of ice, the tap at 15 °C
+    }
+
+    void production_sheet_refuses_bad_input_and_is_printed()
+    {
+        open_production_of_white_bread();
+        // A friction no mixer has: a message, no prompt, no file.
+        type_into(production_field(u"friction_entry"_s), u"-3"_s);
+        find<QPushButton>(formula(), u"save_sheet_btn"_s)->click();
+        QCOMPARE(desktop_.calls.size(), 1);
+        QCOMPARE(desktop_.calls[0].kind, u"error"_s);
+        QCOMPARE(desktop_.calls[0].text, u"L'échauffement du pétrin est compris entre 0 et 40 °C."_s);
+        desktop_.calls.clear();
+
+        type_into(production_field(u"friction_entry"_s), u"12"_s);
+        desktop_.answers = {u"Baguettes"_s};
+        find<QPushButton>(formula(), u"print_sheet_btn"_s)->click();
+        const QList<DesktopCall> runs = desktop_.of_kind(u"run"_s);
+        QCOMPARE(runs.size(), 1);
+        const QString path = runs[0].arguments.value(0);
+        QVERIFY(path.endsWith(u".pdf"_s));
+        QCOMPARE(desktop_.of_kind(u"info"_s).value(0).text, u"PDF opened for printing: "_s + path);
+        const SheetReading sheet = read_sheet(path);
+        QVERIFY2(sheet.problem.isEmpty(), qPrintable(sheet.problem));
+        QCOMPARE(sheet.texts.first(), u"Baguettes"_s);
+        QFile::remove(path);
+    }
+};
+
+QTEST_MAIN(TestProductionTab)
+#include "test_production_tab.moc"
