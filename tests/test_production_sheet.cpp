@@ -51,52 +51,36 @@ private Q_SLOTS:
         QTest::addColumn<QString>("recipe"); // its NL name
         QTest::addColumn<ProductionInput>("input");
 
-        ProductionInput levain;
-        levain.preferment = {Preferment::Levain, u""_s, u""_s, u"20"_s};
-        levain.temperature = spring();
-        levain.mixer_capacity = u"10"_s;
+        const OrderInput no_order;
         QTest::newRow("levain bread: the starter row built as a levain, mixer loads")
-            << u"desembrood_levain_nl.pdf"_s << u"NL"_s << u"Desembrood"_s << levain;
-
+            << u"desembrood_levain_nl.pdf"_s << u"NL"_s << u"Desembrood"_s
+            << ProductionInput{no_order, {Preferment::Levain, u""_s, u""_s, u"20"_s}, spring(), u"10"_s};
         // 40 x 350 g baked at 12 % bake loss and 2 % dividing loss; water of
         // 21 °C from a tap at 25 °C is partly ice.
-        ProductionInput poolish;
-        poolish.order = {u"40"_s, u"350"_s, PieceWeight::Baked, u"12"_s, u"2"_s};
-        poolish.preferment = {Preferment::Poolish, u"30"_s, u""_s, u"0.1"_s};
-        poolish.temperature = {u"24"_s, u"20"_s, u"22"_s, u"21"_s, u"12"_s, u"25"_s};
-        poolish.mixer_capacity = u"8"_s;
         QTest::newRow("poolish baguette with an order and ice")
-            << u"stokbrood_poolish_fr.pdf"_s << u"FR"_s << u"Stokbrood"_s << poolish;
-
+            << u"stokbrood_poolish_fr.pdf"_s << u"FR"_s << u"Stokbrood"_s
+            << ProductionInput{{u"40"_s, u"350"_s, PieceWeight::Baked, u"12"_s, u"2"_s},
+                   {Preferment::Poolish, u"30"_s, u""_s, u"0.1"_s},
+                   {u"24"_s, u"20"_s, u"22"_s, u"21"_s, u"12"_s, u"25"_s}, u"8"_s};
         // 120 croissants of 65 g dough: the roll-in butter stays out of the
         // mixer loads.
-        ProductionInput croissant;
-        croissant.order = {u"120"_s, u"65"_s, PieceWeight::Dough, u""_s, u"3"_s};
-        croissant.temperature = {u"22"_s, u"18"_s, u"20"_s, u""_s, u"14"_s, u""_s};
-        croissant.mixer_capacity = u"5"_s;
         QTest::newRow("croissant with an order, no pre-ferment")
-            << u"croissantdeeg_order_de.pdf"_s << u"DE"_s << u"Croissantdeeg"_s << croissant;
-
-        ProductionInput chosen_levain;
-        chosen_levain.preferment = {Preferment::Levain, u"20"_s, u"80"_s, u"25"_s};
-        chosen_levain.temperature = spring();
+            << u"croissantdeeg_order_de.pdf"_s << u"DE"_s << u"Croissantdeeg"_s
+            << ProductionInput{{u"120"_s, u"65"_s, PieceWeight::Dough, u""_s, u"3"_s}, {},
+                   {u"22"_s, u"18"_s, u"20"_s, u""_s, u"14"_s, u""_s}, u"5"_s};
         QTest::newRow("white bread with a levain built from its own flour")
-            << u"witbrood_levain_en.pdf"_s << u"EN"_s << u"Witbrood"_s << chosen_levain;
-
-        ProductionInput biga;
-        biga.order = {u"1000000"_s, u"10"_s, PieceWeight::Baked, u"0"_s, u"0"_s};
-        biga.preferment = {Preferment::Biga, u"50"_s, u"55"_s, u"1"_s};
-        biga.temperature = spring(u"30"_s);
-        biga.mixer_capacity = u"25"_s;
+            << u"witbrood_levain_en.pdf"_s << u"EN"_s << u"Witbrood"_s
+            << ProductionInput{no_order, {Preferment::Levain, u"20"_s, u"80"_s, u"25"_s}, spring(), u""_s};
+        // 1 000 000 x 10 g: exactly the most dough an order may ask for.
         QTest::newRow("ciabatta with a biga and a million pieces")
-            << u"ciabatta_biga_it.pdf"_s << u"IT"_s << u"Ciabatta"_s << biga;
-
-        ProductionInput refused;
-        refused.order = {u"12"_s, u"0"_s, PieceWeight::Baked, u"10"_s, u"2"_s};
-        refused.preferment = {Preferment::Biga, u"50"_s, u"70"_s, u"1"_s};
-        refused.temperature = {u"40"_s, u"20"_s, u"22"_s, u"21"_s, u"12"_s, u""_s};
+            << u"ciabatta_biga_it.pdf"_s << u"IT"_s << u"Ciabatta"_s
+            << ProductionInput{{u"1000000"_s, u"10"_s, PieceWeight::Baked, u"0"_s, u"0"_s},
+                   {Preferment::Biga, u"50"_s, u"55"_s, u"1"_s}, spring(u"30"_s), u"25"_s};
         QTest::newRow("refusals in place of the figures: biga, order and water")
-            << u"pizzadeeg_refused_es.pdf"_s << u"ES"_s << u"Pizzadeeg"_s << refused;
+            << u"pizzadeeg_refused_es.pdf"_s << u"ES"_s << u"Pizzadeeg"_s
+            << ProductionInput{{u"12"_s, u"0"_s, PieceWeight::Baked, u"10"_s, u"2"_s},
+                   {Preferment::Biga, u"50"_s, u"70"_s, u"1"_s}, {u"40"_s, u"20"_s, u"22"_s, u"21"_s, u"12"_s, u""_s},
+                   u""_s};
     }
     void sheet_is_byte_for_byte_the_kept_one()
     {
