@@ -72,11 +72,7 @@ const Catalogue &large_catalogue()
 void keystroke_in_amount(benchmark::State &state)
 {
     const bench::OpenFormula window(large_catalogue(), static_cast<int>(state.range(0)));
-    QLineEdit *field = window.app->entries.value(window.app->get_ingredients().first());
-    bool typed = false;
-    for (auto _ : state)
-        bench::keystroke(field, typed);
-    state.SetItemsProcessed(state.iterations() * state.range(0));
+    bench::time_keystrokes(state, bench::first_amount(*window.app));
 }
 
 void keystroke_in_mixer_capacity(benchmark::State &state)
@@ -85,10 +81,7 @@ void keystroke_in_mixer_capacity(benchmark::State &state)
     auto *field = window.root->findChild<QLineEdit *>(u"mixer_capacity_entry"_s);
     field->setText(u"2"_s);
     QCoreApplication::processEvents();
-    bool typed = false;
-    for (auto _ : state)
-        bench::keystroke(field, typed);
-    state.SetItemsProcessed(state.iterations() * state.range(0));
+    bench::time_keystrokes(state, field);
 }
 
 BENCHMARK(keystroke_in_amount)->Apply(bench::filled_rows);

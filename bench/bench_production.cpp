@@ -135,22 +135,14 @@ struct OpenProduction : bench::OpenFormula {
 void keystroke_in_production_field(benchmark::State &state)
 {
     const OpenProduction window(static_cast<int>(state.range(0)));
-    auto *field = window.root->findChild<QLineEdit *>(u"friction_entry"_s);
-    bool typed = false;
-    for (auto _ : state)
-        bench::keystroke(field, typed);
-    state.SetItemsProcessed(state.iterations() * state.range(0));
+    bench::time_keystrokes(state, window.root->findChild<QLineEdit *>(u"friction_entry"_s));
 }
 
 // A keystroke in the grid: the formula and its production both follow.
 void keystroke_in_amount_with_production(benchmark::State &state)
 {
     const OpenProduction window(static_cast<int>(state.range(0)));
-    QLineEdit *field = window.app->entries.value(window.app->get_ingredients().first());
-    bool typed = false;
-    for (auto _ : state)
-        bench::keystroke(field, typed);
-    state.SetItemsProcessed(state.iterations() * state.range(0));
+    bench::time_keystrokes(state, bench::first_amount(*window.app));
 }
 
 // "Rescale the recipe to this dough", the tab in front: every amount of the

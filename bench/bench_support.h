@@ -80,17 +80,28 @@ struct OpenFormula {
     IngredientApp *app;
 };
 
-// One keystroke into a field, and the refresh it brings, until it shows:
-// a "5" typed, then taken back at the next call.
-inline void keystroke(QLineEdit *field, bool &typed)
+// Times keystrokes into a field, each with the refresh it brings until it
+// shows: a "5" typed, then taken back at the next, in turn. Counted per row
+// holding an amount.
+inline void time_keystrokes(benchmark::State &state, QLineEdit *field)
 {
     using namespace Qt::StringLiterals;
-    if (typed)
-        field->backspace();
-    else
-        field->insert(u"5"_s);
-    typed = !typed;
-    QCoreApplication::processEvents();
+    bool typed = false;
+    for (auto _ : state) {
+        if (typed)
+            field->backspace();
+        else
+            field->insert(u"5"_s);
+        typed = !typed;
+        QCoreApplication::processEvents();
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+// The grid's first amount field.
+inline QLineEdit *first_amount(const IngredientApp &app)
+{
+    return app.entries.value(app.get_ingredients().first());
 }
 
 // 10 to 5 000 rows holding an amount, a few timed keystrokes each.
