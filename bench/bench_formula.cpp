@@ -55,17 +55,12 @@ BENCHMARK(recompute)->Arg(20)->Arg(10'000);
 // 5 000 ingredients; one in five is flour, one in five water, the rest other.
 const Catalogue &large_catalogue()
 {
-    static const Catalogue catalogue = [] {
-        constexpr int rows = 5'000;
-        Catalogue c = bench::generated_catalogue(rows);
-        for (int i = 0; i < rows; ++i) {
-            Composition composition;
-            composition.flour = i % 5 == 0 ? 1.0 : 0.0;
-            composition.water = i % 5 == 1 ? 1.0 : 0.0;
-            c.COMPOSITIONS.push_back(composition);
-        }
-        return c;
-    }();
+    static const Catalogue catalogue = bench::large_catalogue_of([](int i) {
+        Composition composition;
+        composition.flour = i % 5 == 0 ? 1.0 : 0.0;
+        composition.water = i % 5 == 1 ? 1.0 : 0.0;
+        return composition;
+    });
     return catalogue;
 }
 

@@ -88,9 +88,7 @@ QString recipe_of(int rows)
 const Catalogue &large_catalogue()
 {
     static const Catalogue catalogue = [] {
-        constexpr int rows = 5'000;
-        Catalogue c = bench::generated_catalogue(rows);
-        for (int i = 0; i < rows; ++i) {
+        Catalogue c = bench::large_catalogue_of([](int i) {
             Composition composition;
             if (i % 4 == 0) {
                 composition.flour = 1.0;
@@ -101,8 +99,8 @@ const Catalogue &large_catalogue()
             } else if (i % 4 == 2) {
                 composition.yeast = Composition::Yeast::Fresh;
             }
-            c.COMPOSITIONS.push_back(composition);
-        }
+            return composition;
+        });
         // Recipes of the first 10 to 5 000 ingredients, to load.
         for (const int size : {10, 100, 1'000, 5'000}) {
             const QString name = recipe_of(size);

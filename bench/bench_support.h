@@ -57,6 +57,17 @@ inline Catalogue generated_catalogue(int rows)
     return catalogue;
 }
 
+// The 5 000 ingredients the window benchmarks type into, each made of what
+// composition_of(its index) says.
+template <typename CompositionOf> Catalogue large_catalogue_of(CompositionOf composition_of)
+{
+    constexpr int rows = 5'000;
+    Catalogue catalogue = generated_catalogue(rows);
+    for (int i = 0; i < rows; ++i)
+        catalogue.COMPOSITIONS.push_back(composition_of(i));
+    return catalogue;
+}
+
 // The main window on a catalogue with the first `filled` rows holding an
 // amount, and the formula window open beside it, settled.
 struct OpenFormula {
