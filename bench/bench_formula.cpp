@@ -55,28 +55,19 @@ BENCHMARK(recompute)->Arg(20)->Arg(10'000);
 // 5 000 ingredients; one in five is flour, one in five water, the rest other.
 const Catalogue &large_catalogue()
 {
-    static const Catalogue catalogue = [] {
-        constexpr int rows = 5'000;
-        Catalogue c = bench::generated_catalogue(rows);
-        for (int i = 0; i < rows; ++i) {
-            Composition composition;
-            composition.flour = i % 5 == 0 ? 1.0 : 0.0;
-            composition.water = i % 5 == 1 ? 1.0 : 0.0;
-            c.COMPOSITIONS.push_back(composition);
-        }
-        return c;
-    }();
+    static const Catalogue catalogue = bench::large_catalogue_of([](int i) {
+        Composition composition;
+        composition.flour = i % 5 == 0 ? 1.0 : 0.0;
+        composition.water = i % 5 == 1 ? 1.0 : 0.0;
+        return composition;
+    });
     return catalogue;
 }
 
 void keystroke_in_amount(benchmark::State &state)
 {
     const bench::OpenFormula window(large_catalogue(), static_cast<int>(state.range(0)));
-    QLineEdit *field = window.app->entries.value(window.app->get_ingredients().first());
-    bool typed = false;
-    for (auto _ : state)
-        bench::keystroke(field, typed);
-    state.SetItemsProcessed(state.iterations() * state.range(0));
+    bench::time_keystrokes(state, bench::first_amount(*window.app));
 }
 
 void keystroke_in_mixer_capacity(benchmark::State &state)
@@ -85,10 +76,7 @@ void keystroke_in_mixer_capacity(benchmark::State &state)
     auto *field = window.root->findChild<QLineEdit *>(u"mixer_capacity_entry"_s);
     field->setText(u"2"_s);
     QCoreApplication::processEvents();
-    bool typed = false;
-    for (auto _ : state)
-        bench::keystroke(field, typed);
-    state.SetItemsProcessed(state.iterations() * state.range(0));
+    bench::time_keystrokes(state, field);
 }
 
 BENCHMARK(keystroke_in_amount)->Apply(bench::filled_rows);

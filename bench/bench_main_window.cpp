@@ -4,7 +4,6 @@
 
 #include "bench_support.h"
 #include "catalogue/catalogue.h"
-#include "catalogue/data_files.h"
 #include "ui/ingredient_app.h"
 #include "widgets/desktop.h"
 

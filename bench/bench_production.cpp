@@ -88,9 +88,7 @@ QString recipe_of(int rows)
 const Catalogue &large_catalogue()
 {
     static const Catalogue catalogue = [] {
-        constexpr int rows = 5'000;
-        Catalogue c = bench::generated_catalogue(rows);
-        for (int i = 0; i < rows; ++i) {
+        Catalogue c = bench::large_catalogue_of([](int i) {
             Composition composition;
             if (i % 4 == 0) {
                 composition.flour = 1.0;
@@ -101,8 +99,8 @@ const Catalogue &large_catalogue()
             } else if (i % 4 == 2) {
                 composition.yeast = Composition::Yeast::Fresh;
             }
-            c.COMPOSITIONS.push_back(composition);
-        }
+            return composition;
+        });
         // Recipes of the first 10 to 5 000 ingredients, to load.
         for (const int size : {10, 100, 1'000, 5'000}) {
             const QString name = recipe_of(size);
@@ -135,22 +133,14 @@ struct OpenProduction : bench::OpenFormula {
 void keystroke_in_production_field(benchmark::State &state)
 {
     const OpenProduction window(static_cast<int>(state.range(0)));
-    auto *field = window.root->findChild<QLineEdit *>(u"friction_entry"_s);
-    bool typed = false;
-    for (auto _ : state)
-        bench::keystroke(field, typed);
-    state.SetItemsProcessed(state.iterations() * state.range(0));
+    bench::time_keystrokes(state, window.root->findChild<QLineEdit *>(u"friction_entry"_s));
 }
 
 // A keystroke in the grid: the formula and its production both follow.
 void keystroke_in_amount_with_production(benchmark::State &state)
 {
     const OpenProduction window(static_cast<int>(state.range(0)));
-    QLineEdit *field = window.app->entries.value(window.app->get_ingredients().first());
-    bool typed = false;
-    for (auto _ : state)
-        bench::keystroke(field, typed);
-    state.SetItemsProcessed(state.iterations() * state.range(0));
+    bench::time_keystrokes(state, bench::first_amount(*window.app));
 }
 
 // "Rescale the recipe to this dough", the tab in front: every amount of the

@@ -59,6 +59,17 @@ inline Catalogue generated_catalogue(int rows)
     return catalogue;
 }
 
+// The 5 000 ingredients the window benchmarks type into, each made of what
+// composition_of(its index) says.
+template <typename CompositionOf> Catalogue large_catalogue_of(CompositionOf composition_of)
+{
+    constexpr int rows = 5'000;
+    Catalogue catalogue = generated_catalogue(rows);
+    for (int i = 0; i < rows; ++i)
+        catalogue.COMPOSITIONS.push_back(composition_of(i));
+    return catalogue;
+}
+
 // The main window on a catalogue with the first `filled` rows holding an
 // amount, and the formula window open beside it, settled.
 struct OpenFormula {
@@ -83,17 +94,28 @@ struct OpenFormula {
     IngredientApp *app = parts.app;
 };
 
-// One keystroke into a field, and the refresh it brings, until it shows:
-// a "5" typed, then taken back at the next call.
-inline void keystroke(QLineEdit *field, bool &typed)
+// Times keystrokes into a field, each with the refresh it brings until it
+// shows: a "5" typed, then taken back at the next, in turn. Counted per row
+// holding an amount.
+inline void time_keystrokes(benchmark::State &state, QLineEdit *field)
 {
     using namespace Qt::StringLiterals;
-    if (typed)
-        field->backspace();
-    else
-        field->insert(u"5"_s);
-    typed = !typed;
-    QCoreApplication::processEvents();
+    bool typed = false;
+    for (auto _ : state) {
+        if (typed)
+            field->backspace();
+        else
+            field->insert(u"5"_s);
+        typed = !typed;
+        QCoreApplication::processEvents();
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+// The grid's first amount field.
+inline QLineEdit *first_amount(const IngredientApp &app)
+{
+    return app.entries.value(app.get_ingredients().first());
 }
 
 // 10 to 5 000 rows holding an amount, a few timed keystrokes each.

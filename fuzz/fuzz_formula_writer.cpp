@@ -3,7 +3,7 @@
 // written, or it opens again as it was, each text as one_line_text gives it.
 
 #include "catalogue/catalogue.h"
-#include "catalogue/data_files.h"
+#include "catalogue/translation_reader.h"
 #include "formula/formula_file.h"
 #include "fuzz_support.h"
 

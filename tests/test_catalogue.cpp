@@ -4,6 +4,7 @@
 
 #include "catalogue/catalogue.h"
 #include "catalogue/normalize.h"
+#include "catalogue/translation_reader.h"
 #include "support/fixture_catalogue.h"
 
 #include <QDir>

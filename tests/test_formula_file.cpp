@@ -4,6 +4,7 @@
 
 #include "catalogue/catalogue.h"
 #include "catalogue/languages.h"
+#include "catalogue/translation_reader.h"
 #include "formula/formula_file.h"
 
 #include "support/fifo_watchdog.h"

@@ -5,6 +5,7 @@
 #include "app/startup.h"
 #include "catalogue/catalogue.h"
 #include "catalogue/numbers.h"
+#include "catalogue/translation_reader.h"
 #include "formula/formula_file.h"
 #include "support/app_fixture.h"
 #include "support/fifo_watchdog.h"

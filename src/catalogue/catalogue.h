@@ -3,7 +3,7 @@
 #include "catalogue/composition.h"
 #include "catalogue/conversion_file.h"
 #include "catalogue/conversion_table.h"
-#include "catalogue/data_files.h"
+#include "catalogue/data_file_error.h"
 #include "catalogue/ingredient_file.h"
 #include "catalogue/languages.h"
 #include "catalogue/name_maps.h"

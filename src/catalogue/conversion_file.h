@@ -8,6 +8,9 @@
 
 namespace corvalen {
 
+// The conversion file, in the data directory.
+inline constexpr auto CONVERSION_FILE = "Corvalen3.xml";
+
 // Reads Corvalen3.xml from the data directory: one entry per ingredient
 // element with a name, in file order. Throws DataFileError on any failure.
 std::vector<ConversionEntry> read_conversion_entries(const QString &data_dir);

@@ -20,6 +20,9 @@ struct IngredientFile {
     std::optional<Composition> cream;
 };
 
+// The ingredient file, in the data directory.
+inline constexpr auto INGREDIENT_FILE = "Corvalen1.xml";
+
 // Reads Corvalen1.xml from the data directory. Throws DataFileError on any
 // failure; never returns a partial result.
 IngredientFile read_ingredient_file(const QString &data_dir);

@@ -14,6 +14,11 @@
 
 namespace corvalen {
 
+// The longest name a data file may give, in characters. Names are row
+// labels; a longer one is a fault of the file, and stops text gathering
+// from growing without bound.
+inline constexpr qsizetype LONGEST_NAME = 4096;
+
 // Every language with an empty list, in LANGUAGES order.
 LanguageLists empty_language_lists();
 

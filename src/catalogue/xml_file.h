@@ -1,6 +1,6 @@
 #pragma once
 
-#include "catalogue/data_files.h"
+#include "catalogue/data_file_error.h"
 #include "catalogue/xml_handler.h"
 
 #include <QString>

@@ -1,7 +1,7 @@
 #include "formula/formula_file.h"
 
 #include "catalogue/atomic_write.h"
-#include "catalogue/data_files.h"
+#include "catalogue/data_file_error.h"
 #include "catalogue/ingredient_file.h"
 #include "catalogue/languages.h"
 #include "catalogue/translation_reader.h"

@@ -128,6 +128,170 @@ ProductionSplit refuse(ProductionSplit split, const char16_t *key)
     return split;
 }
 
+// The build of the starter the grid holds, at that starter's hydration h:
+// fresh flour f, its water f x h / 100 and f x seed / 100 of mother starter
+// add up to the starter's weight, so f = starter / (1 + h / 100 + seed / 100).
+// The grid's other rows stay as they are; one levain line stands for every
+// starter row, named as the first.
+ProductionSplit build_starter_row(const BakersFormula &formula, ProductionSplit split)
+{
+    split.from_starter_row = true;
+    split.hydration = formula.starter_hydration;
+    if (!(formula.has_flour()))
+        return refuse(std::move(split), u"error_preferment_no_flour");
+    split.share = formula.prefermented_flour / formula.total_flour * 100.0;
+    double starter = 0.0;
+    QString starter_name;
+    for (const BakersFormula::Line &line : formula.lines) {
+        if (line.role == Role::Starter) {
+            starter += line.grams;
+            if (starter_name.isEmpty())
+                starter_name = line.name;
+            continue;
+        }
+        add_unchanged_line(line, split);
+    }
+    const double seed = split.seed_percent;
+    const double parts = 1.0 + split.hydration / 100.0 + seed / 100.0;
+    split.flour = starter / parts;
+    split.water = split.flour * split.hydration / 100.0;
+    split.seed = split.flour * seed / 100.0;
+    split.weight = starter;
+    ProductionLine flour{ProductionLine::Kind::PrefermentFlour, {}, Role::Flour, formula.starter_flour,
+        formula.percent_of_flour(formula.starter_flour), split.flour, {}};
+    ProductionLine water{ProductionLine::Kind::PrefermentWater, {}, Role::Liquid, formula.starter_water,
+        formula.percent_of_flour(formula.starter_water), split.water, {}};
+    ProductionLine mother{ProductionLine::Kind::Seed, {}, Role::Starter, {}, {}, split.seed, {}};
+    ProductionLine levain{ProductionLine::Kind::Preferment, starter_name, Role::Starter, {}, {}, {}, starter};
+    split.lines.insert(split.lines.end(), {flour, water, mother, levain});
+    add_total(split, formula.dough_weight);
+    return split;
+}
+
+// The share of the flour a chosen build pre-ferments, above 0 and at most
+// 100 %, and its hydration: a poolish is 100 % whatever is typed, a biga
+// 50 to 60 %, a levain anything above 0. A refusal key, or empty.
+QString read_share_and_hydration(const PrefermentInput &input, ProductionSplit &split)
+{
+    const std::optional<double> share = typed(input.share);
+    if (!share || !(*share > 0.0) || *share > 100.0)
+        return u"error_share"_s;
+    split.share = *share;
+    if (input.kind == Preferment::Poolish) {
+        split.hydration = 100.0;
+        return {};
+    }
+    const std::optional<double> hydration = typed(input.hydration);
+    if (input.kind == Preferment::Biga) {
+        if (!hydration || *hydration < 50.0 || *hydration > 60.0)
+            return u"error_biga_hydration"_s;
+    } else if (!hydration || !(*hydration > 0.0)) {
+        return u"error_hydration"_s;
+    }
+    split.hydration = *hydration;
+    return {};
+}
+
+// The yeast a poolish or biga is seeded with: the dough's own, fresh if it
+// has some, else dry; none when the dough holds no yeast.
+Composition::Yeast seed_yeast_of(const BakersFormula &formula)
+{
+    for (const Composition::Yeast kind : {Composition::Yeast::Fresh, Composition::Yeast::Dry}) {
+        if (available_grams(formula, [kind](const auto &line) { return line.yeast == kind; }) > 0.0)
+            return kind;
+    }
+    return Composition::Yeast::None;
+}
+
+// What a chosen build takes from the dough, in grams: its flour and water
+// and, for a poolish or biga, its yeast.
+struct Taken {
+    double flour = 0.0;
+    double water = 0.0;
+    double yeast = 0.0;
+};
+
+// Each grid row in three columns under a chosen build. The build takes its
+// flour, water and yeast from the rows that hold them in proportion to their
+// grams; the pre-ferment column shows what is weighed of the row for the
+// build (a levain's fresh flour and water, its mother starter bringing the
+// rest), the final dough what remains: the row's grams less what is taken.
+void split_rows(const BakersFormula &formula, const Taken &taken,
+    const std::function<bool(const BakersFormula::Line &)> &is_seed_yeast, ProductionSplit &split)
+{
+    const std::vector<double> flour_taken = take_in_proportion(formula, is_flour, taken.flour);
+    const std::vector<double> flour_weighed = take_in_proportion(formula, is_flour, split.flour);
+    const std::vector<double> water_taken = take_in_proportion(formula, is_water, taken.water);
+    const std::vector<double> water_weighed = take_in_proportion(formula, is_water, split.water);
+    const std::vector<double> yeast_taken = take_in_proportion(formula, is_seed_yeast, taken.yeast);
+    for (std::size_t i = 0; i < formula.lines.size(); ++i) {
+        const BakersFormula::Line &line = formula.lines[i];
+        ProductionLine out;
+        out.name = line.name;
+        out.role = line.role;
+        out.overall = line.grams;
+        out.percent = line.percent;
+        const double row_taken = flour_taken[i] + water_taken[i] + yeast_taken[i];
+        const double weighed = flour_weighed[i] + water_weighed[i] + yeast_taken[i];
+        if (row_taken > 0.0)
+            out.preferment = weighed;
+        out.final_dough = line.grams - row_taken;
+        if (is_water(line))
+            split.final_water += line.grams - row_taken;
+        split.lines.push_back(std::move(out));
+    }
+}
+
+// A levain, poolish or biga built from the dough's own flour, water and
+// yeast. It holds flour = total flour x share / 100 and water = flour x
+// hydration / 100, all taken from the dough's flour from the sack and its
+// water row; a poolish or biga also yeast = flour x seed / 100 of the
+// dough's yeast. A levain's mother starter, kept at the levain's hydration
+// h, brings part of its flour and water: the fresh flour weighed is
+// flour / (1 + seed / 100 x 100 / (100 + h)), with its water at h.
+ProductionSplit build_chosen_preferment(
+    const BakersFormula &formula, const PrefermentInput &input, ProductionSplit split)
+{
+    if (const QString refusal = read_share_and_hydration(input, split); !refusal.isEmpty()) {
+        split.refusal = refusal;
+        return split;
+    }
+    if (!formula.has_flour() || !(formula.flour_from_sack > 0.0))
+        return refuse(std::move(split), u"error_preferment_no_flour");
+
+    const double seed = split.seed_percent;
+    Taken taken;
+    taken.flour = formula.total_flour * split.share / 100.0;
+    taken.water = taken.flour * split.hydration / 100.0;
+    if (taken.flour > formula.flour_from_sack * (1.0 + 1e-12))
+        return refuse(std::move(split), u"error_preferment_flour");
+    if (taken.water > available_grams(formula, is_water) * (1.0 + 1e-12))
+        return refuse(std::move(split), u"error_preferment_water");
+
+    const bool levain = input.kind == Preferment::Levain;
+    const Composition::Yeast seed_yeast = levain ? Composition::Yeast::None : seed_yeast_of(formula);
+    const auto is_seed_yeast = [seed_yeast](const BakersFormula::Line &line) {
+        return seed_yeast != Composition::Yeast::None && line.yeast == seed_yeast;
+    };
+    if (!levain) {
+        taken.yeast = taken.flour * seed / 100.0;
+        if (taken.yeast > available_grams(formula, is_seed_yeast) * (1.0 + 1e-12))
+            return refuse(std::move(split), u"error_preferment_yeast");
+    }
+
+    split.flour = levain ? taken.flour / (1.0 + seed / 100.0 * 100.0 / (100.0 + split.hydration)) : taken.flour;
+    split.water = split.flour * split.hydration / 100.0;
+    split.seed = levain ? split.flour * seed / 100.0 : taken.yeast;
+    split.weight = taken.flour + taken.water + taken.yeast;
+
+    split_rows(formula, taken, is_seed_yeast, split);
+    if (levain)
+        split.lines.push_back({ProductionLine::Kind::Seed, {}, Role::Starter, {}, {}, split.seed, {}});
+    split.lines.push_back({ProductionLine::Kind::Preferment, {}, Role::Other, {}, {}, {}, split.weight});
+    add_total(split, formula.dough_weight);
+    return split;
+}
+
 } // namespace
 
 OrderPlan plan_order(const OrderInput &input)
@@ -210,123 +374,9 @@ ProductionSplit split_production(const BakersFormula &formula, const PrefermentI
     if (!seed || *seed < 0.0)
         return refuse(std::move(split), u"error_seed");
     split.seed_percent = *seed;
-
-    if (starter_row) {
-        // The build makes the starter the grid holds, at its hydration:
-        // fresh flour f, its water and f x seed of mother starter add up to
-        // the starter's weight.
-        split.from_starter_row = true;
-        split.hydration = formula.starter_hydration;
-        if (!(formula.has_flour()))
-            return refuse(std::move(split), u"error_preferment_no_flour");
-        split.share = formula.prefermented_flour / formula.total_flour * 100.0;
-        double starter = 0.0;
-        QString starter_name;
-        for (const BakersFormula::Line &line : formula.lines) {
-            if (line.role == Role::Starter) {
-                starter += line.grams;
-                if (starter_name.isEmpty())
-                    starter_name = line.name;
-                continue; // one levain line below stands for every starter row
-            }
-            add_unchanged_line(line, split);
-        }
-        const double parts = 1.0 + split.hydration / 100.0 + *seed / 100.0;
-        split.flour = starter / parts;
-        split.water = split.flour * split.hydration / 100.0;
-        split.seed = split.flour * *seed / 100.0;
-        split.weight = starter;
-        ProductionLine flour{ProductionLine::Kind::PrefermentFlour, {}, Role::Flour, formula.starter_flour,
-            formula.percent_of_flour(formula.starter_flour), split.flour, {}};
-        ProductionLine water{ProductionLine::Kind::PrefermentWater, {}, Role::Liquid, formula.starter_water,
-            formula.percent_of_flour(formula.starter_water), split.water, {}};
-        ProductionLine mother{ProductionLine::Kind::Seed, {}, Role::Starter, {}, {}, split.seed, {}};
-        ProductionLine levain{ProductionLine::Kind::Preferment, starter_name, Role::Starter, {}, {}, {}, starter};
-        split.lines.insert(split.lines.end(), {flour, water, mother, levain});
-        add_total(split, formula.dough_weight);
-        return split;
-    }
-
-    const std::optional<double> share = typed(input.share);
-    if (!share || !(*share > 0.0) || *share > 100.0)
-        return refuse(std::move(split), u"error_share");
-    split.share = *share;
-    if (input.kind == Preferment::Poolish) {
-        split.hydration = 100.0;
-    } else {
-        const std::optional<double> hydration = typed(input.hydration);
-        if (input.kind == Preferment::Biga) {
-            if (!hydration || *hydration < 50.0 || *hydration > 60.0)
-                return refuse(std::move(split), u"error_biga_hydration");
-        } else if (!hydration || !(*hydration > 0.0)) {
-            return refuse(std::move(split), u"error_hydration");
-        }
-        split.hydration = *hydration;
-    }
-    if (!formula.has_flour() || !(formula.flour_from_sack > 0.0))
-        return refuse(std::move(split), u"error_preferment_no_flour");
-
-    // The flour and water the pre-ferment holds, all taken from the dough.
-    const double flour = formula.total_flour * split.share / 100.0;
-    const double water = flour * split.hydration / 100.0;
-    if (flour > formula.flour_from_sack * (1.0 + 1e-12))
-        return refuse(std::move(split), u"error_preferment_flour");
-    if (water > available_grams(formula, is_water) * (1.0 + 1e-12))
-        return refuse(std::move(split), u"error_preferment_water");
-
-    const bool levain = input.kind == Preferment::Levain;
-    // The yeast it is seeded with: the dough's own, fresh if it has some.
-    Composition::Yeast seed_yeast = Composition::Yeast::None;
-    if (!levain) {
-        for (const Composition::Yeast kind : {Composition::Yeast::Fresh, Composition::Yeast::Dry}) {
-            if (seed_yeast == Composition::Yeast::None
-                && available_grams(formula, [kind](const auto &line) { return line.yeast == kind; }) > 0.0)
-                seed_yeast = kind;
-        }
-    }
-    const auto is_seed_yeast = [seed_yeast](const BakersFormula::Line &line) {
-        return seed_yeast != Composition::Yeast::None && line.yeast == seed_yeast;
-    };
-    double yeast = 0.0;
-    if (!levain) {
-        yeast = flour * *seed / 100.0;
-        if (yeast > available_grams(formula, is_seed_yeast) * (1.0 + 1e-12))
-            return refuse(std::move(split), u"error_preferment_yeast");
-    }
-
-    // A levain's mother starter brings flour and water at the levain's
-    // hydration: the fresh flour is what remains of the levain's flour.
-    split.flour = levain ? flour / (1.0 + *seed / 100.0 * 100.0 / (100.0 + split.hydration)) : flour;
-    split.water = split.flour * split.hydration / 100.0;
-    split.seed = levain ? split.flour * *seed / 100.0 : yeast;
-    split.weight = flour + water + yeast;
-
-    const std::vector<double> flour_taken = take_in_proportion(formula, is_flour, flour);
-    const std::vector<double> flour_weighed = take_in_proportion(formula, is_flour, split.flour);
-    const std::vector<double> water_taken = take_in_proportion(formula, is_water, water);
-    const std::vector<double> water_weighed = take_in_proportion(formula, is_water, split.water);
-    const std::vector<double> yeast_taken = take_in_proportion(formula, is_seed_yeast, yeast);
-    for (std::size_t i = 0; i < formula.lines.size(); ++i) {
-        const BakersFormula::Line &line = formula.lines[i];
-        ProductionLine out;
-        out.name = line.name;
-        out.role = line.role;
-        out.overall = line.grams;
-        out.percent = line.percent;
-        const double taken = flour_taken[i] + water_taken[i] + yeast_taken[i];
-        const double weighed = flour_weighed[i] + water_weighed[i] + yeast_taken[i];
-        if (taken > 0.0)
-            out.preferment = weighed;
-        out.final_dough = line.grams - taken;
-        if (is_water(line))
-            split.final_water += line.grams - taken;
-        split.lines.push_back(std::move(out));
-    }
-    if (levain)
-        split.lines.push_back({ProductionLine::Kind::Seed, {}, Role::Starter, {}, {}, split.seed, {}});
-    split.lines.push_back({ProductionLine::Kind::Preferment, {}, Role::Other, {}, {}, {}, split.weight});
-    add_total(split, formula.dough_weight);
-    return split;
+    if (starter_row)
+        return build_starter_row(formula, std::move(split));
+    return build_chosen_preferment(formula, input, std::move(split));
 }
 
 WaterTemperature water_temperature(const TemperatureInput &input, bool with_preferment, double water_grams)

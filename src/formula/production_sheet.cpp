@@ -132,17 +132,24 @@ QString production_line_name(const ProductionLine &line, Preferment kind, const 
     return line.name;
 }
 
-std::vector<SheetPage> production_sheet_pages(const ProductionSheet &sheet)
+namespace {
+
+// The dough's name, and its kind under it.
+void write_title(Flow &flow, const ProductionSheet &sheet)
 {
     const QString &language = sheet.language;
     const BakersFormula &formula = sheet.formula;
-    const Production &production = sheet.production;
-    const ProductionSplit &split = production.split;
-    Flow flow;
     flow.line({{LEFT, 0, sheet.title, true, TITLE_SIZE, false}}, STEP + 8);
     figure(flow, formula_text(language, u"kind"), kind_name(formula.kind, language));
+}
 
-    // The three columns, as bakery formulas are written.
+// The three columns, as bakery formulas are written: each line's grams in
+// the overall formula with its baker's %, in the pre-ferment and in the
+// final dough; then the build as it is set. A refused split shows why.
+void write_columns(Flow &flow, const ProductionSheet &sheet)
+{
+    const QString &language = sheet.language;
+    const ProductionSplit &split = sheet.production.split;
     flow.heading(formula_text(language, u"sheet_overall"));
     if (!split.refusal.isEmpty()) {
         flow.line({left(formula_text(language, split.refusal))});
@@ -170,7 +177,15 @@ std::vector<SheetPage> production_sheet_pages(const ProductionSheet &sheet)
                 production_percent(split.seed_percent) + u" %"_s);
         }
     }
+}
 
+// The final dough in mixer loads: one load's grams of each line mixed, so
+// not the roll-in, folded in after mixing, nor the total.
+void write_loads(Flow &flow, const ProductionSheet &sheet)
+{
+    const QString &language = sheet.language;
+    const Production &production = sheet.production;
+    const ProductionSplit &split = production.split;
     if (production.loads) {
         flow.heading(formula_text(language, u"sheet_loads") + u" ("_s + QString::number(production.loads->loads)
             + u" × "_s + sheet.input.mixer_capacity.trimmed() + u" kg)"_s);
@@ -181,7 +196,15 @@ std::vector<SheetPage> production_sheet_pages(const ProductionSheet &sheet)
                 right(VALUE_RIGHT, grams_text(production.loads->per_load[i]))});
         }
     }
+}
 
+// The water temperature: the figures typed, the water they ask for, and the
+// ice and tap water that make it when the tap is warmer.
+void write_temperature(Flow &flow, const ProductionSheet &sheet)
+{
+    const QString &language = sheet.language;
+    const Production &production = sheet.production;
+    const ProductionSplit &split = production.split;
     flow.heading(formula_text(language, u"temperature_box"));
     const WaterTemperature &t = production.temperature;
     const TemperatureInput &typed = sheet.input.temperature;
@@ -206,7 +229,13 @@ std::vector<SheetPage> production_sheet_pages(const ProductionSheet &sheet)
             figure(flow, formula_text(language, u"tap_water"), grams_text(t.tap_water) + u" g"_s, true);
         }
     }
+}
 
+// The order as typed and the dough it asks for, when one is typed.
+void write_order(Flow &flow, const ProductionSheet &sheet)
+{
+    const QString &language = sheet.language;
+    const Production &production = sheet.production;
     const OrderPlan &order = production.order;
     if (order.asked) {
         flow.heading(formula_text(language, u"order_box"));
@@ -231,8 +260,13 @@ std::vector<SheetPage> production_sheet_pages(const ProductionSheet &sheet)
             figure(flow, formula_text(language, u"dough_to_mix"), grams_text(order.dough_to_mix) + u" g"_s, true);
         }
     }
+}
 
-    // The figures of the formula window.
+// The figures of the formula window.
+void write_figures(Flow &flow, const ProductionSheet &sheet)
+{
+    const QString &language = sheet.language;
+    const BakersFormula &formula = sheet.formula;
     flow.heading(formula_text(language, u"sheet_figures"));
     const auto grams = [&formula](double value) { return formula.finite() ? grams_text(value) + u" g"_s : u"—"_s; };
     const auto of_flour = [&formula](double value) { return percent_figure(formula.percent_of_flour(value)); };
@@ -251,6 +285,19 @@ std::vector<SheetPage> production_sheet_pages(const ProductionSheet &sheet)
     figure(flow, formula_text(language, u"fresh_equivalent"), of_flour(formula.fresh_equivalent()));
     figure(flow, formula_text(language, u"base_dough_weight"), grams(formula.base_dough_weight));
     figure(flow, formula_text(language, u"dough_weight"), grams(formula.dough_weight));
+}
+
+} // namespace
+
+std::vector<SheetPage> production_sheet_pages(const ProductionSheet &sheet)
+{
+    Flow flow;
+    write_title(flow, sheet);
+    write_columns(flow, sheet);
+    write_loads(flow, sheet);
+    write_temperature(flow, sheet);
+    write_order(flow, sheet);
+    write_figures(flow, sheet);
     return std::move(flow).pages();
 }
 

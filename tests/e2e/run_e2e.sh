@@ -61,6 +61,32 @@ is_transient() {
   xprop -id "$1" WM_TRANSIENT_FOR 2>/dev/null | grep -q "window id #"
 }
 
+# Starts a copy of the program with every data file, behind the launcher
+# given as arguments (prlimit ...) if any, and waits for its main window;
+# its id is left in $main.
+start_main_window() {
+  local program
+  program=$(install_copy full "${all_files[@]}")
+  start_program "$@" "$program"
+  main=$(wait_for_window "Calculateur d'ingrédients" 30) || fail "no main window"
+}
+
+# F2 on the main window opens the baker's formula; its id is left in
+# $formula.
+open_formula_window() {
+  xdotool windowactivate --sync "$main" 2>/dev/null || xdotool windowfocus --sync "$main"
+  xdotool key --clearmodifiers F2
+  formula=$(wait_for_window "Pourcentages du boulanger" 10) || fail "F2 opened no formula window"
+}
+
+# The window manager's close request to the main window ends the program
+# with status 0.
+close_main_window() {
+  wmctrl -i -c "$main"
+  wait_for_exit
+  [[ "$status" == 0 ]] || fail "exit status $status after the close request, expected 0"
+}
+
 # (a) Two notices one after the other, then the French main window; the
 # window manager's close request ends the program with status 0.
 case_start_up_and_close_request() {
@@ -73,9 +99,7 @@ case_start_up_and_close_request() {
   second=$(wait_for_window "Info") || fail "no second Info notice" || return 1
   wait_until_gone "$second" 10 || fail "second notice did not close itself" || return 1
   main=$(wait_for_window "Calculateur d'ingrédients") || fail "no main window" || return 1
-  wmctrl -i -c "$main"
-  wait_for_exit
-  [[ "$status" == 0 ]] || fail "exit status $status after the close request, expected 0" || return 1
+  close_main_window || return 1
 }
 
 # (b) A missing conversion file: the English error box, Return dismisses it,
@@ -93,14 +117,10 @@ case_missing_file() {
 
 # (c) A click on the close button ends the program with status 0.
 case_close_button() {
-  local program main position
-  program=$(install_copy full "${all_files[@]}")
-  start_program "$program"
-  main=$(wait_for_window "Calculateur d'ingrédients" 30) || fail "no main window" || return 1
-  position=$(dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null 2>&1; \
-    "$here/find_button.py" "Fermer") || fail "close button not found" || return 1
-  # shellcheck disable=SC2086
-  xdotool mousemove --sync $position click 1
+  local main
+  start_main_window || return 1
+  dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null 2>&1
+  click_named "Fermer" || return 1
   wait_for_exit
   [[ "$status" == 0 ]] || fail "exit status $status after close_btn, expected 0" || return 1
 }
@@ -108,19 +128,13 @@ case_close_button() {
 # (d) The window manager closes the main window while the recipe window is
 # open: the program ends, sub-window and all, with status 0.
 case_close_request_with_sub_window_open() {
-  local program main position recipe
-  program=$(install_copy full "${all_files[@]}")
-  start_program "$program"
-  main=$(wait_for_window "Calculateur d'ingrédients" 30) || fail "no main window" || return 1
-  position=$("$here/find_button.py" "Choisir") || fail "recipe button not found" || return 1
-  # shellcheck disable=SC2086
-  xdotool mousemove --sync $position click 1
+  local main recipe
+  start_main_window || return 1
+  click_named "Choisir" || return 1
   recipe=$(wait_for_window "Choisir une recette" 10) || fail "no recipe window" || return 1
   [[ "$(xprop -id "$recipe" WM_TRANSIENT_FOR)" == *"$(printf '0x%x' "$main")"* ]] ||
     fail "the recipe window is not transient for the main window" || return 1
-  wmctrl -i -c "$main"
-  wait_for_exit
-  [[ "$status" == 0 ]] || fail "exit status $status after the close request, expected 0" || return 1
+  close_main_window || return 1
 }
 
 
@@ -128,13 +142,9 @@ case_close_request_with_sub_window_open() {
 # updates the hydration, the scale button rescales the grid, and the window
 # goes with the main window.
 case_formula_window() {
-  local program main formula position
-  program=$(install_copy full "${all_files[@]}")
-  start_program "$program"
-  main=$(wait_for_window "Calculateur d'ingrédients" 30) || fail "no main window" || return 1
-  xdotool windowactivate --sync "$main" 2>/dev/null || xdotool windowfocus --sync "$main"
-  xdotool key --clearmodifiers F2
-  formula=$(wait_for_window "Pourcentages du boulanger" 10) || fail "F2 opened no formula window" || return 1
+  local main formula
+  start_main_window || return 1
+  open_formula_window || return 1
   is_transient "$formula" || fail "the formula window is not transient for the main window" || return 1
   type_into_field "Farine (g) :" 1000 || return 1
   type_into_field "Eau (ml) :" 600 || return 1
@@ -142,15 +152,11 @@ case_formula_window() {
   [[ "$("$here/find_button.py" "Hydratation de la pâte de base (sans beurre de tourage) :" ROLE_TEXT --text)" == "60.0 %" ]] ||
     fail "hydration after typing: $("$here/find_button.py" "Hydratation de la pâte de base (sans beurre de tourage) :" ROLE_TEXT --text)" || return 1
   type_into_field "Farine du sac disponible (g) :" 2300 || return 1
-  position=$("$here/find_button.py" "Recalculer pour cette quantité de farine") || fail "scale button not found" || return 1
-  # shellcheck disable=SC2086
-  xdotool mousemove --sync $position click 1
+  click_named "Recalculer pour cette quantité de farine" || return 1
   sleep 0.5
   [[ "$("$here/find_button.py" "Eau (ml) :" ROLE_TEXT --text)" == "1380.0" ]] ||
     fail "water after scaling: $("$here/find_button.py" "Eau (ml) :" ROLE_TEXT --text)" || return 1
-  wmctrl -i -c "$main"
-  wait_for_exit
-  [[ "$status" == 0 ]] || fail "exit status $status after the close request, expected 0" || return 1
+  close_main_window || return 1
 }
 
 # (f) A catalogue of 700 ingredients: the main window, title bar and frame
@@ -170,40 +176,30 @@ case_tall_catalogue_on_screen() {
   bottom=$(cut -d, -f4 <<<"$extents" | tr -d ' ')
   ((y - top >= 0)) || fail "the title bar starts at y = $((y - top))" || return 1
   ((y + height + bottom <= 768)) || fail "the window ends at y = $((y + height + bottom))" || return 1
-  wmctrl -i -c "$main"
-  wait_for_exit
-  [[ "$status" == 0 ]] || fail "exit status $status after the close request, expected 0" || return 1
+  close_main_window || return 1
 }
 
 # (g) The window manager closes the main window while the context menu of
 # the total is open: the program ends with status 0, not a crash.
 case_close_request_with_field_menu_open() {
-  local program main position
-  program=$(install_copy full "${all_files[@]}")
-  start_program "$program"
-  main=$(wait_for_window "Calculateur d'ingrédients" 30) || fail "no main window" || return 1
+  local main position
+  start_main_window || return 1
   position=$("$here/find_button.py" "Poids total :" ROLE_TEXT) || fail "no total field" || return 1
   # shellcheck disable=SC2086
   xdotool mousemove --sync $position click 3
   sleep 1
-  wmctrl -i -c "$main"
-  wait_for_exit
-  [[ "$status" == 0 ]] || fail "exit status $status after the close request, expected 0" || return 1
+  close_main_window || return 1
 }
 
 # (h) The production tab: an order of 40 loaves of 500 g baked, 12 % lost in
 # the oven and 2 % at the divider, gives the dough to mix; the grid is
 # rescaled to it and the production sheet is saved.
 case_production() {
-  local program main formula position sheet
-  program=$(install_copy full "${all_files[@]}")
-  start_program "$program"
-  main=$(wait_for_window "Calculateur d'ingrédients" 30) || fail "no main window" || return 1
+  local main formula position sheet
+  start_main_window || return 1
   type_into_field "Farine (g) :" 1000 || return 1
   type_into_field "Eau (ml) :" 600 || return 1
-  xdotool windowactivate --sync "$main" 2>/dev/null || xdotool windowfocus --sync "$main"
-  xdotool key --clearmodifiers F2
-  formula=$(wait_for_window "Pourcentages du boulanger" 10) || fail "F2 opened no formula window" || return 1
+  open_formula_window || return 1
   position=$("$here/find_button.py" "Production" ROLE_PAGE_TAB) || fail "no production tab" || return 1
   # shellcheck disable=SC2086
   xdotool mousemove --sync $position click 1
@@ -215,9 +211,7 @@ case_production() {
   [[ "$("$here/find_button.py" "Pâte à pétrir :" ROLE_TEXT --text)" == "23191.1 g" ]] ||
     fail "dough to mix: $("$here/find_button.py" "Pâte à pétrir :" ROLE_TEXT --text)" || return 1
   [[ -n "${CORVALEN_E2E_SHOTS:-}" ]] && import -window root "$CORVALEN_E2E_SHOTS/production_tab.png"
-  position=$("$here/find_button.py" "Recalculer la recette pour cette pâte") || fail "no rescale button" || return 1
-  # shellcheck disable=SC2086
-  xdotool mousemove --sync $position click 1
+  click_named "Recalculer la recette pour cette pâte" || return 1
   sleep 0.5
   # 1000 and 600 scaled to 23191.1 g: 14494.43 and 8696.66.
   [[ "$("$here/find_button.py" "Farine (g) :" ROLE_TEXT --text)" == "14494.43" ]] ||
@@ -232,21 +226,15 @@ case_production() {
   pdftotext "$sheet.pdf" - | grep -q "Formule globale, préferment et pâte finale" ||
     fail "the sheet holds no overall formula" || return 1
   pdftotext "$sheet.pdf" - | grep -q "23191.1 g" || fail "the sheet holds no dough to mix" || return 1
-  wmctrl -i -c "$main"
-  wait_for_exit
-  [[ "$status" == 0 ]] || fail "exit status $status after the close request, expected 0" || return 1
+  close_main_window || return 1
 }
 
 # (i) A formula typed in percentages in the formula window, saved through
 # the file dialog, the grid reset, the file opened again: the same grams.
 case_formula_in_percentages() {
-  local program main formula file dialog i
-  program=$(install_copy full "${all_files[@]}")
-  start_program "$program"
-  main=$(wait_for_window "Calculateur d'ingrédients" 30) || fail "no main window" || return 1
-  xdotool windowactivate --sync "$main" 2>/dev/null || xdotool windowfocus --sync "$main"
-  xdotool key --clearmodifiers F2
-  formula=$(wait_for_window "Pourcentages du boulanger" 10) || fail "F2 opened no formula window" || return 1
+  local main formula file dialog i
+  start_main_window || return 1
+  open_formula_window || return 1
   type_into_field "À produire :" 1000 || return 1
   add_formula_row "Farine (g)" 100 || return 1
   add_formula_row "Eau (ml)" 65 || return 1
@@ -279,9 +267,7 @@ case_formula_in_percentages() {
   expect_field "Farine (g) :" "1000.0" || return 1
   expect_field "Eau (ml) :" "$water" || return 1
   expect_field "Sel (g) :" "20.0" || return 1
-  wmctrl -i -c "$main"
-  wait_for_exit
-  [[ "$status" == 0 ]] || fail "exit status $status after the close request, expected 0" || return 1
+  close_main_window || return 1
 }
 
 # (j) Saves over a FIFO: the calculator's PDF, named at its prompt, and the
@@ -289,19 +275,15 @@ case_formula_in_percentages() {
 # refused in a box in the program's words; the FIFOs stay FIFOs, and the
 # program goes on to end with status 0.
 case_save_over_a_fifo() {
-  local program main dialog question
-  program=$(install_copy full "${all_files[@]}")
+  local main formula dialog question
   mkfifo "$work/pipe.pdf" "$work/pipe.xml"
-  start_program "$program"
-  main=$(wait_for_window "Calculateur d'ingrédients" 30) || fail "no main window" || return 1
+  start_main_window || return 1
   type_into_field "Farine (g) :" 1000 || return 1
   save_pdf_named "PDF" "$work/pipe" || return 1
   dismiss_error_box "$work/pipe.pdf" || return 1
   [[ -p "$work/pipe.pdf" ]] || fail "the PDF replaced the FIFO" || return 1
 
-  xdotool windowactivate --sync "$main" 2>/dev/null || xdotool windowfocus --sync "$main"
-  xdotool key --clearmodifiers F2
-  wait_for_window "Pourcentages du boulanger" 10 >/dev/null || fail "F2 opened no formula window" || return 1
+  open_formula_window || return 1
   click_named "Enregistrer la formule…" || return 1
   dialog=$(wait_for_window "Enregistrer la formule" 10) || fail "no save dialog" || return 1
   type_file_name "$dialog" "$work/pipe.xml"
@@ -311,9 +293,7 @@ case_save_over_a_fifo() {
   click_named "Oui" || return 1
   dismiss_error_box "$work/pipe.xml" || return 1
   [[ -p "$work/pipe.xml" ]] || fail "the formula replaced the FIFO" || return 1
-  wmctrl -i -c "$main"
-  wait_for_exit
-  [[ "$status" == 0 ]] || fail "exit status $status after the close request, expected 0" || return 1
+  close_main_window || return 1
 }
 
 # (k) Under a file-size limit smaller than a sheet, as on a full quota, the
@@ -321,19 +301,15 @@ case_save_over_a_fifo() {
 # reason, the old sheet byte for byte, and the program goes on to end with
 # status 0 (not killed by SIGXFSZ).
 case_pdf_under_a_file_size_limit() {
-  local program main
-  program=$(install_copy full "${all_files[@]}")
+  local main
   head -c 3000 /dev/urandom >"$work/limited.pdf"
   cp "$work/limited.pdf" "$work/limited.before"
-  start_program prlimit --fsize=500 "$program"
-  main=$(wait_for_window "Calculateur d'ingrédients" 30) || fail "no main window" || return 1
+  start_main_window prlimit --fsize=500 || return 1
   type_into_field "Farine (g) :" 1000 || return 1
   save_pdf_named "PDF" "$work/limited" || return 1
   dismiss_error_box || return 1
   cmp -s "$work/limited.pdf" "$work/limited.before" || fail "the old sheet was changed" || return 1
-  wmctrl -i -c "$main"
-  wait_for_exit
-  [[ "$status" == 0 ]] || fail "exit status $status after the close request, expected 0" || return 1
+  close_main_window || return 1
 }
 
 # Clicks the button named $1, answers its "PDF" prompt with the name $2.
@@ -418,15 +394,11 @@ type_into_field() {
 # formula window waits for an answer (the file dialog, then the question
 # about unknown rows): the program ends with status 0 each time.
 case_close_request_with_dialog_open() {
-  local program main dialog file=$work/unknown_rows.xml
+  local main dialog file=$work/unknown_rows.xml
   printf '%s\n' '<formula version="1"><row key="Bloem (g)" percent="100"/><row key="Teff (g)" percent="5"/></formula>' >"$file"
   for answer in file_dialog question; do
-    program=$(install_copy full "${all_files[@]}")
-    start_program "$program"
-    main=$(wait_for_window "Calculateur d'ingrédients" 30) || fail "no main window" || return 1
-    xdotool windowactivate --sync "$main" 2>/dev/null || xdotool windowfocus --sync "$main"
-    xdotool key --clearmodifiers F2
-    wait_for_window "Pourcentages du boulanger" 10 >/dev/null || fail "F2 opened no formula window" || return 1
+    start_main_window || return 1
+    open_formula_window || return 1
     click_named "Ouvrir une formule…" || return 1
     dialog=$(wait_for_window "Ouvrir une formule" 10) || fail "no file dialog" || return 1
     if [[ "$answer" == question ]]; then

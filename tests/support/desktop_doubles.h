@@ -13,9 +13,9 @@ namespace corvalen::testing {
 
 using namespace Qt::StringLiterals;
 
-// Real commands and links through QtDesktop; boxes and prompts scripted,
-// since QtDesktop's would wait for a click.
-class RealCommandsDesktop final : public Desktop {
+// The doubles' common part: every call answered by the script, apart from
+// those a double below hands to the real desktop (real_).
+class PartlyRealDesktop : public Desktop {
 public:
     ScriptedDesktop script;
 
@@ -44,13 +44,24 @@ public:
     }
     RunResult run(QWidget *parent, const QString &program, const QStringList &arguments) override
     {
+        return script.run(parent, program, arguments);
+    }
+    void open_link(const QByteArray &link) override { script.open_link(link); }
+
+protected:
+    QtDesktop real_;
+};
+
+// Real commands and links through QtDesktop; boxes and prompts scripted,
+// since QtDesktop's would wait for a click.
+class RealCommandsDesktop final : public PartlyRealDesktop {
+public:
+    RunResult run(QWidget *parent, const QString &program, const QStringList &arguments) override
+    {
         script.run(nullptr, program, arguments); // recorded only
         return real_.run(parent, program, arguments);
     }
     void open_link(const QByteArray &link) override { real_.open_link(link); }
-
-private:
-    QtDesktop real_;
 };
 
 // ---- Real dialogs, read while they are up
@@ -112,41 +123,13 @@ private:
 };
 
 // Prompts answered from a script, boxes real (read by a DialogReader).
-class RealBoxesDesktop final : public Desktop {
+class RealBoxesDesktop final : public PartlyRealDesktop {
 public:
-    ScriptedDesktop script;
-
-    std::optional<QString> ask_text(QWidget *parent, const QString &title, const QString &prompt) override
-    {
-        return script.ask_text(parent, title, prompt);
-    }
     void info(QWidget *parent, const QString &title, const QString &text) override { real_.info(parent, title, text); }
     void error(QWidget *parent, const QString &title, const QString &text) override
     {
         real_.error(parent, title, text);
     }
-    bool ask_yes_no(QWidget *parent, const QString &title, const QString &text) override
-    {
-        return script.ask_yes_no(parent, title, text);
-    }
-    std::optional<QString> save_file(
-        QWidget *parent, const QString &title, const QString &proposed, const QString &filter) override
-    {
-        return script.save_file(parent, title, proposed, filter);
-    }
-    std::optional<QString> open_file(
-        QWidget *parent, const QString &title, const QString &folder, const QString &filter) override
-    {
-        return script.open_file(parent, title, folder, filter);
-    }
-    RunResult run(QWidget *parent, const QString &program, const QStringList &arguments) override
-    {
-        return script.run(parent, program, arguments);
-    }
-    void open_link(const QByteArray &link) override { script.open_link(link); }
-
-private:
-    QtDesktop real_;
 };
 
 } // namespace corvalen::testing

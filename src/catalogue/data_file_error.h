@@ -6,10 +6,6 @@
 
 namespace corvalen {
 
-inline constexpr auto INGREDIENT_FILE = "Corvalen1.xml";
-inline constexpr auto RECIPE_FILE = "Corvalen2.xml";
-inline constexpr auto CONVERSION_FILE = "Corvalen3.xml";
-
 // A data file that could not be read. The entry shows message() in English
 // and ends the program. The error text is used whole: whoever builds it cuts
 // what came from the file's content (quoted_content), never a path.
@@ -42,12 +38,13 @@ struct DataFileError : std::runtime_error {
 // The error text for a file whose reading ran out of memory.
 QString out_of_memory_text();
 
-// Runs read(), turning a want of memory into the file's DataFileError, so
-// start-up reports it as any other read failure instead of aborting.
-template <typename Read> auto reading_file(const char *file_name, Read read)
+// Runs work() on the file (its reading, or building tables from it),
+// turning a want of memory into the file's DataFileError, so start-up
+// reports it as any other read failure instead of aborting.
+template <typename Work> auto reading_file(const char *file_name, Work work)
 {
     try {
-        return read();
+        return work();
     } catch (const std::bad_alloc &) {
         throw DataFileError(QString::fromLatin1(file_name), out_of_memory_text(), DataFileError::Kind::OutOfMemory);
     }
@@ -56,10 +53,5 @@ template <typename Read> auto reading_file(const char *file_name, Read read)
 // A text from a file's content for an error message: a long one keeps its
 // beginning and its end, so a box never has to lay out megabytes.
 QString quoted_content(const QString &text);
-
-// The longest name a data file may give, in characters. Names are row
-// labels; a longer one is a fault of the file, and stops text gathering
-// from growing without bound.
-inline constexpr qsizetype LONGEST_NAME = 4096;
 
 } // namespace corvalen

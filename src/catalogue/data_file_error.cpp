@@ -1,4 +1,4 @@
-#include "catalogue/data_files.h"
+#include "catalogue/data_file_error.h"
 
 #include "catalogue/languages.h"
 
