@@ -95,6 +95,9 @@ BakersFormula compute_formula(const std::vector<FormulaRow> &rows, const Formula
     formula.is_dough = is_dough_kind(settings.kind);
     formula.starter_hydration = settings.starter_hydration;
     double other_flour = 0.0;
+    // One block for every line: a 5,000-row grid would otherwise move its
+    // lines a dozen times over at each keystroke.
+    formula.lines.reserve(rows.size());
     for (const FormulaRow &row : rows) {
         // Added like the total adds its rows, so the dough weight is the
         // very double the total shows.
