@@ -6,6 +6,7 @@
 #include "catalogue/numbers.h"
 #include "formula/bakers_formula.h"
 #include "formula/formula_window.h"
+#include "formula/percentages_tab.h"
 #include "formula/production_sheet.h"
 #include "formula/production_tab.h"
 #include "sharing/recipe_sheet.h"
@@ -84,13 +85,14 @@ void FormulaDesk::open_formula_window()
         return;
     }
     formula_window_ = new FormulaWindow(grid_.main_window());
-    connect(formula_window_, &FormulaWindow::scale_requested, this, &FormulaDesk::scale_to_flour);
-    connect(formula_window_, &FormulaWindow::settings_changed, this, &FormulaDesk::schedule_formula_refresh);
-    connect(formula_window_, &FormulaWindow::percent_typed, this, &FormulaDesk::type_formula_percent);
-    connect(formula_window_, &FormulaWindow::row_added, this, &FormulaDesk::add_formula_row);
-    connect(formula_window_, &FormulaWindow::make_requested, this, &FormulaDesk::make_formula);
-    connect(formula_window_, &FormulaWindow::save_requested, this, &FormulaDesk::save_formula);
-    connect(formula_window_, &FormulaWindow::open_requested, this, &FormulaDesk::open_formula);
+    const PercentagesTab *percentages = formula_window_->percentages();
+    connect(percentages, &PercentagesTab::scale_requested, this, &FormulaDesk::scale_to_flour);
+    connect(percentages, &PercentagesTab::settings_changed, this, &FormulaDesk::schedule_formula_refresh);
+    connect(percentages, &PercentagesTab::percent_typed, this, &FormulaDesk::type_formula_percent);
+    connect(percentages, &PercentagesTab::row_added, this, &FormulaDesk::add_formula_row);
+    connect(percentages, &PercentagesTab::make_requested, this, &FormulaDesk::make_formula);
+    connect(percentages, &PercentagesTab::save_requested, this, &FormulaDesk::save_formula);
+    connect(percentages, &PercentagesTab::open_requested, this, &FormulaDesk::open_formula);
     // Closed by the window manager, it goes; the next F2 builds it anew.
     formula_window_->setAttribute(Qt::WA_DeleteOnClose);
     formula_window_->set_ingredient_names(grid_.get_ingredients());

@@ -38,20 +38,8 @@ FormulaWindow::FormulaWindow(QWidget *main_window) : QWidget(main_window, Qt::Di
     production_area_->setWidget(production_);
     formula_tabs_->addTab(production_area_, {});
     connect(formula_tabs_, &QTabWidget::currentChanged, this, &FormulaWindow::fit_production_area);
-    connect_percentages();
-    add_shortcuts();
-}
-
-void FormulaWindow::connect_percentages()
-{
-    connect(percentages_, &PercentagesTab::scale_requested, this, &FormulaWindow::scale_requested);
-    connect(percentages_, &PercentagesTab::settings_changed, this, &FormulaWindow::settings_changed);
-    connect(percentages_, &PercentagesTab::percent_typed, this, &FormulaWindow::percent_typed);
-    connect(percentages_, &PercentagesTab::row_added, this, &FormulaWindow::row_added);
-    connect(percentages_, &PercentagesTab::make_requested, this, &FormulaWindow::make_requested);
-    connect(percentages_, &PercentagesTab::open_requested, this, &FormulaWindow::open_requested);
-    connect(percentages_, &PercentagesTab::save_requested, this, &FormulaWindow::save_requested);
     connect(percentages_, &PercentagesTab::mixer_capacity_changed, this, &FormulaWindow::show_production);
+    add_shortcuts();
 }
 
 void FormulaWindow::add_shortcuts()

@@ -18,7 +18,8 @@ class ProductionTab;
 // loads) and production from it (order, pre-ferment, water temperature, the
 // wall sheet). It belongs to the main window (transient for it, gone with
 // it) and locks nothing: its owner places it and shows it the formula
-// afresh whenever the grid changes. Its methods and signals are the pages'.
+// afresh whenever the grid changes. Its methods are the pages'; what the
+// user asks for comes from the pages' own signals.
 class FormulaWindow : public QWidget {
     Q_OBJECT
 
@@ -46,22 +47,7 @@ public:
     // An opened formula's own settings, shown as if typed.
     void show_settings(const WrittenFormula &formula);
 
-Q_SIGNALS:
-    // The user asks for the grid to be scaled to the flour typed (unread).
-    void scale_requested(const QString &flour_text);
-    // The starter hydration was typed: the formula must be worked out again.
-    void settings_changed();
-    // A percentage was typed for the formula's line (an index into its lines).
-    void percent_typed(int line, const QString &text);
-    // A row asked for by name, with its percentage, both as typed.
-    void row_added(const QString &name, const QString &percent_text);
-    // The grid to be filled with the formula at the amount to make.
-    void make_requested();
-    void open_requested();
-    void save_requested();
-
 private:
-    void connect_percentages();
     void add_shortcuts();
     void retranslate();
     void show_production();
