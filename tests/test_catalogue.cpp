@@ -811,6 +811,32 @@ private Q_SLOTS:
         QCOMPARE(per_language(lists), expected);
     }
 
+    // Names share a block of memory: changing one, or dropping the reader
+    // and the other names, leaves each name as it was read.
+    void names_sharing_a_block_stay_apart()
+    {
+        std::optional<QString> bread;
+        std::optional<QString> salt;
+        QList<QString> many;
+        {
+            NameBlocks blocks;
+            bread = blocks.name("Brood (g)");
+            salt = blocks.name("Zout (g)");
+            for (int i = 0; i < 500; ++i) // over several blocks
+                many.append(*blocks.name(std::to_string(i) + " \xc3\xa9\xf0\x9f\x8d\x9e"));
+            QCOMPARE(blocks.name(std::string(300, 'a')), QString(300, u'a'));
+            QCOMPARE(blocks.name(""), QString());
+        }
+        QVERIFY(bread && salt);
+        bread->append(u" wit"_s);
+        QCOMPARE(*bread, u"Brood (g) wit"_s);
+        QCOMPARE(*salt, u"Zout (g)"_s);
+        QCOMPARE(salt->constData()[salt->size()], QChar(u'\0'));
+        salt->append(u'!');
+        QCOMPARE(*salt, u"Zout (g)!"_s);
+        for (int i = 0; i < 500; ++i)
+            QCOMPARE(many[i], QString::number(i) + u" é🍞"_s);
+    }
     void large_catalogue_builds_as_its_files_read()
     {
         // Files of a few MB, built into one catalogue as each reads alone.

@@ -42,7 +42,7 @@ private:
         const char *name = attributes.value("name");
         if (!name || !*name)
             return false;
-        std::optional<QString> dutch = name_from_utf8(name);
+        std::optional<QString> dutch = names_.name(name);
         if (!dutch) {
             file_.fault(too_long_name(file_.line()));
             dutch.emplace();
@@ -73,6 +73,7 @@ private:
     XmlFile &file_;
     std::vector<ConversionEntry> entries_;
     ConversionEntry entry_;
+    NameBlocks names_;
     bool in_entry_ = false;
     bool seen_conversion_ = false;
 };

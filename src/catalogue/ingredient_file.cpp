@@ -57,7 +57,7 @@ private:
         if (!name || !*name || (language && *language && !is_named(language, "NL")))
             return false;
         compositions_.emplace_back();
-        if (std::optional<QString> dutch = name_from_utf8(name)) {
+        if (std::optional<QString> dutch = names_.name(name)) {
             dutch_->append(std::move(*dutch));
         } else {
             file_.fault(too_long_name(file_.line()));
@@ -74,6 +74,7 @@ private:
     std::vector<std::optional<Composition>> compositions_;
     std::optional<Composition> cream_;
     TranslationReader translations_;
+    NameBlocks names_;
     bool in_ingredient_ = false;
     bool in_cream_ = false;
     bool composition_seen_ = false;

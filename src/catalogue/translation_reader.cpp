@@ -50,6 +50,33 @@ std::optional<QString> name_from_utf8(std::string_view utf8)
     return name;
 }
 
+std::optional<QString> NameBlocks::name(std::string_view utf8)
+{
+    // Longer names are rare; a block holds the common ones, of a few dozen
+    // characters, a hundred at a time.
+    constexpr qsizetype block_chars = 2000;
+    constexpr qsizetype longest_shared = 200;
+    const auto bytes = static_cast<qsizetype>(utf8.size());
+    if (bytes > longest_shared)
+        return name_from_utf8(utf8);
+    // A UTF-8 byte gives at most one UTF-16 unit, and each name ends in a
+    // '\0' as QString's own data does.
+    if (block_.isNull() || block_chars - used_ < bytes + 1) {
+        block_ = QString(block_chars, Qt::Uninitialized);
+        used_ = 0;
+    }
+    QString::DataPointer &block = block_.data_ptr();
+    QChar *start = reinterpret_cast<QChar *>(block.data()) + used_;
+    QStringDecoder decoder(
+        QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    QChar *end = decoder.appendToBuffer(start, QByteArrayView(utf8.data(), bytes));
+    *end = QChar(u'\0');
+    const qsizetype length = end - start;
+    used_ += length + 1;
+    block.d_ptr()->ref();
+    return QString(QString::DataPointer(block.d_ptr(), reinterpret_cast<char16_t *>(start), length));
+}
+
 QString too_long_name(qint64 line)
 {
     return u"the name at line %1 is longer than %2 characters"_s.arg(line).arg(LONGEST_NAME);
@@ -95,7 +122,7 @@ void TranslationReader::end(int depth)
         in_translations_ = false;
     } else if (depth == 4 && gathering_for_) {
         file_.gather_text(false);
-        if (std::optional<QString> name = name_from_utf8(text_)) {
+        if (std::optional<QString> name = names_.name(text_)) {
             gathering_for_->append(std::move(*name));
         } else {
             file_.fault(too_long_name(file_.line()));

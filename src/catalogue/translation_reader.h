@@ -30,6 +30,19 @@ std::optional<double> number_from_utf8(const char *utf8);
 // characters.
 std::optional<QString> name_from_utf8(std::string_view utf8);
 
+// Decodes names many to a block of memory, each name sharing its block as a
+// QString shares its data. A catalogue holds hundreds of thousands of short
+// names, and a block of its own for each costs the allocator a third again.
+class NameBlocks {
+public:
+    // As name_from_utf8.
+    std::optional<QString> name(std::string_view utf8);
+
+private:
+    QString block_; // its data is the block; names hold references to it
+    qsizetype used_ = 0;
+};
+
 // The fault text for a name longer than LONGEST_NAME.
 QString too_long_name(qint64 line);
 
@@ -52,6 +65,7 @@ private:
     bool in_translations_ = false;
     NameList *gathering_for_ = nullptr;
     std::string text_;
+    NameBlocks names_;
 };
 
 } // namespace corvalen
