@@ -65,6 +65,26 @@ private Q_SLOTS:
         QCOMPARE(figure(u"hydration"_s), u"—"_s);
     }
 
+    // Behind the production page the table waits; it shows the grid as it
+    // is when the baker comes back, rows added or gone included.
+    void catches_up_with_the_grid_typed_behind_the_production_page()
+    {
+        desk_->open_formula_window();
+        type_into(amount(u"Farine (g)"_s), u"1000"_s);
+        settle();
+        auto *tabs = find<QTabWidget>(formula(), u"formula_tabs"_s);
+        tabs->setCurrentIndex(1);
+        settle();
+        type_into(amount(u"Eau (ml)"_s), u"600"_s);
+        type_into(amount(u"Farine (g)"_s), u"500"_s);
+        settle();
+        QCOMPARE(production_column(1).first(), u"500.0"_s);
+        tabs->setCurrentIndex(0);
+        settle();
+        QCOMPARE(table_column(1), (QStringList{u"500.0"_s, u"618.0"_s}));
+        QCOMPARE(table_column(2), (QStringList{u"100.0 %"_s, u"123.6 %"_s}));
+    }
+
     void scales_the_grid_to_the_flour_on_hand_data()
     {
         QTest::addColumn<QString>("typed");

@@ -448,8 +448,22 @@ void PercentagesTab::fit_table_height()
     window()->adjustSize();
 }
 
+void PercentagesTab::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (table_stale_)
+        show_loads();
+}
+
 void PercentagesTab::show_loads()
 {
+    // Behind the production page the table waits, as that page waits
+    // behind this one: a keystroke refills the table in front only.
+    if (window()->isVisible() && !isVisible()) {
+        table_stale_ = true;
+        return;
+    }
+    table_stale_ = false;
     const std::optional<double> capacity = read_number(mixer_capacity_entry_->text());
     const std::optional<MixerPlan> plan = capacity ? mixer_plan(formula_, *capacity) : std::nullopt;
     mixer_loads_.value->setText(plan ? QString::number(plan->loads) : QString());

@@ -84,6 +84,7 @@ private:
     void connect_controls();
     Figure add_figure(const QString &word, int column);
     void retranslate();
+    void showEvent(QShowEvent *event) override;
     void show_loads();
     void fit_table_height();
     void fit_column_widths();
@@ -95,6 +96,7 @@ private:
     // or a keystroke in a long grid changes a column or a row, not them all.
     QFont measured_font_;
     QHash<QString, int> text_widths_;
+    bool table_stale_ = false; // the grid changed while the production page was in front
     FormulaTableModel *formula_model_;
     QTableView *formula_table_;
     QLabel *no_flour_label_;

@@ -5,7 +5,6 @@
 #include "formula/formula_texts.h"
 #include "formula/production_sheet.h"
 #include "widgets/labels.h"
-#include "widgets/text_table_model.h"
 #include "widgets/widget_size.h"
 
 #include <QAbstractTableModel>
@@ -24,16 +23,86 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 namespace corvalen {
 
 using namespace Qt::StringLiterals;
 
 // The three columns and the per-load amounts: name, overall, %, pre-ferment,
-// final dough, per load.
-class ProductionTableModel : public TextTableModel<6> {
+// final dough, per load. It holds the figures and writes a cell's text when
+// the view asks: a dough of thousands of rows shows a dozen, and a keystroke
+// that moves every per-load figure writes those alone.
+class ProductionTableModel : public QAbstractTableModel {
 public:
-    using TextTableModel::TextTableModel;
+    static constexpr int columns = 6;
+    struct Row {
+        QString name;
+        std::array<std::optional<double>, columns - 1> figures; // overall, %, pre-ferment, final dough, per load
+        friend bool operator==(const Row &, const Row &) = default;
+    };
+    using QAbstractTableModel::QAbstractTableModel;
+
+    void set_rows(std::vector<Row> rows)
+    {
+        if (rows.size() != rows_.size()) {
+            beginResetModel();
+            rows_ = std::move(rows);
+            endResetModel();
+            return;
+        }
+        std::size_t first = 0;
+        while (first < rows.size() && rows[first] == rows_[first])
+            ++first;
+        std::size_t last = rows.size();
+        while (last > first && rows[last - 1] == rows_[last - 1])
+            --last;
+        rows_ = std::move(rows);
+        if (first < last)
+            Q_EMIT dataChanged(
+                index(static_cast<int>(first), 0), index(static_cast<int>(last) - 1, columns - 1), {Qt::DisplayRole});
+    }
+    void set_headers(const std::array<QString, columns> &headers)
+    {
+        headers_ = headers;
+        Q_EMIT headerDataChanged(Qt::Horizontal, 0, columns - 1);
+    }
+
+    int rowCount(const QModelIndex &parent = {}) const override
+    {
+        return parent.isValid() ? 0 : static_cast<int>(rows_.size());
+    }
+    int columnCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : columns; }
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        if (!index.isValid())
+            return {};
+        if (role == Qt::TextAlignmentRole)
+            return QVariant::fromValue((index.column() == 0 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter);
+        if (role != Qt::DisplayRole)
+            return {};
+        const Row &row = rows_[static_cast<std::size_t>(index.row())];
+        if (index.column() == 0)
+            return row.name;
+        const std::optional<double> &figure = row.figures[static_cast<std::size_t>(index.column() - 1)];
+        if (!figure)
+            return QString();
+        return index.column() == 2 ? percent_text(*figure) : grams_text(figure);
+    }
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
+    {
+        if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < columns)
+            return headers_[static_cast<std::size_t>(section)];
+        return QAbstractTableModel::headerData(section, orientation, role);
+    }
+    Qt::ItemFlags flags(const QModelIndex &index) const override
+    {
+        return index.isValid() ? Qt::ItemIsEnabled : Qt::NoItemFlags;
+    }
+
+private:
+    std::vector<Row> rows_;
+    std::array<QString, columns> headers_;
 };
 
 namespace {
@@ -411,22 +480,24 @@ void ProductionTab::recompute()
         production_message_label_->setVisible(!messages.isEmpty());
     production_message_label_->setText(messages.join(u'\n'));
 
+    fill_table();
+    production_table_->setColumnHidden(3, !split.built());
+    production_table_->setColumnHidden(5, !production_.loads);
+    fit_table();
+}
+
+void ProductionTab::fill_table()
+{
+    const ProductionSplit &split = production_.split;
     std::vector<ProductionTableModel::Row> rows;
     rows.reserve(split.lines.size());
     for (std::size_t i = 0; i < split.lines.size(); ++i) {
         const ProductionLine &line = split.lines[i];
-        const auto shown = [](const std::optional<double> &grams) { return grams ? grams_text(grams) : QString(); };
-        QString per_load;
-        if (production_.loads)
-            per_load = shown(production_.loads->per_load[i]);
-        rows.push_back({production_line_name(line, split.kind, language_), shown(line.overall),
-            line.percent ? percent_text(*line.percent) : QString(), shown(line.preferment), shown(line.final_dough),
-            per_load});
+        rows.push_back({production_line_name(line, split.kind, language_),
+            {line.overall, line.percent, line.preferment, line.final_dough,
+                production_.loads ? production_.loads->per_load[i] : std::nullopt}});
     }
     production_model_->set_rows(std::move(rows));
-    production_table_->setColumnHidden(3, !split.built());
-    production_table_->setColumnHidden(5, !production_.loads);
-    fit_table();
 }
 
 void ProductionTab::fit_table()

@@ -65,6 +65,7 @@ private:
     void retranslate();
     void on_preferment_picked();
     void recompute();
+    void fill_table();
     void fit_table();
     void showEvent(QShowEvent *event) override;
 

@@ -10,7 +10,7 @@
 namespace corvalen {
 
 // A read-only table of texts, `Columns` wide: a refresh replaces every row
-// at once and tells the view once, instead of once a cell.
+// at once and tells the view once, of the rows that changed only.
 template <int Columns> class TextTableModel : public QAbstractTableModel {
 public:
     static constexpr int columns = Columns;
@@ -21,10 +21,18 @@ public:
     void set_rows(std::vector<Row> rows)
     {
         if (rows.size() == rows_.size()) {
+            // A keystroke changes a row or two and the totals; the view
+            // (and a screen reader) hears of those.
+            std::size_t first = 0;
+            while (first < rows.size() && rows[first] == rows_[first])
+                ++first;
+            std::size_t last = rows.size();
+            while (last > first && rows[last - 1] == rows_[last - 1])
+                --last;
             rows_ = std::move(rows);
-            if (!rows_.empty())
-                Q_EMIT this->dataChanged(
-                    this->index(0, 0), this->index(rowCount() - 1, Columns - 1), {Qt::DisplayRole});
+            if (first < last)
+                Q_EMIT this->dataChanged(this->index(static_cast<int>(first), 0),
+                    this->index(static_cast<int>(last) - 1, Columns - 1), {Qt::DisplayRole});
             return;
         }
         this->beginResetModel();
