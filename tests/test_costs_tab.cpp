@@ -173,6 +173,10 @@ private Q_SLOTS:
         find<QPushButton>(formula(), u"open_prices_btn"_s)->click();
         QCOMPARE(desktop_.calls.size(), 1);
         QCOMPARE(figure(u"batch_cost"_s), u"€ 0.76"_s);
+        // The row picked shows the price the list brought.
+        QCOMPARE(find<QComboBox>(formula(), u"price_row_menu"_s)->currentText(), u"Farine (g)"_s);
+        QCOMPARE(find<QLineEdit>(formula(), u"price_entry"_s)->text(), u"18.40"_s);
+        QCOMPARE(find<QLineEdit>(formula(), u"price_per_entry"_s)->text(), u"25"_s);
     }
 
     void production_sheet_carries_the_costs_only_with_a_price_list()

@@ -192,6 +192,13 @@ void CostsTab::show_costs(const DoughCost &costs, const QString &language)
 {
     const bool new_language = language != language_;
     language_ = language;
+    // A price set or a list opened shows in the editor of the row picked.
+    const int picked_line = price_row_menu_->currentIndex();
+    const auto price_at = [picked_line](const DoughCost &of) {
+        return picked_line >= 0 && std::size_t(picked_line) < of.lines.size() ? of.lines[std::size_t(picked_line)].price
+                                                                              : std::nullopt;
+    };
+    const bool price_changed = price_at(costs) != price_at(costs_);
     costs_ = costs;
     if (new_language)
         retranslate();
@@ -207,6 +214,8 @@ void CostsTab::show_costs(const DoughCost &costs, const QString &language)
         price_row_menu_->clear();
         price_row_menu_->addItems(names);
         price_row_menu_->setCurrentIndex(std::max(0, int(names.indexOf(picked))));
+        on_row_picked();
+    } else if (price_changed) {
         on_row_picked();
     }
     show_table();
