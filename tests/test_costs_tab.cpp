@@ -179,6 +179,37 @@ private Q_SLOTS:
         QCOMPARE(find<QLineEdit>(formula(), u"price_per_entry"_s)->text(), u"25"_s);
     }
 
+    // A formula saved while a list is in use carries its rows' prices, and
+    // brings them back when it is opened.
+    void formula_file_carries_the_prices_of_its_rows()
+    {
+        open_costs_of_white_bread();
+        QTemporaryDir dir;
+        const QString plain = dir.filePath(u"sans prix.xml"_s);
+        desktop_.files = {plain};
+        find<QPushButton>(formula(), u"save_formula_btn"_s)->click();
+        type_all_prices();
+        const QString priced = dir.filePath(u"avec prix.xml"_s);
+        desktop_.files = {priced};
+        find<QPushButton>(formula(), u"save_formula_btn"_s)->click();
+        QCOMPARE(desktop_.of_kind(u"info"_s).size(), 2);
+        QFile file(plain);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(!file.readAll().contains("price"));
+        QFile with(priced);
+        QVERIFY(with.open(QIODevice::ReadOnly));
+        QVERIFY(with.readAll().contains("<row key=\"Bloem (g)\" percent=\"100\" price=\"18.40\" price-per=\"25\" "
+                                        "price-unit=\"kg\"/>"));
+
+        type_price({u"Farine (g)"_s, u""_s, u"1"_s, 0});
+        QCOMPARE(figure(u"batch_cost"_s), u"inconnu"_s);
+        desktop_.files = {priced};
+        find<QPushButton>(formula(), u"open_formula_btn"_s)->click();
+        settle();
+        settle();
+        QCOMPARE(figure(u"batch_cost"_s), u"€ 0.76"_s);
+    }
+
     void production_sheet_carries_the_costs_only_with_a_price_list()
     {
         open_costs_of_white_bread();
