@@ -48,6 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         const WrittenRow &b = again.formula->rows[i];
         fuzzing::check(a.position == b.position && a.name == b.name && a.percent == b.percent, "the same row");
         fuzzing::check(a.composition == b.composition, "the same composition");
+        fuzzing::check(a.price == b.price, "the same price");
     }
     // A row of an unknown key is saved as the free row it became.
     fuzzing::check(again.unknown_rows.isEmpty(), "no unknown rows once saved");

@@ -174,6 +174,37 @@ main() {
     -strip -define png:exclude-chunks=date,time -define png:compression-level=9 "$out/recipe-sheet.png"
   echo "wrote docs/recipe-sheet.png"
 
+  # The costs of 40 white loaves: the order typed on the Production tab,
+  # then a price list opened on the Costs tab.
+  cat >"$work/prices.xml" <<'PRICES'
+<?xml version="1.0" encoding="UTF-8"?>
+<prices version="1" currency="€">
+  <row key="Bloem (g)" price="18.40" per="25" unit="kg"/>
+  <row key="Water (ml)" price="0.0035" per="1" unit="l"/>
+  <row key="Verse gist (g)" price="2.60" per="500" unit="g"/>
+  <row key="Zout (g)" price="0.45" per="1" unit="kg"/>
+  <row key="Suiker (g)" price="1.20" per="1" unit="kg"/>
+  <row key="Boter (g)" price="6.90" per="1" unit="kg"/>
+</prices>
+PRICES
+  xdotool windowactivate --sync "$formula" 2>/dev/null || xdotool windowfocus --sync "$formula"
+  click "Production" ROLE_PAGE_TAB
+  local field value
+  for field in "Pieces :=40" "Weight per piece (g) :=500" "Bake loss (%) :=12" "Dividing and shaping loss (%) :=2"; do
+    value=${field##*=}
+    click "${field%=*}" ROLE_TEXT
+    xdotool type --delay 20 "$value"
+  done
+  click "Costs" ROLE_PAGE_TAB
+  click "Open price list…"
+  box=$(wait_for_window "Open price list" 10) || die "no file dialog for the price list"
+  xdotool windowfocus --sync "$box"
+  xdotool type --delay 20 "$work/prices.xml"
+  xdotool key --clearmodifiers Return
+  sleep 1
+  park_pointer
+  shoot costs.png "$formula"
+
   wmctrl -i -c "$main"
   wait_for_exit 20
   [[ "$status" == 0 ]] || die "the program ended with status $status"

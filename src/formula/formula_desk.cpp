@@ -102,6 +102,7 @@ void FormulaDesk::open_formula_window()
     ProductionTab *production_tab = formula_window_->production();
     connect(production_tab, &ProductionTab::rescale_requested, this, &FormulaDesk::rescale_to_order);
     connect(production_tab, &ProductionTab::sheet_requested, this, &FormulaDesk::deliver_production_sheet);
+    connect_costs();
     refresh_formula();
     place_beside(formula_window_, grid_.main_window());
     formula_window_->show();
@@ -135,10 +136,11 @@ void FormulaDesk::deliver_production_sheet(bool print)
             return;
         }
     }
+    const std::optional<DoughCost> costs = sheet_costs();
     deliver_sheet(desktop_, formula_window_, language(), print ? SheetDelivery::Print : SheetDelivery::Pdf,
         formula_text(language(), print ? u"sheet_print_prompt" : u"sheet_prompt"),
         [&](const QString &title, QString *error) {
-            return render_pages(production_sheet_pages({title, language(), formula, input, production}), error);
+            return render_pages(production_sheet_pages({title, language(), formula, input, production, costs}), error);
         });
 }
 
@@ -165,8 +167,10 @@ BakersFormula FormulaDesk::current_formula() const
 
 void FormulaDesk::refresh_formula()
 {
-    if (formula_window_)
+    if (formula_window_) {
         formula_window_->show_formula(current_formula(), language());
+        refresh_costs();
+    }
 }
 
 void FormulaDesk::scale_to_flour(const QString &flour_text)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "formula/costs.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -64,11 +66,31 @@ private:
     [[nodiscard]] bool formula_stands(const BakersFormula &formula) const;
     [[nodiscard]] const QString &language() const;
 
+    // ---- What the dough costs and the price list (costs_commands.cpp)
+    void connect_costs();
+    // The dough's costs at the prices of the list, with the order typed.
+    [[nodiscard]] DoughCost current_costs() const;
+    // The costs for the sheet: nothing while no price list is in use.
+    [[nodiscard]] std::optional<DoughCost> sheet_costs() const;
+    void refresh_costs();
+    void set_price(int line, const QString &price_text, const QString &per_text, PriceUnit unit);
+    void set_currency(const QString &currency);
+    void open_prices();
+    void save_prices();
+    // A formula saved carries the prices of its rows, while a list is in
+    // use; one opened brings its rows' prices into the list.
+    void attach_prices(WrittenFormula &formula) const;
+    void take_prices(const WrittenFormula &formula);
+
     GridAccess &grid_;
     Desktop &desktop_;
     QPointer<FormulaWindow> formula_window_;
     bool formula_refresh_pending_ = false;
     QString formula_folder_; // where the last formula was saved or opened, this run only
+    // The prices typed or opened this run; the list is in use once a price
+    // is set or a list opened, and only then do the sheets carry costs.
+    PriceList prices_;
+    bool prices_in_use_ = false;
 };
 
 } // namespace corvalen

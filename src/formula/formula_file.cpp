@@ -316,11 +316,41 @@ private:
         if (*read == 0.0)
             return;
         row.percent = *read;
+        if (attributes.value("price") && !read_row_price(attributes, row))
+            return;
         if (!free && row.is_free())
             unknown_rows_.append(row.name);
         formula_.rows.push_back(std::move(row));
         if (formula_.rows.back().is_free())
             current_row_ = qsizetype(formula_.rows.size()) - 1;
+    }
+
+    // A row's own price, which readers before it leave aside; false, with
+    // the fault, when it does not read.
+    bool read_row_price(const XmlAttributes &attributes, WrittenRow &row)
+    {
+        const char *per = attributes.value("price-per");
+        const char *unit = attributes.value("price-unit");
+        const RowUnit row_unit = row.is_free() ? RowUnit::Gram : unit_of_row_name(row.name);
+        const PriceReading read = read_price_texts(attributes.value("price"), per, unit, row_unit);
+        switch (read.fault) {
+        case PriceReading::Fault::None:
+            row.price = read.price;
+            return true;
+        case PriceReading::Fault::Amount:
+            fault(u"file_price"_s, quoted_content(row.name));
+            break;
+        case PriceReading::Fault::Quantity:
+            fault(u"file_value"_s, quoted("price-per", per));
+            break;
+        case PriceReading::Fault::Unit:
+            fault(u"file_value"_s, quoted("price-unit", unit));
+            break;
+        case PriceReading::Fault::UnitNotFit:
+            fault(u"file_price_unit"_s, quoted_content(row.name));
+            break;
+        }
+        return false;
     }
 
     void read_row_composition(const XmlAttributes &attributes)
@@ -492,12 +522,29 @@ void write_composition(Writer &writer, const Composition &composition)
     writer.end_empty();
 }
 
+// A row's own price, as the price list writes it; false for one that does
+// not fit the row's unit, which would not read back.
+bool write_price(Writer &writer, const Price &price, RowUnit unit)
+{
+    if (!price_fits(price, unit))
+        return false;
+    writer.attribute("price", exact_money_text(price.amount));
+    writer.attribute("price-per", price.quantity);
+    writer.attribute("price-unit", price_unit_word(price.unit));
+    return true;
+}
+
 bool is_amount(double value)
 {
     return std::isfinite(value) && value >= 0.0;
 }
 
 } // namespace
+
+FormulaFault file_fault_of(const DataFileError &error, bool saw_element)
+{
+    return fault_of(error, saw_element);
+}
 
 QString formula_fault_text(const QString &language, const FormulaFault &fault)
 {
@@ -636,6 +683,8 @@ std::optional<QString> write_formula_file(
             writer.open(1, "free");
             writer.attribute("name", row.name);
             writer.attribute("percent", row.percent);
+            if (row.price && !write_price(writer, *row.price, RowUnit::Gram))
+                return u"the price of %1 does not fit its unit"_s.arg(quoted_content(row.name));
             if (row.composition) {
                 writer.end_open();
                 write_composition(writer, *row.composition);
@@ -652,6 +701,8 @@ std::optional<QString> write_formula_file(
             writer.open(1, "row");
             writer.attribute("key", keys->at(row.position));
             writer.attribute("percent", row.percent);
+            if (row.price && !write_price(writer, *row.price, unit_of_row_name(keys->at(row.position))))
+                return u"the price of %1 does not fit its unit"_s.arg(quoted_content(row.name));
             writer.end_empty();
         }
     }

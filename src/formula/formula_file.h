@@ -10,6 +10,8 @@
 
 namespace corvalen {
 
+struct DataFileError;
+
 // A baker's formula saved as a small XML document: its name, kind, starter
 // hydration, the amount to make, every ingredient row by its name in the
 // catalogue's key language (so a formula saved in French opens in German),
@@ -32,6 +34,12 @@ QString formula_fault_text(const QString &language, const FormulaFault &fault);
 // The whole message for a file that could not be opened, naming it: "The
 // formula file /home/me/pain.xml cannot be opened: it is empty.".
 QString formula_file_error(const QString &language, const QString &path, const FormulaFault &fault);
+
+// A file that could not be read as XML, as a fault of the formula's texts:
+// not found, not a file, unreadable, empty (saw_element false: nothing but
+// blanks, a declaration or comments), not well-formed, its entities beyond
+// reason. Every document the program opens says it so.
+FormulaFault file_fault_of(const DataFileError &error, bool saw_element);
 
 // Files larger than this are refused before they are read. A formula of
 // every row with long names is a few kilobytes; the room above that is for

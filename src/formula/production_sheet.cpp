@@ -262,6 +262,31 @@ void write_order(Flow &flow, const ProductionSheet &sheet)
     }
 }
 
+// The cost of the batch and of a piece of the order, when a price list is
+// in use; a row without a price is named, and the cost it leaves unknown
+// says so.
+void write_costs(Flow &flow, const ProductionSheet &sheet)
+{
+    if (!sheet.costs)
+        return;
+    const QString &language = sheet.language;
+    const DoughCost &costs = *sheet.costs;
+    const auto shown = [&](const std::optional<Money> &amount) {
+        return amount ? money_figure(costs.currency, *amount) : formula_text(language, u"cost_unknown");
+    };
+    flow.heading(formula_text(language, u"sheet_costs"));
+    if (!costs.refusal.isEmpty()) {
+        flow.line({left(formula_text(language, costs.refusal))});
+        return;
+    }
+    figure(flow, formula_text(language, u"batch_cost"), shown(costs.batch), true);
+    figure(flow, formula_text(language, u"kilo_cost"), shown(costs.per_kilo));
+    if (sheet.production.order.ready())
+        figure(flow, formula_text(language, u"piece_cost"), shown(costs.per_piece), true);
+    for (const QString &name : costs.unpriced)
+        figure(flow, name, formula_text(language, u"cost_unknown"));
+}
+
 // The figures of the formula window.
 void write_figures(Flow &flow, const ProductionSheet &sheet)
 {
@@ -297,6 +322,7 @@ std::vector<SheetPage> production_sheet_pages(const ProductionSheet &sheet)
     write_loads(flow, sheet);
     write_temperature(flow, sheet);
     write_order(flow, sheet);
+    write_costs(flow, sheet);
     write_figures(flow, sheet);
     return std::move(flow).pages();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "formula/costs.h"
 #include "formula/production.h"
 #include "sharing/recipe_sheet.h"
 
@@ -23,12 +24,16 @@ struct ProductionSheet {
     BakersFormula formula;
     ProductionInput input;
     Production production;
+    // What the dough costs, when a price list is in use; without one the
+    // sheet has no costs at all.
+    std::optional<DoughCost> costs{};
 };
 
 // The production sheet on A4 pages: the dough's name and kind, the overall
 // formula in baker's % and grams beside the pre-ferment and the final dough,
 // the build, the final dough per mixer load, the water temperature and ice,
-// the order and the dough's figures, in the sheet's language.
+// the order, what it costs when a price list is in use, and the dough's
+// figures, in the sheet's language.
 std::vector<SheetPage> production_sheet_pages(const ProductionSheet &sheet);
 
 } // namespace corvalen

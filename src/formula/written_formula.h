@@ -3,6 +3,7 @@
 #include "catalogue/catalogue.h"
 #include "catalogue/composition.h"
 #include "formula/bakers_formula.h"
+#include "formula/costs.h"
 #include "formula/production.h"
 #include "grid/grid_snapshot.h"
 #include "grid/grid_write.h"
@@ -40,6 +41,8 @@ struct WrittenRow {
     // The free row of the grid it stands in ("extra 2"), when it came from
     // the grid; never saved: opening puts free rows in the first free places.
     QString extra_key;
+    // Its price as bought, when the formula carries one.
+    std::optional<Price> price{};
     [[nodiscard]] bool is_free() const { return position < 0; }
 };
 
