@@ -118,10 +118,18 @@ inline QLineEdit *first_amount(const IngredientApp &app)
     return app.entries.value(app.get_ingredients().first());
 }
 
-// 10 to 5 000 rows holding an amount, a few timed keystrokes each.
+// 10 to 5 000 rows holding an amount, twenty timed keystrokes each. The
+// CPU is the whole process's: with the accessibility bridge on, its D-Bus
+// thread works for every event too.
 inline void filled_rows(benchmark::internal::Benchmark *benchmark)
 {
-    benchmark->Arg(10)->Arg(100)->Arg(1'000)->Arg(5'000)->Unit(benchmark::kMillisecond)->Iterations(4);
+    benchmark->Arg(10)
+        ->Arg(100)
+        ->Arg(1'000)
+        ->Arg(5'000)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(20)
+        ->MeasureProcessCPUTime();
 }
 
 // Runs the benchmarks with widgets and no display: the figures are the
