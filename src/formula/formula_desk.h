@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QString>
 
+#include <memory>
 #include <optional>
 
 namespace corvalen {
@@ -12,6 +13,7 @@ class Desktop;
 class FormulaWindow;
 class GridAccess;
 struct BakersFormula;
+struct LabelData;
 struct WrittenFormula;
 struct WrittenRow;
 
@@ -41,6 +43,11 @@ private:
     void rescale_to_order();
     void deliver_production_sheet(bool print);
 
+    // ---- The food label (label_commands.cpp)
+    // The label page's label of the grid, with the order's bake loss.
+    void refresh_label();
+    void deliver_label_sheet(bool print);
+
     // ---- The formula in percentages and its file (written_formula_commands.cpp)
     // The grid's formula with the window's name, amount to make and
     // production settings; nothing for a grid without flour.
@@ -69,6 +76,9 @@ private:
     QPointer<FormulaWindow> formula_window_;
     bool formula_refresh_pending_ = false;
     QString formula_folder_; // where the last formula was saved or opened, this run only
+    // The label file, read when the label is first shown, or why it is not.
+    std::shared_ptr<const LabelData> label_data_;
+    QString label_data_error_;
 };
 
 } // namespace corvalen

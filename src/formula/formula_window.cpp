@@ -1,6 +1,7 @@
 #include "formula/formula_window.h"
 
 #include "formula/formula_texts.h"
+#include "formula/label_tab.h"
 #include "formula/percentages_tab.h"
 #include "formula/production_tab.h"
 
@@ -37,6 +38,8 @@ FormulaWindow::FormulaWindow(QWidget *main_window) : QWidget(main_window, Qt::Di
     production_ = new ProductionTab(production_area_);
     production_area_->setWidget(production_);
     formula_tabs_->addTab(production_area_, {});
+    label_ = new LabelTab(formula_tabs_);
+    formula_tabs_->addTab(label_, {});
     connect(formula_tabs_, &QTabWidget::currentChanged, this, &FormulaWindow::fit_production_area);
     connect(percentages_, &PercentagesTab::mixer_capacity_changed, this, &FormulaWindow::show_production);
     add_shortcuts();
@@ -101,6 +104,7 @@ void FormulaWindow::retranslate()
     setWindowTitle(formula_text(language_, u"formula_window"));
     formula_tabs_->setTabText(0, formula_text(language_, u"percentages_tab"));
     formula_tabs_->setTabText(1, formula_text(language_, u"production_tab"));
+    formula_tabs_->setTabText(2, label_text(language_, u"label_tab"));
 }
 
 void FormulaWindow::show_formula(const BakersFormula &formula, const QString &language)

@@ -10,13 +10,14 @@ class QTabWidget;
 
 namespace corvalen {
 
+class LabelTab;
 class PercentagesTab;
 class ProductionTab;
 
-// The baker's formula of the grid, a window of two pages: the percentages
+// The baker's formula of the grid, a window of three pages: the percentages
 // (its rows, the dough's figures, scaling to the flour on hand and mixer
-// loads) and production from it (order, pre-ferment, water temperature, the
-// wall sheet). It belongs to the main window (transient for it, gone with
+// loads), production from it (order, pre-ferment, water temperature, the
+// wall sheet) and its food label, which its desk shows it. It belongs to the main window (transient for it, gone with
 // it) and locks nothing: its owner places it and shows it the formula
 // afresh whenever the grid changes. Its methods are the pages'; what the
 // user asks for comes from the pages' own signals.
@@ -35,6 +36,7 @@ public:
     [[nodiscard]] double starter_hydration() const;
     [[nodiscard]] PercentagesTab *percentages() const { return percentages_; }
     [[nodiscard]] ProductionTab *production() const { return production_; }
+    [[nodiscard]] LabelTab *label() const { return label_; }
 
     // ---- Writing the formula in percentages
     // The grid's rows a percentage can be typed for, in the language shown.
@@ -61,6 +63,7 @@ private:
     // Production scrolls when the screen is short; the percentages never do.
     QScrollArea *production_area_;
     ProductionTab *production_;
+    LabelTab *label_;
 };
 
 } // namespace corvalen
