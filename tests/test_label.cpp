@@ -418,13 +418,13 @@ private Q_SLOTS:
                             << QStringList{u"Ingrédients :"_s, u"Déclaration nutritionnelle pour 100 g"_s,
                                    u"Peut contenir : sésame"_s, u"Poids net : 80 g"_s,
                                    u"À consommer de préférence avant le :"_s}
-                            << QStringList{u"farine"_s, u"blé,"_s, u"beurre,"_s, u"lait,"_s}
+                            << QStringList{u"farine"_s, u"blé"_s, u"beurre"_s, u"lait"_s}
                             << QStringList{u"Énergie 1829 kJ / 438 kcal"_s, u"Matières grasses 25 g"_s,
                                    u"dont acides gras saturés 16 g"_s, u"Sel 1,0 g"_s};
         QTest::newRow("DE") << u"DE"_s
                             << QStringList{u"Zutaten:"_s, u"Nährwertangaben je 100 g"_s, u"Kann enthalten: Sesam"_s,
                                    u"Nettogewicht: 80 g"_s, u"Mindestens haltbar bis:"_s}
-                            << QStringList{u"Weizenmehl,"_s, u"Butter,"_s, u"Milch,"_s}
+                            << QStringList{u"Weizenmehl"_s, u"Butter"_s, u"Milch"_s}
                             << QStringList{u"Energie 1829 kJ / 438 kcal"_s, u"Fett 25 g"_s,
                                    u"davon gesättigte Fettsäuren 16 g"_s, u"Salz 1,0 g"_s};
     }
@@ -457,10 +457,12 @@ private Q_SLOTS:
         QVERIFY(!words.isEmpty());
         for (const QString &word : bold_words)
             QVERIFY2(words.contains({u"Helvetica-Bold"_s, word}), qPrintable(word));
-        // Sugar, salt and yeast are no allergens: never bold.
-        const QString sugar = language == u"FR" ? u"sucre,"_s : u"Zucker,"_s;
+        // Sugar is no allergen, and the commas between names are never bold.
+        const QString sugar = language == u"FR" ? u"sucre"_s : u"Zucker"_s;
         QVERIFY(words.contains({u"Helvetica"_s, sugar}));
         QVERIFY(!words.contains({u"Helvetica-Bold"_s, sugar}));
+        QVERIFY(words.contains({u"Helvetica"_s, u","_s}));
+        QVERIFY(!words.contains({u"Helvetica-Bold"_s, u","_s}));
         QCOMPARE(font_list(path),
             (QStringList{u"Helvetica | Type 1 | WinAnsi | embedded no"_s,
                 u"Helvetica-Bold | Type 1 | WinAnsi | embedded no"_s}));

@@ -8,6 +8,7 @@
 #include <QAbstractItemModel>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
@@ -57,7 +58,7 @@ private Q_SLOTS:
     {
         LabelTab tab(nullptr);
         tab.show_formula(baguette(u"12"_s), u"EN"_s);
-        QCOMPARE(tab.findChild<QLabel *>(u"ingredient_list_label"_s)->text(),
+        QCOMPARE(tab.findChild<QPlainTextEdit *>(u"ingredient_list_value"_s)->toPlainText(),
             u"Ingredients: WHEAT FLOUR, water, salt, yeast."_s);
         QCOMPARE(figures(tab),
             (QStringList{u"Energy = 1020 kJ / 240 kcal"_s, u"Fat = 0.7 g"_s, u"    of which saturates = 0.1 g"_s,
@@ -97,7 +98,7 @@ private Q_SLOTS:
         tab.show_formula(source, u"FR"_s);
         QCOMPARE(tab.findChild<QLabel *>(u"label_message_label"_s)->text(),
             u"Ajoutez les allergènes de 'Graines de lin' ou retirez la ligne."_s);
-        QVERIFY(tab.findChild<QLabel *>(u"ingredient_list_label"_s)->text().isEmpty());
+        QVERIFY(tab.findChild<QPlainTextEdit *>(u"ingredient_list_value"_s)->toPlainText().isEmpty());
         QVERIFY(!tab.sheet().label.ready());
     }
 
@@ -134,7 +135,9 @@ private Q_SLOTS:
         }
         for (const QString &button : {u"save_label_btn"_s, u"print_label_btn"_s})
             QVERIFY(!tab.findChild<QPushButton *>(button)->text().isEmpty());
-        QCOMPARE(tab.findChild<QLabel *>(u"ingredient_list_label"_s)->textFormat(), Qt::PlainText);
+        const auto *list = tab.findChild<QLabel *>(u"ingredient_list_label"_s);
+        QCOMPARE(list->buddy(), tab.findChild<QPlainTextEdit *>(u"ingredient_list_value"_s));
+        QCOMPARE(list->textFormat(), Qt::PlainText);
     }
 };
 

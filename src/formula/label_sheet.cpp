@@ -55,10 +55,13 @@ struct Line {
     double gap_before = 0.0; // in lines
 };
 
-// A word of running text, bold or not; a word ends where a space was.
+// A word of running text, bold or not, with the punctuation around it,
+// never bold; a word ends where a space was.
 struct Word {
     QString text;
     bool bold = false;
+    QString leading = {}; // "(" of a list in brackets
+    QString trailing = {}; // "," ")" "."
 };
 
 class Layout {
@@ -83,15 +86,22 @@ public:
         double x = 0.0;
         const double space = width_of(" ", false);
         for (const Word &word : words) {
+            const QByteArray leading = to_win_ansi(word.leading);
             const QByteArray bytes = to_win_ansi(word.text);
-            const double width = width_of(bytes, word.bold);
+            const QByteArray trailing = to_win_ansi(word.trailing);
+            const double lead = width_of(leading, false);
+            const double width = lead + width_of(bytes, word.bold) + width_of(trailing, false);
             if (x > 0.0 && x + space + width > width_) {
                 lines_.push_back({});
                 x = 0.0;
             } else if (x > 0.0) {
                 x += space;
             }
-            lines_.back().runs.push_back({bytes, word.bold, x});
+            if (!leading.isEmpty())
+                lines_.back().runs.push_back({leading, false, x});
+            lines_.back().runs.push_back({bytes, word.bold, x + lead});
+            if (!trailing.isEmpty())
+                lines_.back().runs.push_back({trailing, false, x + width - width_of(trailing, false)});
             x += width;
             if (width > width_)
                 overflow_ = true;
@@ -149,13 +159,13 @@ void add_items(std::vector<Word> &words, const std::vector<LabelItem> &items, bo
             std::vector<Word> parts;
             add_items(parts, item.parts, false);
             if (!parts.empty()) {
-                parts.front().text.prepend(u'(');
-                parts.back().text.append(u')');
+                parts.front().leading.prepend(u'(');
+                parts.back().trailing.append(u')');
             }
             name = std::move(parts);
         }
         if (!name.empty() && (i + 1 < items.size() || last_ends))
-            name.back().text.append(i + 1 < items.size() ? u","_s : u"."_s);
+            name.back().trailing.append(i + 1 < items.size() ? u","_s : u"."_s);
         words.insert(words.end(), name.begin(), name.end());
     }
 }

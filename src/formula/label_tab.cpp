@@ -10,6 +10,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -50,10 +51,15 @@ LabelTab::LabelTab(QWidget *parent) : QWidget(parent)
     labels_per_page_ = add_field(fields, u"labels_per_page"_s, 7);
     labels_per_page_.entry->setText(QString::number(DEFAULT_LABELS_PER_PAGE));
 
+    // The list as text, the allergens in upper case, to read or copy.
     ingredient_list_label_ = make_plain_label(this, {}, u"ingredient_list_label"_s);
-    ingredient_list_label_->setWordWrap(true);
-    ingredient_list_label_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    ingredient_list_value_ = new QPlainTextEdit(this);
+    ingredient_list_value_->setObjectName(u"ingredient_list_value"_s);
+    ingredient_list_value_->setReadOnly(true);
+    ingredient_list_value_->setFixedHeight(5 * QFontMetrics(font()).height());
+    ingredient_list_label_->setBuddy(ingredient_list_value_);
     layout->addWidget(ingredient_list_label_);
+    layout->addWidget(ingredient_list_value_);
 
     declaration_model_ = new DeclarationModel(this);
     declaration_table_ = new QTableView(this);
@@ -63,7 +69,11 @@ LabelTab::LabelTab(QWidget *parent) : QWidget(parent)
     declaration_table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     declaration_table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     declaration_table_->setSelectionMode(QAbstractItemView::NoSelection);
-    declaration_table_->setMinimumHeight(10 * (QFontMetrics(font()).height() + 8));
+    // Every row shows, nine at most, with no scroll bar.
+    const int row_height = QFontMetrics(font()).height() + 6;
+    declaration_table_->verticalHeader()->setDefaultSectionSize(row_height);
+    declaration_table_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    declaration_table_->setFixedHeight(10 * row_height + 2 * declaration_table_->frameWidth() + 4);
     layout->addWidget(declaration_table_);
 
     label_message_label_ = make_plain_label(this, {}, u"label_message_label"_s);
@@ -116,6 +126,7 @@ void LabelTab::retranslate()
 {
     for (const Field &field : fields_)
         set_plain_text(field.label, label_text(language_, field.key));
+    set_plain_text(ingredient_list_label_, label_text(language_, u"ingredient_list"));
     save_label_btn_->setText(label_text(language_, u"save_label_btn"));
     print_label_btn_->setText(label_text(language_, u"print_label_btn"));
 }
@@ -143,7 +154,7 @@ void LabelTab::recompute()
     }
     declaration_model_->set_headers({label_text(language_, u"label_declaration"), QString()});
     declaration_model_->set_rows(std::move(rows));
-    ingredient_list_label_->setText(label_.ready() ? ingredient_list_text(label_, language_) : QString());
+    ingredient_list_value_->setPlainText(label_.ready() ? ingredient_list_text(label_, language_) : QString());
     label_message_label_->setText(label_.refusal);
     label_message_label_->setVisible(!label_.ready());
     save_label_btn_->setEnabled(label_.ready());

@@ -9,6 +9,7 @@
 class QGridLayout;
 class QLabel;
 class QLineEdit;
+class QPlainTextEdit;
 class QPushButton;
 class QTableView;
 
@@ -75,6 +76,7 @@ private:
     Field net_weight_;
     Field labels_per_page_;
     QLabel *ingredient_list_label_;
+    QPlainTextEdit *ingredient_list_value_;
     DeclarationModel *declaration_model_;
     QTableView *declaration_table_;
     QLabel *label_message_label_;
