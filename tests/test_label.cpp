@@ -242,6 +242,23 @@ private Q_SLOTS:
         QCOMPARE(error, refusal);
     }
 
+    // A figure the table does not give is never guessed: the label names the
+    // row and the figure; only a missing sugars figure counts as none.
+    void missing_figures_refuse_or_count_as_none()
+    {
+        LabelData data = shipped_label_data();
+        data.ingredients.at(u"Bloem (g)"_s).nutrients->sugars.reset();
+        const BakersFormula formula = shipped_formula(u"Stokbrood"_s);
+        const Label without_sugars = make_label(formula, shipped(), data, u"EN"_s, 0.0);
+        QCOMPARE(without_sugars.refusal, QString());
+        // 1000 g of flour brought 2.7 g of the 2.7 g of sugars in 1715 g.
+        QCOMPARE(without_sugars.per_100g.sugars, 0.0);
+
+        data.ingredients.at(u"Bloem (g)"_s).nutrients->fat.reset();
+        QCOMPARE(make_label(formula, shipped(), data, u"DE"_s, 0.0).refusal,
+            u"Die Tabelle nennt kein Fett für 'Bloem (g)': das Etikett kann nicht berechnet werden."_s);
+    }
+
     // ---- Rounding, as the EU guidance on tolerances and rounding asks.
     void rounds_as_the_guidance_asks_data()
     {
@@ -324,8 +341,10 @@ private Q_SLOTS:
             QVERIFY2(entry.nutrients && entry.source.startsWith(u"SR Legacy "_s), qPrintable(key));
             const Nutrients &n = *entry.nutrients;
             for (const std::optional<double> &figure :
-                {n.water, n.protein, n.fat, n.saturates, n.carbohydrate, n.sugars, n.fibre, n.sodium_mg})
+                {n.water, n.protein, n.fat, n.saturates, n.carbohydrate, n.fibre, n.sodium_mg})
                 QVERIFY2(figure.has_value(), qPrintable(key));
+            // The table gives no sugars for baker's yeast alone.
+            QCOMPARE(n.sugars.has_value(), !key.contains(u"gist"_s));
             // Sugars are measured apart from the carbohydrate by difference:
             // whole milk's 5.05 g exceed its 4.80 g, as the table has them.
             QVERIFY(*n.saturates <= *n.fat);

@@ -144,7 +144,6 @@ private:
             {&n.fat, u"fat"},
             {&n.saturates, u"saturates"},
             {&n.carbohydrate, u"carbohydrate"},
-            {&n.sugars, u"sugars"},
             {&n.protein, u"protein"},
             {&n.sodium_mg, u"salt"},
             {&n.water, u"water"},
@@ -162,7 +161,9 @@ private:
         sums_.fat += *n.fat * share;
         sums_.saturates += *n.saturates * share;
         sums_.carbohydrate += *n.carbohydrate * share;
-        sums_.sugars += *n.sugars * share;
+        // A table gives no sugars for some ingredients (baker's yeast): they
+        // count as bringing none, as the label data's header says.
+        sums_.sugars += n.sugars.value_or(0.0) * share;
         sums_.protein += *n.protein * share;
         sums_.sodium += *n.sodium_mg / 1000.0 * share;
         if (n.fibre)
