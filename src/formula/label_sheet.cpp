@@ -173,7 +173,8 @@ void add_items(std::vector<Word> &words, const std::vector<LabelItem> &items, bo
 void lay_out(Layout &layout, const LabelSheet &sheet)
 {
     const QString &language = sheet.language;
-    layout.paragraph(words_of(sheet.product_name, true));
+    if (!sheet.product_name.trimmed().isEmpty())
+        layout.paragraph(words_of(sheet.product_name, true));
     std::vector<Word> list
         = words_of(label_text(language, u"label_ingredients") + label_text(language, u"label_colon"), true);
     add_items(list, sheet.label.ingredients, true);
