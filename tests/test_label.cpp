@@ -399,6 +399,13 @@ private Q_SLOTS:
         QTest::newRow("neither nutrients nor parts")
             << QByteArray("<label-data><ingredient name=\"A\">" + names + "</ingredient></label-data>")
             << u"A has neither nutrients nor parts"_s;
+        // The data files' one reader keeps its guards for this file too.
+        QByteArray bomb = "<?xml version=\"1.0\"?><!DOCTYPE d [<!ENTITY a \"aaaaaaaaaa\">";
+        for (char level = 'b'; level <= 'j'; ++level)
+            bomb += "<!ENTITY " + QByteArray(1, level) + " \""
+                + QByteArray(1, char(level - 1)).prepend('&').append(';').repeated(10) + "\">";
+        bomb += "]><label-data><ingredient name=\"&j;\"/></label-data>";
+        QTest::newRow("an entity expansion bomb") << bomb << u"amplification factor"_s;
         QTest::newRow("a name in no known language") << QByteArray(
             "<label-data><ingredient name=\"A\"><name lang=\"XX\">x</name><nutrients "
             "fat=\"1\"/></ingredient></label-data>") << u"a name without a known lang"_s;

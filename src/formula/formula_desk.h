@@ -31,6 +31,9 @@ public:
     FormulaDesk(GridAccess &grid, Desktop &desktop);
 
     void open_formula_window();
+    // Where the label page reads its data file; the program's own folder
+    // unless set, as tests do.
+    void set_label_data_dir(const QString &dir) { label_data_dir_ = dir; }
 
 private:
     // ---- The window and its refresh (formula_desk.cpp)
@@ -78,6 +81,7 @@ private:
     QString formula_folder_; // where the last formula was saved or opened, this run only
     // The label file, read when the label is first shown, or why it is not.
     std::shared_ptr<const LabelData> label_data_;
+    QString label_data_dir_;
     QString label_data_error_;
 };
 

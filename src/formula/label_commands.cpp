@@ -25,7 +25,8 @@ void FormulaDesk::refresh_label()
         return;
     if (!label_data_ && label_data_error_.isEmpty()) {
         try {
-            label_data_ = std::make_shared<const LabelData>(read_label_data(QCoreApplication::applicationDirPath()));
+            label_data_ = std::make_shared<const LabelData>(
+                read_label_data(label_data_dir_.isEmpty() ? QCoreApplication::applicationDirPath() : label_data_dir_));
         } catch (const DataFileError &error) {
             label_data_error_ = error.message();
         }
