@@ -406,6 +406,15 @@ private Q_SLOTS:
                 + QByteArray(1, char(level - 1)).prepend('&').append(';').repeated(10) + "\">";
         bomb += "]><label-data><ingredient name=\"&j;\"/></label-data>";
         QTest::newRow("an entity expansion bomb") << bomb << u"amplification factor"_s;
+        // A text from the file is cut in the message, so a box never lays
+        // out megabytes.
+        QTest::newRow("an allergen of 100,000 characters")
+            << QByteArray("<label-data><ingredient name=\"A\" allergens=\"" + QByteArray(100'000, 'x') + "\">" + names
+                   + "<nutrients fat=\"1\"/></ingredient></label-data>")
+            << u"is not an allergen"_s;
+        QTest::newRow("parts that make more than the whole") << QByteArray("<label-data><ingredient name=\"A\">" + names
+            + "<part name=\"B\" share=\"0.6\"/><part name=\"C\" share=\"0.6\"/></ingredient></label-data>")
+                                                             << u"the parts of A do not add up to 1"_s;
         QTest::newRow("a name in no known language") << QByteArray(
             "<label-data><ingredient name=\"A\"><name lang=\"XX\">x</name><nutrients "
             "fat=\"1\"/></ingredient></label-data>") << u"a name without a known lang"_s;
@@ -421,7 +430,8 @@ private Q_SLOTS:
             read_label_data(dir.path());
             QFAIL("the file was read");
         } catch (const DataFileError &error) {
-            QVERIFY2(error.error.contains(fault), qPrintable(error.error));
+            QVERIFY2(error.error.contains(fault), qPrintable(error.error.left(300)));
+            QVERIFY(error.message().size() <= 1100);
             QCOMPARE(error.file, QString::fromLatin1(LABEL_FILE));
         }
     }

@@ -1,9 +1,11 @@
 #include "formula/label_data.h"
 
+#include "catalogue/data_file_error.h"
 #include "catalogue/languages.h"
 #include "catalogue/translation_reader.h"
 #include "catalogue/xml_file.h"
 
+#include <cmath>
 #include <string>
 
 using namespace Qt::StringLiterals;
@@ -72,7 +74,7 @@ private:
             entry_->allergens = QString::fromUtf8(allergens).split(u' ', Qt::SkipEmptyParts);
             for (const QString &allergen : std::as_const(entry_->allergens)) {
                 if (!is_allergen_key(allergen))
-                    file_.fault(u"%1 is not an allergen, at line %2"_s.arg(allergen).arg(file_.line()));
+                    file_.fault(u"%1 is not an allergen, at line %2"_s.arg(quoted_content(allergen)).arg(file_.line()));
             }
         }
     }
@@ -82,7 +84,13 @@ private:
         if (!entry_)
             return;
         if (!entry_->nutrients && entry_->parts.empty())
-            file_.fault(u"%1 has neither nutrients nor parts"_s.arg(key_));
+            file_.fault(u"%1 has neither nutrients nor parts"_s.arg(quoted_content(key_)));
+        // The parts make up the whole ingredient, no more and no less.
+        double parts = 0.0;
+        for (const LabelPart &part : entry_->parts)
+            parts += part.share;
+        if (!entry_->parts.empty() && std::abs(parts - 1.0) > 1e-9)
+            file_.fault(u"the parts of %1 do not add up to 1"_s.arg(quoted_content(key_)));
         if (is_cream_)
             data_.cream = std::move(*entry_);
         else
@@ -107,7 +115,7 @@ private:
     {
         const std::optional<double> value = number_from_utf8(text);
         if (!value || !(*value >= 0.0 && *value <= largest)) {
-            file_.fault(u"%1 is not a figure from 0 to %2, at line %3"_s.arg(QString::fromUtf8(text))
+            file_.fault(u"%1 is not a figure from 0 to %2, at line %3"_s.arg(quoted_content(QString::fromUtf8(text)))
                             .arg(largest)
                             .arg(file_.line()));
             return std::nullopt;
