@@ -415,6 +415,9 @@ private Q_SLOTS:
         QTest::newRow("parts that make more than the whole") << QByteArray("<label-data><ingredient name=\"A\">" + names
             + "<part name=\"B\" share=\"0.6\"/><part name=\"C\" share=\"0.6\"/></ingredient></label-data>")
                                                              << u"the parts of A do not add up to 1"_s;
+        QTest::newRow("no name in a language") << QByteArray(
+            "<label-data><ingredient name=\"A\">" + names + "<nutrients fat=\"1\"/></ingredient></label-data>")
+                                               << u"A has no name in NL"_s;
         QTest::newRow("a name in no known language") << QByteArray(
             "<label-data><ingredient name=\"A\"><name lang=\"XX\">x</name><nutrients "
             "fat=\"1\"/></ingredient></label-data>") << u"a name without a known lang"_s;

@@ -91,6 +91,12 @@ private:
             parts += part.share;
         if (!entry_->parts.empty() && std::abs(parts - 1.0) > 1e-9)
             file_.fault(u"the parts of %1 do not add up to 1"_s.arg(quoted_content(key_)));
+        // A name left empty would drop the ingredient, and its allergens,
+        // from the label in that language.
+        for (std::size_t i = 0; i < entry_->names.size(); ++i) {
+            if (entry_->names[i].isEmpty())
+                file_.fault(u"%1 has no name in %2"_s.arg(quoted_content(key_), LANGUAGES[static_cast<qsizetype>(i)]));
+        }
         if (is_cream_)
             data_.cream = std::move(*entry_);
         else
