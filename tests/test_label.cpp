@@ -259,6 +259,18 @@ private Q_SLOTS:
             u"Die Tabelle nennt kein Fett für 'Bloem (g)': das Etikett kann nicht berechnet werden."_s);
     }
 
+    // Amounts whose sums overflow give no figure, but words.
+    void amounts_past_any_dough_refuse()
+    {
+        BakersFormula formula;
+        for (qsizetype position : {0, 4}) // flour and water of the shipped list
+            formula.lines.push_back({u"row"_s, 1e308, Composition::Role::Other, {}, 0.0, Composition::Yeast::None,
+                position, {}, std::nullopt});
+        const Label label = make_label(formula, shipped(), shipped_label_data(), u"EN"_s, 0.0);
+        QCOMPARE(label.refusal, u"The dough's amounts are too large for a label."_s);
+        QVERIFY(label.ingredients.empty());
+    }
+
     // ---- Rounding, as the EU guidance on tolerances and rounding asks.
     void rounds_as_the_guidance_asks_data()
     {

@@ -43,6 +43,7 @@ const TextRow LABEL_TEXT_ROWS[] = {
     {u"print_label_btn"_s, {u"Etiketten afdrukken"_s, u"Imprimer les étiquettes"_s, u"Print the labels"_s, u"Etiketten drucken"_s, u"Imprimir las etiquetas"_s, u"Stampa le etichette"_s}},
     {u"label_prompt"_s, {u"Naam van de etiketten (bestandsnaam) :"_s, u"Nom des étiquettes (nom du fichier) :"_s, u"Name of the labels (file name) :"_s, u"Name der Etiketten (Dateiname) :"_s, u"Nombre de las etiquetas (nombre del archivo) :"_s, u"Nome delle etichette (nome del file) :"_s}},
     {u"label_print_prompt"_s, {u"Titel van de etiketten :"_s, u"Titre des étiquettes :"_s, u"Title of the labels :"_s, u"Titel der Etiketten :"_s, u"Título de las etiquetas :"_s, u"Titolo delle etichette :"_s}},
+    {u"label_too_large"_s, {u"De hoeveelheden van het deeg zijn te groot voor een etiket."_s, u"Les quantités de la pâte sont trop grandes pour une étiquette."_s, u"The dough's amounts are too large for a label."_s, u"Die Mengen des Teigs sind zu groß für ein Etikett."_s, u"Las cantidades de la masa son demasiado grandes para una etiqueta."_s, u"Le quantità dell'impasto sono troppo grandi per un'etichetta."_s}},
     {u"label_per_page"_s, {u"Van %1 tot %2 etiketten per blad."_s, u"De %1 à %2 étiquettes par page."_s, u"From %1 to %2 labels per page."_s, u"%1 bis %2 Etiketten je Seite."_s, u"De %1 a %2 etiquetas por página."_s, u"Da %1 a %2 etichette per pagina."_s}},
     {u"label_too_long"_s, {u"Het etiket past niet in zijn vak: druk minder etiketten per blad."_s, u"L'étiquette ne tient pas dans son cadre : imprimez moins d'étiquettes par page."_s, u"The label does not fit its box: print fewer labels per page."_s, u"Das Etikett passt nicht in sein Feld: drucken Sie weniger Etiketten je Seite."_s, u"La etiqueta no cabe en su recuadro: imprima menos etiquetas por página."_s, u"L'etichetta non entra nel suo riquadro: stampate meno etichette per pagina."_s}},
 };
@@ -121,6 +122,10 @@ public:
         }
         sort_by_weight(label_.ingredients);
         work_declaration();
+        // Sums of amounts past any dough's overflow: no figure stands.
+        const Declaration &d = label_.per_100g;
+        if (!std::isfinite(label_.dough_grams) || !std::isfinite(d.energy_kj) || !std::isfinite(d.salt))
+            label_ = Label{label_text(language_, u"label_too_large"), {}, {}, {}, 0.0, 0.0};
         return std::move(label_);
     }
 
