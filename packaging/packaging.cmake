@@ -11,7 +11,7 @@ set(CORVALEN_PROGRAM_DIR lib/corvalen)
 # The installed program uses the system's Qt and libharu: no run path.
 set_target_properties(corvalen PROPERTIES INSTALL_RPATH "")
 install(TARGETS corvalen RUNTIME DESTINATION ${CORVALEN_PROGRAM_DIR})
-install(FILES data/Corvalen1.xml data/Corvalen2.xml data/Corvalen3.xml DESTINATION ${CORVALEN_PROGRAM_DIR})
+install(FILES data/Corvalen1.xml data/Corvalen2.xml data/Corvalen3.xml data/CorvalenLabel.xml DESTINATION ${CORVALEN_PROGRAM_DIR})
 
 file(MAKE_DIRECTORY "${PROJECT_BINARY_DIR}/packaging")
 file(CREATE_LINK "../${CORVALEN_PROGRAM_DIR}/corvalen" "${PROJECT_BINARY_DIR}/packaging/corvalen" SYMBOLIC)

@@ -205,6 +205,28 @@ PRICES
   park_pointer
   shoot costs.png "$formula"
 
+  # The label page of the baker's window, and a sheet of eight labels of the
+  # white bread, its first page rendered.
+  xdotool windowactivate --sync "$formula" 2>/dev/null || xdotool windowfocus --sync "$formula"
+  click "Label" ROLE_PAGE_TAB
+  sleep 1
+  shoot label-tab.png "$formula"
+  click "Labels as PDF"
+  box=$(wait_for_window "PDF" 10) || die "no label PDF prompt"
+  xdotool windowfocus --sync "$box"
+  xdotool type --delay 20 "White bread labels"
+  xdotool key --clearmodifiers Return
+  sleep 1
+  box=$(wait_for_window "PDF" 10) || die "no label PDF confirmation"
+  xdotool windowfocus --sync "$box"
+  xdotool key --clearmodifiers Return
+  [[ -s "$work/White bread labels.pdf" ]] || die "no labels written"
+  pdftoppm -png -r 60 -f 1 -l 1 -singlefile "$work/White bread labels.pdf" "$work/labels"
+  convert "$work/labels.png" -bordercolor '#999999' -border 1 \
+    +dither -colors 256 -depth 8 \
+    -strip -define png:exclude-chunks=date,time -define png:compression-level=9 "$out/label-sheet.png"
+  echo "wrote docs/label-sheet.png"
+
   wmctrl -i -c "$main"
   wait_for_exit 20
   [[ "$status" == 0 ]] || die "the program ended with status $status"

@@ -114,7 +114,8 @@ private Q_SLOTS:
         for (QLabel *label : formula()->findChildren<QLabel *>()) {
             // Messages, not names of fields.
             if (label->objectName() == u"no_flour_label"_s || label->objectName() == u"production_message_label"_s
-                || label->objectName() == u"costs_message_label"_s)
+                || label->objectName() == u"costs_message_label"_s
+                || label->objectName() == u"label_message_label"_s)
                 continue;
             QVERIFY2(!label->objectName().isEmpty(), qPrintable(label->text()));
             QVERIFY2(label->buddy(), qPrintable(label->objectName()));

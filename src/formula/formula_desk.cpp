@@ -6,6 +6,7 @@
 #include "catalogue/numbers.h"
 #include "formula/bakers_formula.h"
 #include "formula/formula_window.h"
+#include "formula/label_tab.h"
 #include "formula/percentages_tab.h"
 #include "formula/production_sheet.h"
 #include "formula/production_tab.h"
@@ -103,6 +104,8 @@ void FormulaDesk::open_formula_window()
     connect(production_tab, &ProductionTab::rescale_requested, this, &FormulaDesk::rescale_to_order);
     connect(production_tab, &ProductionTab::sheet_requested, this, &FormulaDesk::deliver_production_sheet);
     connect_costs();
+    connect(formula_window_->label(), &LabelTab::sheet_requested, this, &FormulaDesk::deliver_label_sheet);
+    connect(formula_window_->label(), &LabelTab::shown, this, &FormulaDesk::refresh_label);
     refresh_formula();
     place_beside(formula_window_, grid_.main_window());
     formula_window_->show();
@@ -170,6 +173,7 @@ void FormulaDesk::refresh_formula()
     if (formula_window_) {
         formula_window_->show_formula(current_formula(), language());
         refresh_costs();
+        refresh_label();
     }
 }
 

@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QString>
 
+#include <memory>
 #include <optional>
 
 namespace corvalen {
@@ -14,6 +15,7 @@ class Desktop;
 class FormulaWindow;
 class GridAccess;
 struct BakersFormula;
+struct LabelData;
 struct WrittenFormula;
 struct WrittenRow;
 
@@ -31,6 +33,9 @@ public:
     FormulaDesk(GridAccess &grid, Desktop &desktop);
 
     void open_formula_window();
+    // Where the label page reads its data file; the program's own folder
+    // unless set, as tests do.
+    void set_label_data_dir(const QString &dir) { label_data_dir_ = dir; }
 
 private:
     // ---- The window and its refresh (formula_desk.cpp)
@@ -42,6 +47,11 @@ private:
     void scale_to_flour(const QString &flour_text);
     void rescale_to_order();
     void deliver_production_sheet(bool print);
+
+    // ---- The food label (label_commands.cpp)
+    // The label page's label of the grid, with the order's bake loss.
+    void refresh_label();
+    void deliver_label_sheet(bool print);
 
     // ---- The formula in percentages and its file (written_formula_commands.cpp)
     // The grid's formula with the window's name, amount to make and
@@ -91,6 +101,10 @@ private:
     // is set or a list opened, and only then do the sheets carry costs.
     PriceList prices_;
     bool prices_in_use_ = false;
+    // The label file, read when the label is first shown, or why it is not.
+    std::shared_ptr<const LabelData> label_data_;
+    QString label_data_dir_;
+    QString label_data_error_;
 };
 
 } // namespace corvalen

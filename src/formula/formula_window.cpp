@@ -2,6 +2,7 @@
 
 #include "formula/costs_tab.h"
 #include "formula/formula_texts.h"
+#include "formula/label_tab.h"
 #include "formula/percentages_tab.h"
 #include "formula/production_tab.h"
 
@@ -40,6 +41,8 @@ FormulaWindow::FormulaWindow(QWidget *main_window) : QWidget(main_window, Qt::Di
     formula_tabs_->addTab(production_area_, {});
     costs_ = new CostsTab(formula_tabs_);
     formula_tabs_->addTab(costs_, {});
+    label_ = new LabelTab(formula_tabs_);
+    formula_tabs_->addTab(label_, {});
     connect(formula_tabs_, &QTabWidget::currentChanged, this, &FormulaWindow::fit_production_area);
     connect(percentages_, &PercentagesTab::mixer_capacity_changed, this, &FormulaWindow::show_production);
     add_shortcuts();
@@ -105,6 +108,7 @@ void FormulaWindow::retranslate()
     formula_tabs_->setTabText(0, formula_text(language_, u"percentages_tab"));
     formula_tabs_->setTabText(1, formula_text(language_, u"production_tab"));
     formula_tabs_->setTabText(2, formula_text(language_, u"costs_tab"));
+    formula_tabs_->setTabText(3, label_text(language_, u"label_tab"));
 }
 
 void FormulaWindow::show_formula(const BakersFormula &formula, const QString &language)

@@ -11,13 +11,15 @@ class QTabWidget;
 namespace corvalen {
 
 class CostsTab;
+class LabelTab;
 class PercentagesTab;
 class ProductionTab;
 
-// The baker's formula of the grid, a window of pages: the percentages (its
-// rows, the dough's figures, scaling to the flour on hand and mixer loads),
-// production from it (order, pre-ferment, water temperature, the wall sheet)
-// and what the dough costs. It belongs to the main window (transient for it, gone with
+// The baker's formula of the grid, a window of four pages: the percentages
+// (its rows, the dough's figures, scaling to the flour on hand and mixer
+// loads), production from it (order, pre-ferment, water temperature, the
+// wall sheet), what the dough costs, and its food label, which its desk
+// shows it. It belongs to the main window (transient for it, gone with
 // it) and locks nothing: its owner places it and shows it the formula
 // afresh whenever the grid changes. Its methods are the pages'; what the
 // user asks for comes from the pages' own signals.
@@ -37,6 +39,7 @@ public:
     [[nodiscard]] PercentagesTab *percentages() const { return percentages_; }
     [[nodiscard]] ProductionTab *production() const { return production_; }
     [[nodiscard]] CostsTab *costs() const { return costs_; }
+    [[nodiscard]] LabelTab *label() const { return label_; }
 
     // ---- Writing the formula in percentages
     // The grid's rows a percentage can be typed for, in the language shown.
@@ -64,6 +67,7 @@ private:
     QScrollArea *production_area_;
     ProductionTab *production_;
     CostsTab *costs_;
+    LabelTab *label_;
 };
 
 } // namespace corvalen

@@ -66,7 +66,7 @@ check_package() {
   echo "--- layout"
   local program_dir=$root/usr/lib/corvalen
   [[ -x "$program_dir/corvalen" && ! -L "$program_dir/corvalen" ]] || fail "no executable in usr/lib/corvalen"
-  for name in Corvalen1.xml Corvalen2.xml Corvalen3.xml; do
+  for name in Corvalen1.xml Corvalen2.xml Corvalen3.xml CorvalenLabel.xml; do
     cmp -s "$source/data/$name" "$program_dir/$name" || fail "usr/lib/corvalen/$name differs from data/$name"
   done
   [[ -L "$root/usr/bin/corvalen" ]] || fail "usr/bin/corvalen is not a symbolic link"
