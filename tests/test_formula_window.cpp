@@ -114,13 +114,32 @@ private Q_SLOTS:
         for (QLabel *label : formula()->findChildren<QLabel *>()) {
             // Messages, not names of fields.
             if (label->objectName() == u"no_flour_label"_s || label->objectName() == u"production_message_label"_s
-                || label->objectName() == u"costs_message_label"_s
-                || label->objectName() == u"label_message_label"_s)
+                || label->objectName() == u"costs_message_label"_s || label->objectName() == u"label_message_label"_s)
                 continue;
             QVERIFY2(!label->objectName().isEmpty(), qPrintable(label->text()));
             QVERIFY2(label->buddy(), qPrintable(label->objectName()));
             QVERIFY2(!label->buddy()->objectName().isEmpty(), qPrintable(label->objectName()));
         }
+        // A menu or field without a label of its own still has a name to be
+        // announced by, on every page once it has been shown.
+        auto *tabs = find<QTabWidget>(formula(), u"formula_tabs"_s);
+        for (int page = tabs->count() - 1; page >= 0; --page) {
+            tabs->setCurrentIndex(page);
+            settle();
+        }
+        QSet<const QWidget *> buddies;
+        for (const QLabel *label : formula()->findChildren<QLabel *>())
+            buddies.insert(label->buddy());
+        QList<QWidget *> controls;
+        for (QComboBox *menu : formula()->findChildren<QComboBox *>())
+            controls << menu;
+        for (QLineEdit *field : formula()->findChildren<QLineEdit *>()) {
+            if (!qobject_cast<QComboBox *>(field->parentWidget()))
+                controls << field;
+        }
+        for (const QWidget *control : std::as_const(controls))
+            QVERIFY2(
+                buddies.contains(control) || !control->accessibleName().isEmpty(), qPrintable(control->objectName()));
         auto *table = find<QTableView>(formula(), u"formula_table"_s);
         const QFontMetrics metrics(table->font());
         for (int row = 0; row < table->model()->rowCount(); ++row) {

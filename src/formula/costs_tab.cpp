@@ -183,6 +183,8 @@ void CostsTab::retranslate()
     costs_model_->set_headers({formula_text(language_, u"ingredient"), formula_text(language_, u"col_amount"),
         formula_text(language_, u"col_price"), formula_text(language_, u"col_cost"),
         formula_text(language_, u"col_share")});
+    // The menu stands beside the quantity's field, under no label of its own.
+    price_unit_menu_->setAccessibleName(formula_text(language_, u"price_unit"));
     for (int i = 0; i < price_unit_menu_->count(); ++i)
         price_unit_menu_->setItemText(
             i, formula_text(language_, unit_key(static_cast<PriceUnit>(price_unit_menu_->itemData(i).toInt()))));

@@ -96,6 +96,7 @@ const TextRow FORMULA_TEXT_ROWS[] = {
     {u"price_row"_s, {u"Ingrediënt :"_s, u"Ingrédient :"_s, u"Ingredient :"_s, u"Zutat :"_s, u"Ingrediente :"_s, u"Ingrediente :"_s}},
     {u"price"_s, {u"Aankoopprijs :"_s, u"Prix d'achat :"_s, u"Price paid :"_s, u"Einkaufspreis :"_s, u"Precio de compra :"_s, u"Prezzo d'acquisto :"_s}},
     {u"price_per"_s, {u"Voor :"_s, u"Pour :"_s, u"For :"_s, u"Für :"_s, u"Por :"_s, u"Per :"_s}},
+    {u"price_unit"_s, {u"Eenheid"_s, u"Unité"_s, u"Unit"_s, u"Einheit"_s, u"Unidad"_s, u"Unità"_s}},
     {u"set_price_btn"_s, {u"Prijs invullen"_s, u"Appliquer le prix"_s, u"Set the price"_s, u"Preis übernehmen"_s, u"Aplicar el precio"_s, u"Applica il prezzo"_s}},
     {u"open_prices_btn"_s, {u"Prijslijst openen…"_s, u"Ouvrir une liste de prix…"_s, u"Open price list…"_s, u"Preisliste öffnen…"_s, u"Abrir lista de precios…"_s, u"Apri listino prezzi…"_s}},
     {u"save_prices_btn"_s, {u"Prijslijst opslaan…"_s, u"Enregistrer la liste de prix…"_s, u"Save price list…"_s, u"Preisliste speichern…"_s, u"Guardar lista de precios…"_s, u"Salva listino prezzi…"_s}},
