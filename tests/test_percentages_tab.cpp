@@ -140,7 +140,7 @@ private Q_SLOTS:
                 u"Levure sèche instantanée (g)"_s}));
         QCOMPARE(table_column(1),
             (QStringList{
-                u"1000.0"_s, u"500.0"_s, u"200.0"_s, u"100.0"_s, u"100.0"_s, u"100.0"_s, u"500.0"_s, u"5.0"_s}));
+                u"1000.0"_s, u"500.0"_s, u"200.0"_s, u"100.0"_s, u"100.0"_s, u"100.0"_s, u"500.0"_s, u"5.00"_s}));
         QCOMPARE(figure(u"kind"_s), u"Pâte feuilletée"_s);
         QCOMPARE(figure(u"flour"_s), u"1100.0 g"_s);
         // Under 1 % two decimals; instant yeast works as three times fresh.
@@ -199,7 +199,7 @@ private Q_SLOTS:
         type_into(find<QLineEdit>(formula(), u"mixer_capacity_entry"_s), u"0,8"_s);
         QCOMPARE(find<QLineEdit>(formula(), u"mixer_loads_value"_s)->text(), u"3"_s);
         QVERIFY(!table->isColumnHidden(3));
-        QCOMPARE(table_column(3), (QStringList{u"333.3"_s, u"212.9"_s, u"6.7"_s, u"0.9"_s}));
+        QCOMPARE(table_column(3), (QStringList{u"333.3"_s, u"212.9"_s, u"6.67"_s, u"0.89"_s}));
         // The grid is not touched.
         QCOMPARE(amount(u"Farine (g)"_s)->text(), u"1000.00"_s);
     }

@@ -468,8 +468,7 @@ private Q_SLOTS:
         const Production production = compute_production(formula, input);
         QVERIFY2(production.order.ready(), qPrintable(production.order.refusal));
         QVERIFY2(production.split.built(), qPrintable(production.split.refusal));
-        const std::vector<SheetPage> pages
-            = production_sheet_pages({u"Stokbrood"_s, KEY_LANGUAGE, formula, input, production});
+        const std::vector<SheetPage> pages = production_sheet_pages({u"Stokbrood"_s, KEY_LANGUAGE, input, production});
         // The figure stands on its label's line, right-aligned.
         QFETCH(QString, label);
         const QString label_text = formula_text(KEY_LANGUAGE, label);
@@ -510,6 +509,125 @@ private Q_SLOTS:
         QCOMPARE(production_percent(percent), text);
     }
 
+    // ---- One dough for every figure
+    // An order that stands makes the grid's dough at the order's weight:
+    // the table's total, the final dough, the loads and their amounts are
+    // all of the dough ordered; without an order, of the grid's.
+    void an_order_is_the_dough_of_every_figure_data()
+    {
+        QTest::addColumn<QString>("recipe");
+        QTest::addColumn<Preferment>("kind");
+        QTest::addColumn<QStringList>("order"); // pieces, weight, bake loss, dividing loss
+        QTest::addColumn<QString>("total");
+        QTest::addColumn<int>("loads");
+        QTest::addColumn<QString>("flour_per_load");
+        QTest::addColumn<QString>("water_per_load");
+
+        // 40 x 500 / 0.88 / 0.98 = 23191.1 g, 13.845 times the grid's 1675 g:
+        // flour 13845.4 in three loads of a 10 kg mixer.
+        QTest::newRow("white bread, 40 loaves")
+            << u"Witbrood"_s << Preferment::None << QStringList{u"40"_s, u"500"_s, u"12"_s, u"2"_s} << u"23191.1"_s << 3
+            << u"4615.1"_s << u"2769.1"_s;
+        // 60 x 250 / 0.82 / 0.98 = 18666.0 g, 10.884 times 1715 g: flour
+        // 10884.0 less a poolish of 3265.2, water 7401.1 less 3265.2, in two loads.
+        QTest::newRow("poolish baguette, 60 pieces")
+            << u"Stokbrood"_s << Preferment::Poolish << QStringList{u"60"_s, u"250"_s, u"18"_s, u"2"_s} << u"18666.0"_s
+            << 2 << u"3809.4"_s << u"2068.0"_s;
+        QTest::newRow("no order: the grid's dough")
+            << u"Stokbrood"_s << Preferment::Poolish << QStringList{u""_s, u""_s, u""_s, u""_s} << u"1715.0"_s << 1
+            << u"700.0"_s << u"380.0"_s;
+    }
+    void an_order_is_the_dough_of_every_figure()
+    {
+        QFETCH(QString, recipe);
+        QFETCH(Preferment, kind);
+        QFETCH(QStringList, order);
+        ProductionInput input;
+        input.order = {order[0], order[1], PieceWeight::Baked, order[2], order[3]};
+        input.preferment = {kind, u"30"_s, u""_s, u"0.1"_s};
+        input.temperature = {u"25"_s, u"20"_s, u"22"_s, u"21"_s, u"12"_s, u""_s};
+        input.mixer_capacity = u"10"_s;
+        const Production p = compute_production(shipped_formula(recipe), input);
+        QVERIFY2(p.split.refusal.isEmpty(), qPrintable(p.split.refusal));
+        QFETCH(QString, total);
+        QCOMPARE(grams(p.split.lines.back().overall), total);
+        QCOMPARE(grams(p.split.lines.back().final_dough), total);
+        QCOMPARE(grams(p.dough.dough_weight), total);
+        QVERIFY(p.loads);
+        QFETCH(int, loads);
+        QCOMPARE(p.loads->loads, loads);
+        QFETCH(QString, flour_per_load);
+        QCOMPARE(grams(p.loads->per_load[0]), flour_per_load);
+        QFETCH(QString, water_per_load);
+        QCOMPARE(grams(p.loads->per_load[1]), water_per_load);
+    }
+
+    // The water made with ice, one load's share of each; no water figure
+    // where there is no water or nothing is kneaded to a temperature; a
+    // line for the milk and eggs that are not tempered.
+    void water_and_ice_per_load_data()
+    {
+        QTest::addColumn<QString>("recipe");
+        QTest::addColumn<QString>("capacity");
+        QTest::addColumn<QString>("ice"); // one load's; "—" for none
+        QTest::addColumn<QString>("tap_water");
+        QTest::addColumn<QString>("not_worked");
+        QTest::addColumn<bool>("cold_liquids");
+
+        // 3 x 22 - 20 - 22 - 12 = 12 °C from a 15 °C tap: 680 x 3 / 95 =
+        // 21.47 g of ice and 658.53 g of tap water for the 1715 g.
+        QTest::newRow("one load") << u"Stokbrood"_s << u"2"_s << u"21.5"_s << u"658.5"_s << QString() << false;
+        QTest::newRow("two loads") << u"Stokbrood"_s << u"1"_s << u"10.7"_s << u"329.3"_s << QString() << false;
+        QTest::newRow("four loads: small amounts in hundredths")
+            << u"Stokbrood"_s << u"0.5"_s << u"5.37"_s << u"164.6"_s << QString() << false;
+        QTest::newRow("milk rolls have no water")
+            << u"Melkbroodjes"_s << u"2"_s << u"—"_s << u"—"_s << u"water_none"_s << true;
+        QTest::newRow("brioche has no water") << u"Brioche"_s << u"2"_s << u"—"_s << u"—"_s << u"water_none"_s << true;
+        QTest::newRow("choux paste is boiled")
+            << u"Soezendeeg"_s << u"2"_s << u"—"_s << u"—"_s << u"water_not_dough"_s << true;
+    }
+    void water_and_ice_per_load()
+    {
+        QFETCH(QString, recipe);
+        QFETCH(QString, capacity);
+        ProductionInput input;
+        input.temperature = {u"22"_s, u"20"_s, u"22"_s, u"21"_s, u"12"_s, u"15"_s};
+        input.mixer_capacity = capacity;
+        const Production p = compute_production(shipped_formula(recipe), input);
+        QVERIFY(p.temperature.refusal.isEmpty());
+        QFETCH(QString, not_worked);
+        QCOMPARE(p.temperature.not_worked, not_worked);
+        QVERIFY(p.loads);
+        QFETCH(QString, ice);
+        QCOMPARE(grams_text(p.loads->ice), ice);
+        QFETCH(QString, tap_water);
+        QCOMPARE(grams_text(p.loads->tap_water), tap_water);
+        if (p.loads->ice) {
+            QCOMPARE(*p.loads->ice * p.loads->loads, *p.temperature.ice);
+            QCOMPARE(*p.loads->tap_water * p.loads->loads, *p.temperature.tap_water);
+        }
+        QFETCH(bool, cold_liquids);
+        QCOMPARE(p.temperature.cold_liquids, cold_liquids);
+        for (const QString &language : LANGUAGES)
+            QVERIFY(not_worked.isEmpty() || !formula_text(language, not_worked).isEmpty());
+    }
+
+    // Each row in the unit its name says: millilitres of milk, pieces of
+    // egg, as typed in the grid.
+    void rows_keep_the_unit_they_are_weighed_in()
+    {
+        const ProductionSplit split = split_production(shipped_formula(u"Melkbroodjes"_s), {});
+        QStringList shown;
+        for (const ProductionLine &line : split.lines) {
+            if (line.kind == ProductionLine::Kind::Row)
+                shown << line.name + u" "_s + amount_text(line.overall, line.unit_grams) + u" "_s + unit_of(line.name);
+        }
+        QCOMPARE(shown,
+            (QStringList{u"Bloem (g) 1000.0 g"_s, u"Melk (ml) 520.0 ml"_s, u"Zout (g) 20.0 g"_s,
+                u"Suiker (g) 100.0 g"_s, u"Verse gist (g) 40.0 g"_s, u"Boter (g) 120.0 g"_s,
+                u"Eieren (st.) 2.00 st."_s}));
+    }
+
     void every_figure_at_once()
     {
         ProductionInput input;
@@ -524,7 +642,8 @@ private Q_SLOTS:
         QCOMPARE(p.temperature.factor, 4);
         QCOMPARE(p.temperature.water, 26.0);
         QVERIFY(p.loads);
-        QCOMPARE(p.loads->loads, 2);
+        // The 23191.1 g ordered, in a 1 kg mixer.
+        QCOMPARE(p.loads->loads, 24);
     }
 };
 

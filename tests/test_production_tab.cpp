@@ -143,6 +143,90 @@ private Q_SLOTS:
         QCOMPARE(field->text(), desired);
     }
 
+    // A new dough in the grid starts from its own pre-ferment: a starter
+    // row's levain, else none, with the last build's fields cleared; the
+    // water is then worked without a pre-ferment's temperature.
+    void a_new_dough_starts_from_its_own_preferment_data()
+    {
+        QTest::addColumn<bool>("trade"); // the croissant and choux catalogue
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<int>("picked"); // the pre-ferment picked for it; -1: its own
+        QTest::addColumn<QString>("next"); // the recipe loaded next; empty: the grid reset
+        QTest::addColumn<QString>("own");
+        QTest::addColumn<QString>("share");
+
+        QTest::newRow("a poolish, then a cream tart")
+            << false << u"Pain blanc"_s << 2 << u"Tarte à la crème"_s << u"aucun"_s << QString();
+        QTest::newRow("a biga, then the same bread again")
+            << false << u"Pain blanc"_s << 3 << u"Pain blanc"_s << u"aucun"_s << QString();
+        QTest::newRow("a levain, then the grid reset")
+            << false << u"Pain blanc"_s << 1 << QString() << u"aucun"_s << QString();
+        QTest::newRow("the croissant's levain, then choux")
+            << true << u"Croissant"_s << -1 << u"Choux"_s << u"aucun"_s << QString();
+        QTest::newRow("a choux, then the croissant's levain")
+            << true << u"Choux"_s << -1 << u"Croissant"_s << u"Levain"_s << u"9.1"_s;
+    }
+    void a_new_dough_starts_from_its_own_preferment()
+    {
+        QFETCH(bool, trade);
+        QFETCH(QString, first);
+        QFETCH(int, picked);
+        QFETCH(QString, next);
+        if (trade)
+            start(trade_catalogue());
+        load_and_open(first);
+        find<QTabWidget>(formula(), u"formula_tabs"_s)->setCurrentIndex(1);
+        settle();
+        if (picked >= 0)
+            pick_preferment(picked);
+        if (next.isEmpty()) {
+            button(u"reset_btn"_s)->click();
+        } else {
+            button(u"choose_btn"_s)->click();
+            app_->load_recipe(next);
+            app_->on_recipe_window_close();
+        }
+        settle();
+        QFETCH(QString, own);
+        QCOMPARE(find<QComboBox>(formula(), u"preferment_menu"_s)->currentText(), own);
+        QFETCH(QString, share);
+        QCOMPARE(production_field(u"share_entry"_s)->text(), share);
+        QCOMPARE(production_field(u"preferment_temperature_entry"_s)->isEnabled(), own != u"aucun"_s);
+    }
+
+    // A per-load amount is the final dough's wherever it shows: the first
+    // page's column, the grid's dough, goes while a build takes from the
+    // grid's rows or an order makes another weight of it.
+    void per_load_amounts_are_the_final_doughs_data()
+    {
+        QTest::addColumn<int>("picked");
+        QTest::addColumn<QString>("pieces"); // 500 g each
+        QTest::addColumn<bool>("first_page");
+
+        QTest::newRow("no pre-ferment, no order") << 0 << QString() << true;
+        QTest::newRow("a poolish") << 2 << QString() << false;
+        QTest::newRow("a levain") << 1 << QString() << false;
+        QTest::newRow("an order") << 0 << u"40"_s << false;
+    }
+    void per_load_amounts_are_the_final_doughs()
+    {
+        QFETCH(int, picked);
+        QFETCH(QString, pieces);
+        QFETCH(bool, first_page);
+        open_production_of_white_bread();
+        type_into(find<QLineEdit>(formula(), u"mixer_capacity_entry"_s), u"1"_s);
+        pick_preferment(picked);
+        if (!pieces.isEmpty()) {
+            type_into(production_field(u"pieces_entry"_s), pieces);
+            type_into(production_field(u"piece_weight_entry"_s), u"500"_s);
+        }
+        settle();
+        const auto *table = find<QTableView>(formula(), u"formula_table"_s);
+        QCOMPARE(!table->isColumnHidden(3), first_page);
+        QCOMPARE(!find<QLineEdit>(formula(), u"mixer_loads_value"_s)->text().isEmpty(), first_page);
+        QVERIFY(!production_column(5).isEmpty());
+    }
+
     void production_rescale_waits_while_a_sub_window_locks_the_grid()
     {
         open_production_of_white_bread();
@@ -162,9 +246,13 @@ private Q_SLOTS:
         QVERIFY(!production_field(u"preferment_hydration_entry"_s)->isEnabled()); // a poolish is 100 %
         QCOMPARE(production_column(0),
             (QStringList{u"Farine (g)"_s, u"Eau (ml)"_s, u"Sel (g)"_s, u"Levure (g)"_s, u"Poolish"_s, u"Total"_s}));
-        QCOMPARE(production_column(3), (QStringList{u"300.0"_s, u"300.0"_s, u""_s, u"0.3"_s, u""_s, u"600.3"_s}));
+        // The water in millilitres as the grid has it (1.03 g each here),
+        // the units in the titles; a pinch of yeast to a hundredth.
+        QCOMPARE(production_column(3), (QStringList{u"300.0"_s, u"291.3"_s, u""_s, u"0.30"_s, u""_s, u"600.3"_s}));
         QCOMPARE(
-            production_column(4), (QStringList{u"700.0"_s, u"338.6"_s, u"20.0"_s, u"2.4"_s, u"600.3"_s, u"1661.3"_s}));
+            production_column(4), (QStringList{u"700.0"_s, u"328.7"_s, u"20.0"_s, u"2.37"_s, u"600.3"_s, u"1661.3"_s}));
+        const QAbstractItemModel *model = find<QTableView>(formula(), u"production_table"_s)->model();
+        QCOMPARE(model->headerData(4, Qt::Horizontal).toString(), u"Pâte finale\n(g / ml)"_s);
         // 4 x 25 - 20 - 22 - 21 - 12 = 25 °C with the pre-ferment.
         QCOMPARE(production_field(u"water_temperature_value"_s)->text(), u"25.0 °C"_s);
         QCOMPARE(production_field(u"ice_value"_s)->text(), u"—"_s);
@@ -237,6 +325,7 @@ private Q_SLOTS:
         // a baker reads them, right-aligned figures included.
         QCOMPARE(sheet.lines.first(), u"1 Helvetica-Bold 16 50.00 791.89 Croissant du matin"_s);
         const QStringList texts = sheet.texts;
+
         const QStringList in_order{u"Type de pâte :"_s, u"Pâte feuilletée"_s,
             u"Formule globale, préferment et pâte finale"_s, u"Farine (g)"_s, u"1000.0"_s, u"Farine du levain"_s,
             u"100.0"_s, u"90.9"_s, u"Eau du levain"_s, u"Levain-chef"_s, u"18.2"_s, u"Levain (g)"_s, u"200.0"_s,

@@ -448,10 +448,18 @@ void PercentagesTab::fit_table_height()
     window()->adjustSize();
 }
 
+void PercentagesTab::set_per_load_shown(bool shown)
+{
+    if (shown == per_load_shown_)
+        return;
+    per_load_shown_ = shown;
+    show_loads();
+}
+
 void PercentagesTab::show_loads()
 {
     const std::optional<double> capacity = read_number(mixer_capacity_entry_->text());
-    const std::optional<MixerPlan> plan = capacity ? mixer_plan(formula_, *capacity) : std::nullopt;
+    const std::optional<MixerPlan> plan = capacity && per_load_shown_ ? mixer_plan(formula_, *capacity) : std::nullopt;
     mixer_loads_.value->setText(plan ? QString::number(plan->loads) : QString());
     formula_table_->setColumnHidden(3, !plan);
 

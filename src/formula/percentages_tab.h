@@ -44,6 +44,9 @@ public:
     // The starter's hydration as typed, in percent; NaN when it does not read.
     [[nodiscard]] double starter_hydration() const;
     void set_ingredient_names(const QStringList &names);
+    // The per-load column is the grid's dough: shown only while the final
+    // dough mixed is that dough, so no load is weighed from two doughs.
+    void set_per_load_shown(bool shown);
     [[nodiscard]] QString formula_name() const;
     [[nodiscard]] MakeBasis make_basis() const;
     [[nodiscard]] QString make_text() const;
@@ -91,6 +94,7 @@ private:
 
     QString language_;
     BakersFormula formula_;
+    bool per_load_shown_ = true;
     // Each cell text's width in the table's font, measured once: a rescale
     // or a keystroke in a long grid changes a column or a row, not them all.
     QFont measured_font_;

@@ -110,6 +110,7 @@ void add_unchanged_line(const BakersFormula::Line &line, ProductionSplit &split)
     out.overall = line.grams;
     out.percent = line.percent;
     out.final_dough = line.grams;
+    out.unit_grams = line.unit_grams;
     if (is_water(line))
         split.final_water += line.grams;
     split.lines.push_back(std::move(out));
@@ -231,6 +232,7 @@ void split_rows(const BakersFormula &formula, const Taken &taken,
         out.role = line.role;
         out.overall = line.grams;
         out.percent = line.percent;
+        out.unit_grams = line.unit_grams;
         const double row_taken = flour_taken[i] + water_taken[i] + yeast_taken[i];
         const double weighed = flour_weighed[i] + water_weighed[i] + yeast_taken[i];
         if (row_taken > 0.0)
@@ -471,11 +473,35 @@ Production compute_production(const BakersFormula &formula, const ProductionInpu
 {
     Production production;
     production.order = plan_order(input.order);
-    production.split = split_production(formula, input.preferment);
-    const double water = production.split.refusal.isEmpty() ? production.split.final_water : 0.0;
-    production.temperature = water_temperature(input.temperature, production.split.with_preferment, water);
+    const bool scaled = production.order.ready() && formula.finite() && formula.dough_weight > 0.0;
+    production.dough = scaled ? scaled_formula(formula, production.order.dough_to_mix / formula.dough_weight) : formula;
+    production.split = split_production(production.dough, input.preferment);
+    const ProductionSplit &split = production.split;
+    const double water = split.refusal.isEmpty() ? split.final_water : 0.0;
+    production.temperature = water_temperature(input.temperature, split.with_preferment, water);
+    WaterTemperature &t = production.temperature;
+    // A batter is whisked or boiled, not kneaded to a temperature; a dough
+    // without water has no water to warm or cool.
+    const auto not_worked = [&t](const char16_t *key) {
+        WaterTemperature none;
+        none.not_worked = QString::fromUtf16(key);
+        none.factor = t.factor;
+        t = none;
+    };
+    if (!production.dough.is_dough)
+        not_worked(u"water_not_dough");
+    else if (split.refusal.isEmpty() && !(split.final_water > 0.0))
+        not_worked(u"water_none");
+    for (const BakersFormula::Line &line : production.dough.lines) {
+        const bool other_liquid = line.role == Role::Liquid ? !is_water(line) : line.water_share >= 0.5;
+        t.cold_liquids = t.cold_liquids || (other_liquid && line.role != Role::Starter && line.role != Role::RollIn);
+    }
     if (const std::optional<double> capacity = read_number(input.mixer_capacity))
-        production.loads = final_dough_loads(production.split, *capacity);
+        production.loads = final_dough_loads(split, *capacity);
+    if (production.loads && t.refusal.isEmpty() && t.ice) {
+        production.loads->ice = *t.ice / production.loads->loads;
+        production.loads->tap_water = *t.tap_water / production.loads->loads;
+    }
     return production;
 }
 

@@ -179,6 +179,8 @@ void ProductionTab::build_temperature(QVBoxLayout *column)
     water_temperature_ = add_field(temperature, u"water_temperature"_s, true);
     ice_ = add_field(temperature, u"ice"_s, true);
     tap_water_ = add_field(temperature, u"tap_water"_s, true);
+    ice_per_load_ = add_field(temperature, u"ice_per_load"_s, true);
+    tap_water_per_load_ = add_field(temperature, u"tap_water_per_load"_s, true);
     desired_temperature_.entry->setText(number_text(default_dough_temperature({})));
     flour_temperature_.entry->setText(u"20"_s);
     room_temperature_.entry->setText(u"22"_s);
@@ -247,6 +249,14 @@ QComboBox *ProductionTab::add_menu(QGridLayout *layout, QLabel *&label, const QS
 void ProductionTab::set_rescale_enabled(bool enabled)
 {
     rescale_order_btn_->setEnabled(enabled);
+}
+
+bool ProductionTab::final_dough_is_the_grid() const
+{
+    const ProductionInput in = input();
+    const bool built_from_rows
+        = in.preferment.kind != Preferment::None && !(in.preferment.kind == Preferment::Levain && has_starter_row_);
+    return !built_from_rows && !plan_order(in.order).ready();
 }
 
 ProductionInput ProductionTab::input() const
@@ -339,6 +349,13 @@ void ProductionTab::show_formula(const BakersFormula &formula, const QString &la
     }
     formula_ = formula;
     mixer_capacity_ = mixer_capacity;
+    bool starter_row = false;
+    for (const BakersFormula::Line &line : formula.lines)
+        starter_row = starter_row || line.role == Composition::Role::Starter;
+    // A recipe loaded, a file opened or the grid reset: another dough, which
+    // starts from its own pre-ferment, not the last dough's.
+    const bool new_dough = formula.dough != dough_ || formula.kind != kind_ || starter_row != has_starter_row_;
+    dough_ = formula.dough;
     if (formula.kind != kind_) {
         // A desired temperature still at the last kind's default follows the new kind.
         if (read_number(desired_temperature_.entry->text()) == default_dough_temperature(kind_)) {
@@ -347,15 +364,13 @@ void ProductionTab::show_formula(const BakersFormula &formula, const QString &la
         }
         kind_ = formula.kind;
     }
-    bool starter_row = false;
-    for (const BakersFormula::Line &line : formula.lines)
-        starter_row = starter_row || line.role == Composition::Role::Starter;
-    if (starter_row != has_starter_row_) {
+    if (new_dough) {
         has_starter_row_ = starter_row;
-        // A starter in the grid is built as a levain.
-        const int levain = preferment_menu_->findData(static_cast<int>(Preferment::Levain));
-        if (starter_row && preferment_menu_->currentIndex() != levain) {
-            preferment_menu_->setCurrentIndex(levain); // runs on_preferment_picked
+        // A starter in the grid is built as a levain; any other dough has none.
+        const int own
+            = preferment_menu_->findData(static_cast<int>(starter_row ? Preferment::Levain : Preferment::None));
+        if (preferment_menu_->currentIndex() != own) {
+            preferment_menu_->setCurrentIndex(own); // runs on_preferment_picked
             return;
         }
         on_preferment_picked();
@@ -373,6 +388,7 @@ void ProductionTab::showEvent(QShowEvent *event)
 
 void ProductionTab::recompute()
 {
+    Q_EMIT input_changed();
     // Behind the percentages' tab it waits: the grid may change many times
     // before the baker looks, and the sheet and the rescale work out their
     // own figures.
@@ -395,35 +411,65 @@ void ProductionTab::recompute()
     dough_to_mix_.entry->setText(order.ready() ? grams_text(order.dough_to_mix) + u" g"_s : u"—"_s);
 
     const WaterTemperature &t = production_.temperature;
-    const bool temperature = t.refusal.isEmpty();
+    const bool temperature = t.refusal.isEmpty() && t.not_worked.isEmpty();
+    const auto grams_or_dash = [](bool shown, const std::optional<double> &grams) {
+        return shown && grams ? grams_text(grams) + u" g"_s : u"—"_s;
+    };
     water_temperature_.entry->setText(temperature ? degrees_text(t.water) : u"—"_s);
-    ice_.entry->setText(temperature && t.ice ? grams_text(t.ice) + u" g"_s : u"—"_s);
-    tap_water_.entry->setText(temperature && t.tap_water ? grams_text(t.tap_water) + u" g"_s : u"—"_s);
+    ice_.entry->setText(grams_or_dash(temperature, t.ice));
+    tap_water_.entry->setText(grams_or_dash(temperature, t.tap_water));
+    const std::optional<FinalLoads> &loads = production_.loads;
+    ice_per_load_.entry->setText(grams_or_dash(temperature && loads, loads ? loads->ice : std::nullopt));
+    tap_water_per_load_.entry->setText(grams_or_dash(temperature && loads, loads ? loads->tap_water : std::nullopt));
     preferment_temperature_.entry->setEnabled(split.with_preferment);
-    final_loads_.entry->setText(production_.loads ? QString::number(production_.loads->loads) : QString());
+    final_loads_.entry->setText(loads ? QString::number(loads->loads) : QString());
 
     QStringList messages;
-    for (const QString &refusal : {order.refusal, split.refusal, t.refusal}) {
+    for (const QString &refusal : {order.refusal, split.refusal, t.refusal, t.not_worked}) {
         if (!refusal.isEmpty())
             messages << formula_text(language_, refusal);
     }
+    if (temperature && t.cold_liquids)
+        messages << formula_text(language_, u"cold_liquids");
     if (messages.isEmpty() != production_message_label_->isHidden()) // keeps the layout still while typing
         production_message_label_->setVisible(!messages.isEmpty());
     production_message_label_->setText(messages.join(u'\n'));
+    show_lines();
+}
 
+void ProductionTab::show_lines()
+{
+    const ProductionSplit &split = production_.split;
+    // Each row in the unit it is weighed in, as the grid has it; the
+    // build's own lines and the total in grams.
+    QStringList units;
     std::vector<ProductionTableModel::Row> rows;
     rows.reserve(split.lines.size());
     for (std::size_t i = 0; i < split.lines.size(); ++i) {
         const ProductionLine &line = split.lines[i];
-        const auto shown = [](const std::optional<double> &grams) { return grams ? grams_text(grams) : QString(); };
+        const QString name = production_line_name(line, split.kind, language_);
+        const bool own_unit = line.kind == ProductionLine::Kind::Row;
+        const QString unit = own_unit ? unit_of(name) : u"g"_s;
+        if (!units.contains(unit))
+            units << unit;
+        const double unit_grams = own_unit ? line.unit_grams : 1.0;
+        const auto shown = [unit_grams](const std::optional<double> &grams) {
+            return grams ? amount_text(grams, unit_grams) : QString();
+        };
         QString per_load;
         if (production_.loads)
             per_load = shown(production_.loads->per_load[i]);
-        rows.push_back({production_line_name(line, split.kind, language_), shown(line.overall),
-            line.percent ? percent_text(*line.percent) : QString(), shown(line.preferment), shown(line.final_dough),
-            per_load});
+        rows.push_back({name, shown(line.overall), line.percent ? percent_text(*line.percent) : QString(),
+            shown(line.preferment), shown(line.final_dough), per_load});
     }
     production_model_->set_rows(std::move(rows));
+    const ProductionTableModel::Row headers{formula_text(language_, u"ingredient"),
+        title_with_units(header(language_, u"col_overall"), units), u"%"_s,
+        title_with_units(header(language_, u"col_preferment"), units),
+        title_with_units(header(language_, u"col_final"), units),
+        title_with_units(header(language_, u"per_load"), units)};
+    if (production_model_->headers() != headers)
+        production_model_->set_headers(headers);
     production_table_->setColumnHidden(3, !split.built());
     production_table_->setColumnHidden(5, !production_.loads);
     fit_table();
