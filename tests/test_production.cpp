@@ -202,11 +202,37 @@ private Q_SLOTS:
         // 30 % of 1000 g flour: 300 flour, 300 water, 0.3 yeast; the rest
         // and the poolish make the final dough, 1715 g like the formula.
         QTest::newRow("poolish baguette, 30 % of the flour")
-            << u"Stokbrood"_s << Preferment::Poolish << u"30"_s << u"55"_s << u"0,1"_s
+            << u"Stokbrood"_s << Preferment::Poolish << u"30"_s << u""_s << u"0,1"_s
             << QStringList{u"Bloem (g) 1000.0 300.0 700.0"_s, u"Water (ml) 680.0 300.0 380.0"_s,
                    u"Zout (g) 20.0 — 20.0"_s, u"Verse gist (g) 15.0 0.3 14.7"_s, u"[pre-ferment] — — 600.3"_s,
                    u"[total] 1715.0 600.3 1715.0"_s}
             << u"380.0"_s << QString();
+        // A looser poolish, as typed: 300 flour, 225 water.
+        QTest::newRow("poolish at 75 %") << u"Stokbrood"_s << Preferment::Poolish << u"30"_s << u"75"_s << u"0,1"_s
+                                         << QStringList{u"Bloem (g) 1000.0 300.0 700.0"_s,
+                                                u"Water (ml) 680.0 225.0 455.0"_s, u"Zout (g) 20.0 — 20.0"_s,
+                                                u"Verse gist (g) 15.0 0.3 14.7"_s, u"[pre-ferment] — — 525.3"_s,
+                                                u"[total] 1715.0 525.3 1715.0"_s}
+                                         << u"455.0"_s << QString();
+        // The Italian stiff biga: 500 flour, 225 water.
+        QTest::newRow("biga at 45 %") << u"Ciabatta"_s << Preferment::Biga << u"50"_s << u"45"_s << u"1"_s
+                                      << QStringList{u"Bloem (g) 1000.0 500.0 500.0"_s,
+                                             u"Water (ml) 780.0 225.0 555.0"_s, u"Zout (g) 22.0 — 22.0"_s,
+                                             u"Verse gist (g) 10.0 5.0 5.0"_s, u"Olie (ml) 18.2 — 18.2"_s,
+                                             u"[pre-ferment] — — 730.0"_s, u"[total] 1830.2 730.0 1830.2"_s}
+                                      << u"555.0"_s << QString();
+        QTest::newRow("biga at 40 %") << u"Ciabatta"_s << Preferment::Biga << u"50"_s << u"40"_s << u"1"_s
+                                      << QStringList{u"Bloem (g) 1000.0 500.0 500.0"_s,
+                                             u"Water (ml) 780.0 200.0 580.0"_s, u"Zout (g) 22.0 — 22.0"_s,
+                                             u"Verse gist (g) 10.0 5.0 5.0"_s, u"Olie (ml) 18.2 — 18.2"_s,
+                                             u"[pre-ferment] — — 705.0"_s, u"[total] 1830.2 705.0 1830.2"_s}
+                                      << u"580.0"_s << QString();
+        QTest::newRow("biga at 60 %") << u"Ciabatta"_s << Preferment::Biga << u"50"_s << u"60"_s << u"1"_s
+                                      << QStringList{u"Bloem (g) 1000.0 500.0 500.0"_s,
+                                             u"Water (ml) 780.0 300.0 480.0"_s, u"Zout (g) 22.0 — 22.0"_s,
+                                             u"Verse gist (g) 10.0 5.0 5.0"_s, u"Olie (ml) 18.2 — 18.2"_s,
+                                             u"[pre-ferment] — — 805.0"_s, u"[total] 1830.2 805.0 1830.2"_s}
+                                      << u"480.0"_s << QString();
         // Half the flour in a 55 % biga with 1 % yeast; the oil is 20 ml.
         QTest::newRow("biga ciabatta, half the flour at 55 %")
             << u"Ciabatta"_s << Preferment::Biga << u"50"_s << u"55"_s << u"1"_s
@@ -244,6 +270,14 @@ private Q_SLOTS:
                                     << QStringList() << QString() << u"error_share"_s;
         QTest::newRow("share as words") << u"Stokbrood"_s << Preferment::Poolish << u"half"_s << u""_s << u"0.1"_s
                                         << QStringList() << QString() << u"error_share"_s;
+        QTest::newRow("a biga at 39 % is too stiff")
+            << u"Ciabatta"_s << Preferment::Biga << u"50"_s << u"39"_s << u"1"_s << QStringList() << QString()
+            << u"error_biga_hydration"_s;
+        QTest::newRow("a poolish at 55 % is no poolish")
+            << u"Stokbrood"_s << Preferment::Poolish << u"30"_s << u"55"_s << u"0.1"_s << QStringList() << QString()
+            << u"error_poolish_hydration"_s;
+        QTest::newRow("a poolish at 130 %") << u"Stokbrood"_s << Preferment::Poolish << u"30"_s << u"130"_s << u"0.1"_s
+                                            << QStringList() << QString() << u"error_poolish_hydration"_s;
         QTest::newRow("a biga at 80 % is no biga") << u"Ciabatta"_s << Preferment::Biga << u"50"_s << u"80"_s << u"1"_s
                                                    << QStringList() << QString() << u"error_biga_hydration"_s;
         QTest::newRow("levain of no water") << u"Stokbrood"_s << Preferment::Levain << u"20"_s << u"0"_s << u"20"_s
@@ -452,6 +486,8 @@ private Q_SLOTS:
         QTest::newRow("a loss of a thousandth of a percent")
             << QStringList{u"40"_s, u"500"_s, u"0.001"_s, u"2"_s} << u"30"_s << u"bake_loss"_s << u"0.001 %"_s;
         QTest::newRow("a share of the flour that rounds to none") << loaves << u"0.001"_s << u"share"_s << u"0.001 %"_s;
+        QTest::newRow("the poolish's flour is pre-fermented") << loaves << u"30"_s << u"prefermented"_s << u"30.0 %"_s;
+        QTest::newRow("a bread has no détrempe") << loaves << u"30"_s << u"base_dough_weight"_s << QString();
         // 1 000 000 x 10 g: exactly 10 tonnes, every piece counted.
         QTest::newRow("a million pieces")
             << QStringList{u"1000000"_s, u"10"_s, u"0"_s, u"0"_s} << u"30"_s << u"pieces"_s << u"1000000"_s;
@@ -484,7 +520,7 @@ private Q_SLOTS:
             }
         }
         QFETCH(QString, figure);
-        QCOMPARE(found, QStringList{figure});
+        QCOMPARE(found, figure.isEmpty() ? QStringList() : QStringList{figure});
     }
 
     void percentages_between_the_limits_never_read_as_them_data()

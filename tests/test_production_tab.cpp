@@ -227,6 +227,47 @@ private Q_SLOTS:
         QVERIFY(!production_column(5).isEmpty());
     }
 
+    // The first page's pre-fermented flour is every build's: the grid's
+    // starter, or the share of a build picked here. A bread has no
+    // détrempe to name.
+    void first_page_counts_the_flour_of_every_build_data()
+    {
+        QTest::addColumn<int>("picked");
+        QTest::addColumn<QString>("prefermented");
+
+        QTest::newRow("none") << 0 << u"0.0 %"_s;
+        QTest::newRow("a levain of 20 %") << 1 << u"20.0 %"_s;
+        QTest::newRow("a poolish of 30 %") << 2 << u"30.0 %"_s;
+        QTest::newRow("a biga of 50 %") << 3 << u"50.0 %"_s;
+    }
+    void first_page_counts_the_flour_of_every_build()
+    {
+        QFETCH(int, picked);
+        open_production_of_white_bread();
+        pick_preferment(picked);
+        QFETCH(QString, prefermented);
+        QCOMPARE(figure(u"prefermented"_s), prefermented);
+        QVERIFY(!find<QLabel>(formula(), u"base_dough_weight_label"_s)->isVisibleTo(formula()));
+        QVERIFY(!find<QLineEdit>(formula(), u"base_dough_weight_value"_s)->isVisibleTo(formula()));
+    }
+
+    // A poolish takes the hydration typed, within what a poolish is.
+    void poolish_hydration_is_typed_or_refused_in_words()
+    {
+        open_production_of_white_bread();
+        pick_preferment(2);
+        QLineEdit *hydration = production_field(u"preferment_hydration_entry"_s);
+        QVERIFY(hydration->isEnabled());
+        type_into(hydration, u"75"_s);
+        settle();
+        QCOMPARE(production_column(3).first(), u"300.0"_s);
+        QCOMPARE(production_column(3).at(1), u"218.4"_s); // 225 g at 1.03 g/ml
+        type_into(hydration, u"55"_s);
+        settle();
+        QCOMPARE(find<QLabel>(formula(), u"production_message_label"_s)->text(),
+            u"Un poolish a une hydratation de 75 à 125 %, le plus souvent 100 %."_s);
+    }
+
     void production_rescale_waits_while_a_sub_window_locks_the_grid()
     {
         open_production_of_white_bread();
@@ -243,7 +284,7 @@ private Q_SLOTS:
         // A poolish of 30 % of the flour, 0.1 % of yeast: the three columns.
         pick_preferment(2);
         QCOMPARE(production_field(u"share_entry"_s)->text(), u"30"_s);
-        QVERIFY(!production_field(u"preferment_hydration_entry"_s)->isEnabled()); // a poolish is 100 %
+        QCOMPARE(production_field(u"preferment_hydration_entry"_s)->text(), u"100"_s); // the classic poolish
         QCOMPARE(production_column(0),
             (QStringList{u"Farine (g)"_s, u"Eau (ml)"_s, u"Sel (g)"_s, u"Levure (g)"_s, u"Poolish"_s, u"Total"_s}));
         // The water in millilitres as the grid has it (1.03 g each here),

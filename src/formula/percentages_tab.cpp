@@ -409,7 +409,7 @@ void PercentagesTab::show_formula(const BakersFormula &formula, const QString &l
     const QString kind = formula_.kind.isEmpty() ? u"—"_s : formula_text(language_, kind_key);
     kind_.value->setText(kind.isEmpty() ? formula_.kind : kind);
     flour_.value->setText(grams_figure(formula_.total_flour));
-    prefermented_.value->setText(of_flour(formula_.prefermented_flour));
+    show_prefermented();
     hydration_.value->setText(percent_figure(formula_.hydration()));
     const std::optional<int> dough_yield = formula_.dough_yield();
     dough_yield_.value->setText(dough_yield ? QString::number(*dough_yield) : u"—"_s);
@@ -422,6 +422,12 @@ void PercentagesTab::show_formula(const BakersFormula &formula, const QString &l
     instant_yeast_.value->setText(of_flour(formula_.instant_yeast));
     fresh_equivalent_.value->setText(of_flour(formula_.fresh_equivalent()));
     base_dough_weight_.value->setText(grams_figure(formula_.base_dough_weight));
+    // The base dough has a name of its own only where butter is rolled into it.
+    const bool laminated = formula_.roll_in > 0.0;
+    if (base_dough_weight_.value->isVisibleTo(this) != laminated) {
+        base_dough_weight_.label->setVisible(laminated);
+        base_dough_weight_.value->setVisible(laminated);
+    }
     dough_weight_.value->setText(grams_figure(formula_.dough_weight));
     show_make_placeholder();
     show_loads();
@@ -446,6 +452,21 @@ void PercentagesTab::fit_table_height()
         return;
     formula_table_->setFixedHeight(height);
     window()->adjustSize();
+}
+
+void PercentagesTab::set_chosen_preferment(std::optional<double> share)
+{
+    if (share == chosen_preferment_)
+        return;
+    chosen_preferment_ = share;
+    show_prefermented();
+}
+
+void PercentagesTab::show_prefermented()
+{
+    prefermented_.value->setText(chosen_preferment_ && formula_.has_flour()
+            ? percent_figure(chosen_preferment_)
+            : percent_figure(formula_.percent_of_flour(formula_.prefermented_flour)));
 }
 
 void PercentagesTab::set_per_load_shown(bool shown)

@@ -170,21 +170,22 @@ ProductionSplit build_starter_row(const BakersFormula &formula, ProductionSplit 
 }
 
 // The share of the flour a chosen build pre-ferments, above 0 and at most
-// 100 %, and its hydration: a poolish is 100 % whatever is typed, a biga
-// 50 to 60 %, a levain anything above 0. A refusal key, or empty.
+// 100 %, and its hydration: a poolish 75 to 125 % (100 when left empty),
+// a biga 40 to 60 % (the Italian stiff biga is 44-45 %), a levain anything
+// above 0. A refusal key, or empty.
 QString read_share_and_hydration(const PrefermentInput &input, ProductionSplit &split)
 {
     const std::optional<double> share = typed(input.share);
     if (!share || !(*share > 0.0) || *share > 100.0)
         return u"error_share"_s;
     split.share = *share;
+    const bool classic_poolish = input.kind == Preferment::Poolish && is_blank(input.hydration);
+    const std::optional<double> hydration = classic_poolish ? 100.0 : typed(input.hydration);
     if (input.kind == Preferment::Poolish) {
-        split.hydration = 100.0;
-        return {};
-    }
-    const std::optional<double> hydration = typed(input.hydration);
-    if (input.kind == Preferment::Biga) {
-        if (!hydration || *hydration < 50.0 || *hydration > 60.0)
+        if (!hydration || *hydration < 75.0 || *hydration > 125.0)
+            return u"error_poolish_hydration"_s;
+    } else if (input.kind == Preferment::Biga) {
+        if (!hydration || *hydration < 40.0 || *hydration > 60.0)
             return u"error_biga_hydration"_s;
     } else if (!hydration || !(*hydration > 0.0)) {
         return u"error_hydration"_s;

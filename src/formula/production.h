@@ -53,7 +53,7 @@ enum class Preferment { None, Levain, Poolish, Biga };
 struct PrefermentInput {
     Preferment kind = Preferment::None;
     QString share; // percent of the total flour it pre-ferments
-    QString hydration; // percent; a poolish is 100 whatever is typed
+    QString hydration; // percent; a poolish left empty is 100
     QString seed; // percent of the build's fresh flour (levain) or of its flour (yeast)
 };
 

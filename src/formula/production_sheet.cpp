@@ -338,7 +338,10 @@ void write_figures(Flow &flow, const ProductionSheet &sheet)
     const auto grams = [&formula](double value) { return formula.finite() ? grams_text(value) + u" g"_s : u"—"_s; };
     const auto of_flour = [&formula](double value) { return percent_figure(formula.percent_of_flour(value)); };
     figure(flow, formula_text(language, u"flour"), grams(formula.total_flour));
-    figure(flow, formula_text(language, u"prefermented"), of_flour(formula.prefermented_flour));
+    // The flour of the build, whether the grid's starter or a chosen one.
+    const ProductionSplit &split = sheet.production.split;
+    figure(flow, formula_text(language, u"prefermented"),
+        split.built() ? percent_figure(split.share) : of_flour(formula.prefermented_flour));
     figure(flow, formula_text(language, u"hydration"), percent_figure(formula.hydration()));
     const std::optional<int> yield = formula.dough_yield();
     figure(flow, formula_text(language, u"dough_yield"), yield ? QString::number(*yield) : u"—"_s);
@@ -350,7 +353,8 @@ void write_figures(Flow &flow, const ProductionSheet &sheet)
     figure(flow, formula_text(language, u"fresh_yeast"), of_flour(formula.fresh_yeast));
     figure(flow, formula_text(language, u"instant_yeast"), of_flour(formula.instant_yeast));
     figure(flow, formula_text(language, u"fresh_equivalent"), of_flour(formula.fresh_equivalent()));
-    figure(flow, formula_text(language, u"base_dough_weight"), grams(formula.base_dough_weight));
+    if (formula.roll_in > 0.0)
+        figure(flow, formula_text(language, u"base_dough_weight"), grams(formula.base_dough_weight));
     figure(flow, formula_text(language, u"dough_weight"), grams(formula.dough_weight));
 }
 

@@ -251,6 +251,17 @@ void ProductionTab::set_rescale_enabled(bool enabled)
     rescale_order_btn_->setEnabled(enabled);
 }
 
+std::optional<double> ProductionTab::chosen_share() const
+{
+    const auto kind = static_cast<Preferment>(preferment_menu_->currentData().toInt());
+    if (kind == Preferment::None || (kind == Preferment::Levain && has_starter_row_))
+        return std::nullopt;
+    const std::optional<double> share = read_number(share_.entry->text());
+    if (!share || !(*share > 0.0) || *share > 100.0)
+        return std::nullopt;
+    return share;
+}
+
 bool ProductionTab::final_dough_is_the_grid() const
 {
     const ProductionInput in = input();
@@ -317,7 +328,7 @@ void ProductionTab::retranslate()
 void ProductionTab::on_preferment_picked()
 {
     const auto kind = static_cast<Preferment>(preferment_menu_->currentData().toInt());
-    // Each kind starts from the usual build; a poolish is always 100 %.
+    // Each kind starts from the usual build.
     const PrefermentDefaults defaults = preferment_defaults(kind);
     const bool typed = kind != Preferment::None;
     const bool from_starter = kind == Preferment::Levain && has_starter_row_;
@@ -330,7 +341,7 @@ void ProductionTab::on_preferment_picked()
         seed_.entry->setText(typed ? number_text(defaults.seed) : QString());
     }
     share_.entry->setEnabled(typed && !from_starter);
-    preferment_hydration_.entry->setEnabled(typed && !from_starter && kind != Preferment::Poolish);
+    preferment_hydration_.entry->setEnabled(typed && !from_starter);
     seed_.entry->setEnabled(typed);
     seed_.key = kind == Preferment::Levain ? u"seed_levain"_s : u"seed_yeast"_s;
     for (Field &field : fields_) {

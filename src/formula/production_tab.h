@@ -44,6 +44,9 @@ public:
     // True while the final dough is the grid's dough as it stands: no build
     // taken from its rows and no order that makes it at another weight.
     [[nodiscard]] bool final_dough_is_the_grid() const;
+    // The share of the flour a build picked here pre-ferments, as typed;
+    // nothing without one, or with the grid's starter, which the formula counts.
+    [[nodiscard]] std::optional<double> chosen_share() const;
 
 Q_SIGNALS:
     // A field was typed or picked, or the formula changed.
