@@ -460,12 +460,42 @@ private Q_SLOTS:
         QVERIFY(!final_dough_loads(split, -1.0));
     }
 
+    // What a baker starts from for each kind: the dough's temperature and
+    // the mixer's friction in its usual mixing time.
+    void default_temperatures_by_kind_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<double>("desired");
+        QTest::addColumn<double>("friction");
+
+        QTest::newRow("bread") << u"bread"_s << 25.0 << 12.0;
+        QTest::newRow("rye wants it warmer") << u"rye"_s << 29.0 << 12.0;
+        QTest::newRow("enriched") << u"enriched"_s << 24.0 << 12.0;
+        QTest::newRow("croissant and Danish") << u"laminated yeast"_s << 22.0 << 7.0;
+        QTest::newRow("a détrempe mixed briefly") << u"puff pastry"_s << 18.0 << 3.0;
+        QTest::newRow("shortcrust") << u"sweet pastry"_s << 18.0 << 3.0;
+        QTest::newRow("no kind") << u""_s << 25.0 << 12.0;
+    }
     void default_temperatures_by_kind()
     {
-        QCOMPARE(default_dough_temperature(u"bread"_s), 25.0);
-        QCOMPARE(default_dough_temperature(u"enriched"_s), 24.0);
-        QCOMPARE(default_dough_temperature(u"puff pastry"_s), 18.0);
-        QCOMPARE(default_dough_temperature(u""_s), 25.0);
+        QFETCH(QString, kind);
+        QFETCH(double, desired);
+        QFETCH(double, friction);
+        QCOMPARE(default_dough_temperature(kind), desired);
+        QCOMPARE(default_friction(kind), friction);
+    }
+
+    // Puff pastry on a plain day: 3 x 18 - 20 - 22 - 3 = 9 °C, no longer
+    // water at 0 °C and ice for a bread's friction.
+    void puff_pastry_water_with_its_own_friction()
+    {
+        ProductionInput input;
+        const QString friction = QString::number(default_friction(u"puff pastry"_s));
+        input.temperature = {u"18"_s, u"20"_s, u"22"_s, u""_s, friction, u"15"_s};
+        const Production p = compute_production(shipped_formula(u"Bladerdeeg"_s), input);
+        QVERIFY2(p.temperature.refusal.isEmpty(), qPrintable(p.temperature.refusal));
+        QCOMPARE(p.temperature.water, 9.0);
+        QVERIFY(p.temperature.ice);
     }
 
     // ---- The production sheet

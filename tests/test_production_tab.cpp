@@ -130,6 +130,7 @@ private Q_SLOTS:
         settle();
         QLineEdit *field = production_field(u"desired_temperature_entry"_s);
         QCOMPARE(field->text(), u"18"_s);
+        QCOMPARE(production_field(u"friction_entry"_s)->text(), u"3"_s); // a détrempe's
         if (!typed.isEmpty())
             type_into(field, typed);
         if (next.isEmpty()) {
@@ -141,6 +142,9 @@ private Q_SLOTS:
         }
         settle();
         QCOMPARE(field->text(), desired);
+        // The friction, never typed, follows the kind: bread's, or a
+        // choux's, which has none of its own.
+        QCOMPARE(production_field(u"friction_entry"_s)->text(), u"12"_s);
     }
 
     // A new dough in the grid starts from its own pre-ferment: a starter
@@ -366,7 +370,6 @@ private Q_SLOTS:
         // a baker reads them, right-aligned figures included.
         QCOMPARE(sheet.lines.first(), u"1 Helvetica-Bold 16 50.00 791.89 Croissant du matin"_s);
         const QStringList texts = sheet.texts;
-
         const QStringList in_order{u"Type de pâte :"_s, u"Pâte feuilletée"_s,
             u"Formule globale, préferment et pâte finale"_s, u"Farine (g)"_s, u"1000.0"_s, u"Farine du levain"_s,
             u"100.0"_s, u"90.9"_s, u"Eau du levain"_s, u"Levain-chef"_s, u"18.2"_s, u"Levain (g)"_s, u"200.0"_s,
@@ -377,9 +380,10 @@ private Q_SLOTS:
             at = texts.indexOf(text, at);
             QVERIFY2(at >= 0, qPrintable(u"missing or out of order: "_s + text));
         }
-        // 4 x 18 - 20 - 22 - 21 - 12 = -3 °C: with ice from the 500 g of water.
-        QVERIFY(texts.contains(u"-3.0 °C"_s));
-        QVERIFY(texts.contains(u"94.7 g"_s)); // 500 x (15 + 3) / (15 + 80) of ice, the tap at 15 °C
+        // A détrempe's friction of 3 °C: 4 x 18 - 20 - 22 - 21 - 3 = 6 °C,
+        // with ice from the 500 g of water.
+        QVERIFY(texts.contains(u"6.0 °C"_s));
+        QVERIFY(texts.contains(u"47.4 g"_s)); // 500 x (15 - 6) / (15 + 80) of ice, the tap at 15 °C
     }
 
     void production_sheet_refuses_bad_input_and_is_printed()

@@ -27,6 +27,8 @@ const TextRow FORMULA_TEXT_ROWS[] = {
     {u"kind_savoury pastry"_s, {u"Hartig deeg"_s, u"Pâte salée"_s, u"Savoury pastry"_s, u"Pikanter Mürbeteig"_s, u"Masa salada"_s, u"Pasta salata"_s}},
     {u"kind_sweet pastry"_s, {u"Zoet deeg"_s, u"Pâte sucrée"_s, u"Sweet pastry"_s, u"Süßer Mürbeteig"_s, u"Masa dulce"_s, u"Pasta frolla"_s}},
     {u"kind_puff pastry"_s, {u"Bladerdeeg"_s, u"Pâte feuilletée"_s, u"Puff pastry"_s, u"Blätterteig"_s, u"Hojaldre"_s, u"Pasta sfoglia"_s}},
+    {u"kind_laminated yeast"_s, {u"Gelaagd gistdeeg"_s, u"Pâte levée feuilletée"_s, u"Laminated yeast dough"_s, u"Plunderteig"_s, u"Masa hojaldrada fermentada"_s, u"Pasta sfogliata lievitata"_s}},
+    {u"kind_rye"_s, {u"Roggebrood"_s, u"Pain de seigle"_s, u"Rye bread"_s, u"Roggenbrot"_s, u"Pan de centeno"_s, u"Pane di segale"_s}},
     {u"kind_choux"_s, {u"Soezendeeg"_s, u"Pâte à choux"_s, u"Choux pastry"_s, u"Brandteig"_s, u"Masa choux"_s, u"Pasta choux"_s}},
     {u"kind_waffle"_s, {u"Wafeldeeg"_s, u"Pâte à gaufres"_s, u"Waffle batter"_s, u"Waffelteig"_s, u"Masa de gofres"_s, u"Impasto per cialde"_s}},
     {u"kind_batter"_s, {u"Beslag"_s, u"Pâte liquide"_s, u"Batter"_s, u"Flüssiger Teig"_s, u"Masa líquida"_s, u"Pastella"_s}},

@@ -437,14 +437,29 @@ WaterTemperature water_temperature(const TemperatureInput &input, bool with_pref
 double default_dough_temperature(const QString &kind)
 {
     // Laminated and short doughs are kept cool so the butter stays in its
-    // layers; yeasted doughs ferment best warm.
+    // layers; yeasted doughs ferment best warm, a rye sourdough warmer still.
     if (kind == u"puff pastry"_s || kind == u"savoury pastry"_s || kind == u"sweet pastry"_s)
         return 18.0;
+    if (kind == u"laminated yeast"_s)
+        return 22.0;
     if (kind == u"enriched"_s)
         return 24.0;
+    if (kind == u"rye"_s)
+        return 29.0;
     if (kind == u"batter"_s || kind == u"sponge"_s || kind == u"choux"_s)
         return 22.0;
     return 25.0; // bread, waffle, or a dough no recipe named
+}
+
+double default_friction(const QString &kind)
+{
+    // A détrempe or a short paste is mixed two or three minutes; a laminated
+    // yeast dough a little longer; a bread is kneaded to full development.
+    if (kind == u"puff pastry"_s || kind == u"savoury pastry"_s || kind == u"sweet pastry"_s)
+        return 3.0;
+    if (kind == u"laminated yeast"_s)
+        return 7.0;
+    return 12.0;
 }
 
 std::optional<FinalLoads> final_dough_loads(const ProductionSplit &split, double capacity_kg)

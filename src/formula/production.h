@@ -152,6 +152,9 @@ WaterTemperature water_temperature(const TemperatureInput &input, bool with_pref
 // The desired dough temperature a baker starts from for a kind of dough.
 double default_dough_temperature(const QString &kind);
 
+// The degrees a mixer adds to a kind of dough in its usual mixing time.
+double default_friction(const QString &kind);
+
 // ---- The final dough in mixer loads
 struct FinalLoads {
     int loads = 1;

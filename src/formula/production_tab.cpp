@@ -185,7 +185,7 @@ void ProductionTab::build_temperature(QVBoxLayout *column)
     flour_temperature_.entry->setText(u"20"_s);
     room_temperature_.entry->setText(u"22"_s);
     preferment_temperature_.entry->setText(u"21"_s);
-    friction_.entry->setText(u"12"_s);
+    friction_.entry->setText(number_text(default_friction({})));
     tap_temperature_.entry->setText(u"15"_s);
 }
 
@@ -372,6 +372,11 @@ void ProductionTab::show_formula(const BakersFormula &formula, const QString &la
         if (read_number(desired_temperature_.entry->text()) == default_dough_temperature(kind_)) {
             const QSignalBlocker blocker(desired_temperature_.entry);
             desired_temperature_.entry->setText(number_text(default_dough_temperature(formula.kind)));
+        }
+        // So does a friction still at the last kind's.
+        if (read_number(friction_.entry->text()) == default_friction(kind_)) {
+            const QSignalBlocker blocker(friction_.entry);
+            friction_.entry->setText(number_text(default_friction(formula.kind)));
         }
         kind_ = formula.kind;
     }
