@@ -281,8 +281,8 @@ private Q_SLOTS:
         const QByteArray expected = R"xml(<?xml version="1.0" encoding="UTF-8"?>
 <formula version="1" name="Pain de campagne" kind="bread" starter-hydration="100">
   <make basis="flour" grams="1000"/>
-  <row key="Bloem (g)" percent="100"/>
-  <row key="Water (ml)" percent="65.5"/>
+  <row key="Bloem (g)" name="Bloem (g)" percent="100"/>
+  <row key="Water (ml)" name="Water (ml)" percent="65.5"/>
   <free name="Rozijnen &amp; noten" percent="20">
     <composition role="inclusion" water="0.15" sugar="0.59"/>
   </free>

@@ -351,6 +351,30 @@ private Q_SLOTS:
         QVERIFY(!QFile::exists(dir.filePath(u"pain.xml"_s)));
     }
 
+    // Made at 777 g of flour the grid holds grams to 0.01 g; the file keeps
+    // the figures a baker writes, and each row's name beside its key.
+    void saved_file_keeps_the_figures_as_written()
+    {
+        QTemporaryDir dir;
+        load_and_open(u"Pain blanc"_s);
+        type_into(find<QLineEdit>(formula(), u"make_entry"_s), u"777"_s);
+        find<QPushButton>(formula(), u"make_btn"_s)->click();
+        settle();
+        QCOMPARE(amount(u"Eau (ml)"_s)->text(), u"481.74"_s);
+        const QString path = dir.filePath(u"pain.xml"_s);
+        desktop_.files = {path};
+        find<QPushButton>(formula(), u"save_formula_btn"_s)->click();
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray saved = file.readAll();
+        // 496.19 g of water (481.74 ml) and 2.07 g of yeast on 777 g of flour.
+        const QList<QByteArray> rows{"<row key=\"Bloem (g)\" name=\"Farine (g)\" percent=\"100\"/>",
+            "<row key=\"Water (ml)\" name=\"Eau (ml)\" percent=\"63.86\"/>",
+            "<row key=\"Gist (g)\" name=\"Levure (g)\" percent=\"0.266\"/>"};
+        for (const QByteArray &row : rows)
+            QVERIFY2(saved.contains(row), saved.constData());
+    }
+
     void a_starter_hydration_that_does_not_read_writes_nothing()
     {
         stop();

@@ -651,6 +651,9 @@ std::optional<QString> write_formula_file(
             positions.insert(row.position);
             writer.open(1, "row");
             writer.attribute("key", keys->at(row.position));
+            // The name the baker saw, for reading the file; the key is what opens.
+            if (!row.name.isEmpty())
+                writer.attribute("name", row.name);
             writer.attribute("percent", row.percent);
             writer.end_empty();
         }

@@ -278,6 +278,10 @@ ProductionInput ProductionTab::input() const
         dividing_loss_.entry->text()};
     in.preferment = {static_cast<Preferment>(preferment_menu_->currentData().toInt()), share_.entry->text(),
         preferment_hydration_.entry->text(), seed_.entry->text()};
+    // A levain of the grid's starter shows its share and hydration worked
+    // out from the grid; nothing of them was typed.
+    if (in.preferment.kind == Preferment::Levain && has_starter_row_)
+        in.preferment.share = in.preferment.hydration = QString();
     in.temperature
         = {desired_temperature_.entry->text(), flour_temperature_.entry->text(), room_temperature_.entry->text(),
             preferment_temperature_.entry->text(), friction_.entry->text(), tap_temperature_.entry->text()};

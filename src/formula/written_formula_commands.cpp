@@ -197,6 +197,10 @@ void FormulaDesk::save_formula()
         refuse_formula(u"error_save_no_flour"_s);
         return;
     }
+    // The file keeps the figures as a baker typed them, not the grid's
+    // rounding of grams.
+    for (WrittenRow &row : written->rows)
+        row.percent = percent_as_written(row.percent);
     if (!(written->starter_hydration >= 0.0) || !std::isfinite(written->starter_hydration)) {
         refuse_formula(u"error_starter_hydration"_s);
         return;
