@@ -12,6 +12,7 @@
 
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace corvalen;
@@ -551,6 +552,58 @@ private Q_SLOTS:
         }
         QFETCH(QString, figure);
         QCOMPARE(found, figure.isEmpty() ? QStringList() : QStringList{figure});
+    }
+
+    // A sheet for the wall is one A4 page for a dough with a pre-ferment,
+    // an order, two loads and ice.
+    void sheet_of_a_preferment_dough_fits_one_page_data()
+    {
+        QTest::addColumn<QString>("recipe");
+        QTest::addColumn<Preferment>("kind");
+        QTest::addColumn<QString>("share");
+        QTest::addColumn<QString>("hydration");
+
+        QTest::newRow("levain bread") << u"Desembrood"_s << Preferment::Levain << u""_s << u""_s;
+        QTest::newRow("poolish baguette") << u"Stokbrood"_s << Preferment::Poolish << u"30"_s << u""_s;
+        QTest::newRow("biga ciabatta") << u"Ciabatta"_s << Preferment::Biga << u"50"_s << u"55"_s;
+        QTest::newRow("white bread on a levain") << u"Witbrood"_s << Preferment::Levain << u"20"_s << u"100"_s;
+    }
+    void sheet_of_a_preferment_dough_fits_one_page()
+    {
+        QFETCH(QString, recipe);
+        QFETCH(Preferment, kind);
+        QFETCH(QString, share);
+        QFETCH(QString, hydration);
+        ProductionInput input;
+        input.order = {u"40"_s, u"500"_s, PieceWeight::Baked, u"12"_s, u"2"_s};
+        input.preferment = {kind, share, hydration, u"1"_s};
+        input.temperature = {u"24"_s, u"20"_s, u"22"_s, u"21"_s, u"12"_s, u"25"_s};
+        input.mixer_capacity = u"15"_s;
+        const Production production = compute_production(shipped_formula(recipe), input);
+        QVERIFY2(production.split.built(), qPrintable(production.split.refusal));
+        QVERIFY(production.loads && production.loads->loads == 2);
+        QVERIFY(production.temperature.ice);
+        for (const QString &language : LANGUAGES)
+            QCOMPARE(production_sheet_pages({recipe, language, input, production}).size(), std::size_t(1));
+    }
+
+    // One that runs over says on every page what it is and which page.
+    void sheet_that_runs_over_names_every_page()
+    {
+        std::vector<FormulaRow> rows{{u"Bloem (g)"_s, 1000.0, shipped().COMPOSITIONS[0]}};
+        for (int i = 1; i <= 60; ++i)
+            rows.push_back({u"Seed %1"_s.arg(i), 5.0, std::nullopt});
+        ProductionInput input;
+        input.temperature = {u"24"_s, u"20"_s, u"22"_s, u"21"_s, u"12"_s, u""_s};
+        const Production production = compute_production(compute_formula(rows), input);
+        const std::vector<SheetPage> pages = production_sheet_pages({u"Zadenbrood"_s, KEY_LANGUAGE, input, production});
+        QVERIFY(pages.size() > 1);
+        for (std::size_t i = 0; i < pages.size(); ++i) {
+            const QString footer = u"Zadenbrood  ·  %1 / %2"_s.arg(i + 1).arg(pages.size());
+            QVERIFY2(
+                std::any_of(pages[i].begin(), pages[i].end(), [&](const SheetText &t) { return t.text == footer; }),
+                qPrintable(footer));
+        }
     }
 
     void percentages_between_the_limits_never_read_as_them_data()

@@ -20,7 +20,11 @@ constexpr double BOTTOM = 50;
 constexpr double TITLE_SIZE = 16;
 constexpr double HEADING_SIZE = 12;
 constexpr double TEXT_SIZE = 10;
-constexpr double STEP = 14;
+// Lines 12 points apart: a dough with a pre-ferment, an order, two loads
+// and ice fits one A4 page.
+constexpr double STEP = 11.5;
+constexpr double FOOTER_SIZE = 8;
+constexpr double FOOTER_Y = 30;
 // Right edges of the columns of figures.
 constexpr double OVERALL_RIGHT = 320;
 constexpr double PERCENT_RIGHT = 375;
@@ -369,7 +373,17 @@ std::vector<SheetPage> production_sheet_pages(const ProductionSheet &sheet)
     write_temperature(flow, sheet);
     write_order(flow, sheet);
     write_figures(flow, sheet);
-    return std::move(flow).pages();
+    std::vector<SheetPage> pages = std::move(flow).pages();
+    // A sheet that runs over carries the dough's name and its page number
+    // on every page, so a loose page on the wall still says what it is.
+    if (pages.size() > 1) {
+        const auto count = QString::number(pages.size());
+        for (std::size_t i = 0; i < pages.size(); ++i) {
+            pages[i].push_back({LEFT, FOOTER_Y, sheet.title + u"  ·  "_s + QString::number(i + 1) + u" / "_s + count,
+                false, FOOTER_SIZE, false});
+        }
+    }
+    return pages;
 }
 
 } // namespace corvalen
