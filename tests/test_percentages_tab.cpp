@@ -375,6 +375,27 @@ private Q_SLOTS:
             QVERIFY2(saved.contains(row), saved.constData());
     }
 
+    // After a language switch the add-row box names a picked row in the new
+    // language; a free row's name stays as typed.
+    void add_row_box_follows_the_language_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("after");
+        QTest::newRow("a row of the grid") << u"Farine (g)"_s << u"Mehl (g)"_s;
+        QTest::newRow("a free row's name") << u"Graines"_s << u"Graines"_s;
+    }
+    void add_row_box_follows_the_language()
+    {
+        QFETCH(QString, typed);
+        load_and_open(u"Pain blanc"_s);
+        auto *box = find<QComboBox>(formula(), u"add_row_menu"_s);
+        box->setEditText(typed);
+        pick_language(u"Deutsch"_s);
+        settle();
+        QFETCH(QString, after);
+        QCOMPARE(box->currentText(), after);
+    }
+
     void a_starter_hydration_that_does_not_read_writes_nothing()
     {
         stop();

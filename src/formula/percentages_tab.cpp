@@ -303,11 +303,14 @@ void PercentagesTab::set_scaling_enabled(bool enabled)
 
 void PercentagesTab::set_ingredient_names(const QStringList &names)
 {
+    // A row picked from the list is named anew in the new language; a name
+    // typed for a free row stays as typed.
     const QString typed = add_row_menu_->currentText();
+    const int picked = add_row_menu_->findText(typed);
     add_row_menu_->clear();
     add_row_menu_->addItems(names);
     add_row_menu_->setCurrentIndex(-1);
-    add_row_menu_->setEditText(typed);
+    add_row_menu_->setEditText(picked >= 0 && picked < names.size() ? names[picked] : typed);
 }
 
 QString PercentagesTab::formula_name() const
