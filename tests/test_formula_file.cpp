@@ -606,6 +606,32 @@ private Q_SLOTS:
         QCOMPARE(read.unknown_rows, unknown_rows);
     }
 
+    // A fault names the row as the window shows it, not by the file's
+    // Dutch key; a free row by its own name.
+    void faults_name_rows_in_the_windows_language_data()
+    {
+        QTest::addColumn<QByteArray>("inside");
+        QTest::addColumn<QString>("detail");
+        QTest::newRow("a percentage that does not read")
+            << QByteArray("<row key=\"Bloem (g)\" percent=\"much\"/>") << u"Farine (g)"_s;
+        QTest::newRow("a row twice") << QByteArray(
+            "<row key=\"Zout (g)\" percent=\"2\"/><row key=\"Zout (g)\" percent=\"2\"/>")
+                                     << u"Sel (g)"_s;
+        QTest::newRow("a free row keeps its name")
+            << QByteArray("<free name=\"Noten\" percent=\"-1\"/>") << u"Noten"_s;
+    }
+    void faults_name_rows_in_the_windows_language()
+    {
+        QFETCH(QByteArray, inside);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"f.xml"_s);
+        put(path, formula_with(inside));
+        const FormulaFileRead read = read_formula_file(path, catalogue(), catalogue().INGREDIENTS.find(u"FR"_s));
+        QVERIFY(read.fault);
+        QFETCH(QString, detail);
+        QCOMPARE(read.fault->detail, detail);
+    }
+
     void missing_parts_read_as_their_defaults()
     {
         QTemporaryDir dir;

@@ -147,7 +147,8 @@ struct NotThisFormat {
 
 class FormulaReader : public XmlHandler {
 public:
-    FormulaReader(XmlFile &file, const Catalogue &catalogue) : file_(file)
+    FormulaReader(XmlFile &file, const Catalogue &catalogue, const NameList *shown_names)
+        : file_(file), shown_names_(shown_names)
     {
         if (const NameList *keys = catalogue.INGREDIENTS.find(KEY_LANGUAGE)) {
             positions_.reserve(keys->size());
@@ -293,10 +294,13 @@ private:
         // A row of a key the catalogue lacks becomes a free row of that
         // name, so it shares the free rows' names: each names one row.
         const auto known = free ? positions_.cend() : positions_.constFind(*name);
+        // Said in the window's language, not by the file's key.
+        const bool shown = known != positions_.cend() && shown_names_ && *known < shown_names_->size();
+        const QString said = shown ? shown_names_->at(*known) : *name;
         if (known != positions_.cend()) {
             row.position = *known;
             if (seen_positions_.contains(row.position)) {
-                fault(u"file_duplicate"_s, quoted_content(*name));
+                fault(u"file_duplicate"_s, quoted_content(said));
                 return;
             }
             seen_positions_.insert(row.position);
@@ -309,7 +313,7 @@ private:
         const char *percent = attributes.value("percent");
         const std::optional<double> read = percent ? number_from_utf8(percent) : std::nullopt;
         if (!read || *read < 0.0) {
-            fault(u"file_percent"_s, quoted_content(*name));
+            fault(u"file_percent"_s, quoted_content(said));
             return;
         }
         // A formula holds the rows that have a share of the dough.
@@ -358,6 +362,7 @@ private:
     }
 
     XmlFile &file_;
+    const NameList *shown_names_;
     QHash<QString, qsizetype> positions_; // key-language name -> place in the lists
     QSet<qsizetype> seen_positions_;
     QSet<QString> seen_free_; // the free rows' names and the unknown keys
@@ -514,7 +519,7 @@ QString formula_file_error(const QString &language, const QString &path, const F
     return formula_text(language, u"file_error").arg(path, formula_fault_text(language, fault));
 }
 
-FormulaFileRead read_formula_file(const QString &path, const Catalogue &catalogue)
+FormulaFileRead read_formula_file(const QString &path, const Catalogue &catalogue, const NameList *shown_names)
 {
     bool saw_element = false;
     try {
@@ -523,7 +528,7 @@ FormulaFileRead read_formula_file(const QString &path, const Catalogue &catalogu
             return refused({u"file_too_large"_s, QString::number(LARGEST_FORMULA_FILE / (1024 * 1024))});
         if (file.size() == 0)
             return refused({u"file_empty"_s, {}});
-        FormulaReader reader(file, catalogue);
+        FormulaReader reader(file, catalogue, shown_names);
         try {
             file.read(reader);
         } catch (...) {

@@ -246,7 +246,7 @@ void FormulaDesk::open_formula()
         desktop_.error(
             formula_window_, text(language(), u"error_title"_s), *path + u'\n' + formula_fault_text(language(), fault));
     };
-    const FormulaFileRead read = read_formula_file(*path, grid_.catalogue());
+    const FormulaFileRead read = read_formula_file(*path, grid_.catalogue(), &grid_.get_ingredients());
     if (read.fault) {
         desktop_.error(
             formula_window_, text(language(), u"error_title"_s), formula_file_error(language(), *path, *read.fault));
