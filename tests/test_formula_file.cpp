@@ -371,7 +371,7 @@ private Q_SLOTS:
         QTest::newRow("flour temperature") << u"flour"_s << u"9"_s << u"Température de la farine (°C)"_s;
         QTest::newRow("room temperature") << u"room"_s << u"9"_s << u"Température du fournil (°C)"_s;
         QTest::newRow("pre-ferment temperature") << u"preferment"_s << u"9"_s << u"Température du préferment (°C)"_s;
-        QTest::newRow("friction") << u"friction"_s << u"9"_s << u"Échauffement du pétrin (°C)"_s;
+        QTest::newRow("friction") << u"friction"_s << u"9"_s << u"Échauffement au pétrissage (°C)"_s;
         QTest::newRow("tap water") << u"tap"_s << u"9"_s << u"Température de l'eau du robinet (°C)"_s;
         QTest::newRow("mixer capacity") << u"capacity"_s << u"9"_s << u"Capacité du pétrin (kg de pâte)"_s;
     }

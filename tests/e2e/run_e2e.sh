@@ -219,7 +219,7 @@ case_production() {
   [[ "$("$here/find_button.py" "Poids total :" ROLE_TEXT --text)" == "23191.09 g" ]] ||
     fail "total after the rescale: $("$here/find_button.py" "Poids total :" ROLE_TEXT --text)" || return 1
   sheet=$work/production_sheet
-  save_pdf_named "Fiche en PDF" "$sheet" || return 1
+  save_pdf_named "Fiche de production (PDF)" "$sheet" || return 1
   wait_for_window "PDF" 10 >/dev/null || fail "no saved notice" || return 1
   xdotool key --clearmodifiers Return
   [[ -f "$sheet.pdf" ]] || fail "no sheet at $sheet.pdf" || return 1
