@@ -255,7 +255,7 @@ case_formula_in_percentages() {
   dialog=$(wait_for_window "Enregistrer la formule" 10) || fail "no saved notice" || return 1
   xdotool windowfocus --sync "$dialog"
   xdotool key --clearmodifiers Return
-  grep -q 'key="Bloem (g)" percent="100"' "$file" || fail "the file holds no flour row" || return 1
+  grep -q 'key="Bloem (g)" name="Farine (g)" percent="100"' "$file" || fail "the file holds no flour row" || return 1
 
   xdotool windowactivate --sync "$main" 2>/dev/null || xdotool windowfocus --sync "$main"
   click_named "Réinitialiser" || return 1
