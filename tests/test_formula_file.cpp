@@ -617,8 +617,7 @@ private Q_SLOTS:
         QTest::newRow("a row twice") << QByteArray(
             "<row key=\"Zout (g)\" percent=\"2\"/><row key=\"Zout (g)\" percent=\"2\"/>")
                                      << u"Sel (g)"_s;
-        QTest::newRow("a free row keeps its name")
-            << QByteArray("<free name=\"Noten\" percent=\"-1\"/>") << u"Noten"_s;
+        QTest::newRow("a free row keeps its name") << QByteArray("<free name=\"Noten\" percent=\"-1\"/>") << u"Noten"_s;
     }
     void faults_name_rows_in_the_windows_language()
     {
