@@ -494,7 +494,8 @@ private Q_SLOTS:
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QVERIFY(file.readAll().contains(
-            "<row key=\"Bloem (g)\" percent=\"100\" price=\"18.40\" price-per=\"25\" price-unit=\"kg\"/>"));
+            "<row key=\"Bloem (g)\" name=\"Bloem (g)\" percent=\"100\" price=\"18.40\" price-per=\"25\" "
+            "price-unit=\"kg\"/>"));
         const FormulaFileRead read = read_formula_file(path, shipped());
         QVERIFY(read.formula);
         QCOMPARE(read.formula->rows.size(), formula.rows.size());
@@ -513,12 +514,12 @@ private Q_SLOTS:
         QTest::addColumn<QString>("detail");
         QTest::newRow("a comma") << QByteArray("<row key=\"Bloem (g)\" percent=\"100\" price=\"18,40\"/>")
                                  << u"file_price"_s << u"Bloem (g)"_s;
-        QTest::newRow("for nothing")
-            << QByteArray("<row key=\"Bloem (g)\" percent=\"100\" price=\"1\" price-per=\"0\"/>")
-            << u"file_value"_s << u"price-per=\"0\""_s;
-        QTest::newRow("by the sack")
-            << QByteArray("<row key=\"Bloem (g)\" percent=\"100\" price=\"1\" price-unit=\"sack\"/>")
-            << u"file_value"_s << u"price-unit=\"sack\""_s;
+        QTest::newRow("for nothing") << QByteArray(
+            "<row key=\"Bloem (g)\" percent=\"100\" price=\"1\" price-per=\"0\"/>")
+                                     << u"file_value"_s << u"price-per=\"0\""_s;
+        QTest::newRow("by the sack") << QByteArray(
+            "<row key=\"Bloem (g)\" percent=\"100\" price=\"1\" price-unit=\"sack\"/>")
+                                     << u"file_value"_s << u"price-unit=\"sack\""_s;
         QTest::newRow("a free row by the piece")
             << QByteArray("<row key=\"Bloem (g)\" percent=\"100\"/><free name=\"Noten\" percent=\"5\" "
                           "price=\"1\" price-unit=\"piece\"/>")
@@ -548,7 +549,7 @@ private Q_SLOTS:
         ProductionInput input;
         input.order = FORTY_LOAVES;
         const Production production = compute_production(formula, input);
-        ProductionSheet sheet{u"White bread"_s, u"EN"_s, formula, input, production};
+        ProductionSheet sheet{u"White bread"_s, u"EN"_s, input, production};
         const auto texts = [&sheet] {
             QStringList all;
             for (const SheetPage &page : production_sheet_pages(sheet)) {
@@ -562,12 +563,14 @@ private Q_SLOTS:
         sheet.costs = cost_of_grid(grid, shipped(), en, prices, 100.0, input.order);
         QStringList shown = texts();
         QVERIFY(shown.contains(u"Costs"_s));
-        QVERIFY(shown.contains(u"€ 1.03"_s));
+        // The sheet is the order's dough, 23191.1 g: so is its batch.
+        QVERIFY(shown.contains(u"€ 14.22"_s));
+        QVERIFY(!shown.contains(u"€ 1.03"_s));
         QVERIFY(shown.contains(u"€ 0.36"_s));
         prices.rows.erase(position_of(u"Zout (g)"_s));
         sheet.costs = cost_of_grid(grid, shipped(), en, prices, 100.0, input.order);
         shown = texts();
-        QVERIFY(!shown.contains(u"€ 1.03"_s));
+        QVERIFY(!shown.contains(u"€ 14.22"_s));
         QVERIFY(shown.contains(u"Salt (g)"_s));
         QCOMPARE(shown.count(u"unknown"_s), 4); // batch, kilo, piece and the salt's line
     }

@@ -198,8 +198,8 @@ private Q_SLOTS:
         QVERIFY(!file.readAll().contains("price"));
         QFile with(priced);
         QVERIFY(with.open(QIODevice::ReadOnly));
-        QVERIFY(with.readAll().contains("<row key=\"Bloem (g)\" percent=\"100\" price=\"18.40\" price-per=\"25\" "
-                                        "price-unit=\"kg\"/>"));
+        QVERIFY(with.readAll().contains("<row key=\"Bloem (g)\" name=\"Farine (g)\" percent=\"100\" price=\"18.40\" "
+                                        "price-per=\"25\" price-unit=\"kg\"/>"));
 
         type_price({u"Farine (g)"_s, u""_s, u"1"_s, 0});
         QCOMPARE(figure(u"batch_cost"_s), u"inconnu"_s);

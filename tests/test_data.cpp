@@ -141,6 +141,8 @@ const QList<DoughKind> DOUGH_KINDS{
     {u"savoury pastry"_s, 1.5, 2.2, true},
     {u"sweet pastry"_s, 0.2, 1.0, true},
     {u"puff pastry"_s, 1.5, 2.2, true},
+    {u"laminated yeast"_s, 1.2, 2.2, true},
+    {u"rye"_s, 1.7, 2.5, true},
     // Choux is salted on its small share of flour: classic formulas give 2 to 3.5 %.
     {u"choux"_s, 1.0, 3.5, false},
     {u"waffle"_s, 0.2, 1.2, true},

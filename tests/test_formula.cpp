@@ -3,6 +3,7 @@
 
 #include "catalogue/numbers.h"
 #include "formula/bakers_formula.h"
+#include "formula/figures.h"
 #include "recipes/recipe_loading.h"
 #include "weights/weights.h"
 
@@ -344,6 +345,45 @@ private Q_SLOTS:
         QFETCH(double, percent);
         QFETCH(QString, text);
         QCOMPARE(percent_text(percent), text);
+    }
+
+    // Amounts as weighed: grams to a tenth, a pinch under 10 g to a
+    // hundredth, a row typed in millilitres or pieces in its own unit.
+    void amounts_in_the_unit_weighed_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<double>("grams");
+        QTest::addColumn<double>("unit_grams");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("unit");
+
+        QTest::newRow("flour") << u"Farine (g)"_s << 4615.14 << 1.0 << u"4615.1"_s << u"g"_s;
+        QTest::newRow("a quarter gram of yeast") << u"Levure (g)"_s << 0.25 << 1.0 << u"0.25"_s << u"g"_s;
+        QTest::newRow("a pinch split in two") << u"Levure (g)"_s << 1.818 << 1.0 << u"1.82"_s << u"g"_s;
+        QTest::newRow("just under 10 g rounds to 10: a tenth") << u"Sel (g)"_s << 9.999 << 1.0 << u"10.0"_s << u"g"_s;
+        QTest::newRow("nothing") << u"Sel (g)"_s << 0.0 << 1.0 << u"0.0"_s << u"g"_s;
+        // 812.4 g of milk at 1.03 g/ml; 401 g of oil at 0.91 g/ml.
+        QTest::newRow("milk in millilitres") << u"Lait (ml)"_s << 812.4 << 1.03 << u"788.7"_s << u"ml"_s;
+        QTest::newRow("oil in millilitres") << u"Huile (ml)"_s << 401.0 << 0.91 << u"440.7"_s << u"ml"_s;
+        QTest::newRow("eggs in pieces") << u"Œufs (pce)"_s << 771.0 << 50.0 << u"15.4"_s << u"pce"_s;
+        QTest::newRow("two eggs") << u"Eieren (st.)"_s << 100.0 << 50.0 << u"2.00"_s << u"st."_s;
+        QTest::newRow("a free row without a unit") << u"extra 1"_s << 120.0 << 1.0 << u"120.0"_s << u"g"_s;
+    }
+    void amounts_in_the_unit_weighed()
+    {
+        QFETCH(QString, name);
+        QFETCH(double, grams);
+        QFETCH(double, unit_grams);
+        QFETCH(QString, text);
+        QFETCH(QString, unit);
+        QCOMPARE(amount_text(grams, unit_grams), text);
+        QCOMPARE(unit_of(name), unit);
+    }
+
+    void column_titles_name_the_units_of_their_rows()
+    {
+        QCOMPARE(title_with_units(u"Final dough (g)"_s, {u"g"_s, u"ml"_s, u"pce"_s}), u"Final dough (g / ml / pce)"_s);
+        QCOMPARE(title_with_units(u"Final dough (g)"_s, {u"g"_s}), u"Final dough (g)"_s);
     }
 
     void flour_on_hand_scales_the_flour_from_the_sack_data()

@@ -281,8 +281,8 @@ private Q_SLOTS:
         const QByteArray expected = R"xml(<?xml version="1.0" encoding="UTF-8"?>
 <formula version="1" name="Pain de campagne" kind="bread" starter-hydration="100">
   <make basis="flour" grams="1000"/>
-  <row key="Bloem (g)" percent="100"/>
-  <row key="Water (ml)" percent="65.5"/>
+  <row key="Bloem (g)" name="Bloem (g)" percent="100"/>
+  <row key="Water (ml)" name="Water (ml)" percent="65.5"/>
   <free name="Rozijnen &amp; noten" percent="20">
     <composition role="inclusion" water="0.15" sugar="0.59"/>
   </free>
@@ -371,7 +371,7 @@ private Q_SLOTS:
         QTest::newRow("flour temperature") << u"flour"_s << u"9"_s << u"Température de la farine (°C)"_s;
         QTest::newRow("room temperature") << u"room"_s << u"9"_s << u"Température du fournil (°C)"_s;
         QTest::newRow("pre-ferment temperature") << u"preferment"_s << u"9"_s << u"Température du préferment (°C)"_s;
-        QTest::newRow("friction") << u"friction"_s << u"9"_s << u"Échauffement du pétrin (°C)"_s;
+        QTest::newRow("friction") << u"friction"_s << u"9"_s << u"Échauffement au pétrissage (°C)"_s;
         QTest::newRow("tap water") << u"tap"_s << u"9"_s << u"Température de l'eau du robinet (°C)"_s;
         QTest::newRow("mixer capacity") << u"capacity"_s << u"9"_s << u"Capacité du pétrin (kg de pâte)"_s;
     }
@@ -604,6 +604,31 @@ private Q_SLOTS:
             got << row.name + u'@' + QString::number(row.position) + u'=' + QString::number(row.percent);
         QCOMPARE(got, rows);
         QCOMPARE(read.unknown_rows, unknown_rows);
+    }
+
+    // A fault names the row as the window shows it, not by the file's
+    // Dutch key; a free row by its own name.
+    void faults_name_rows_in_the_windows_language_data()
+    {
+        QTest::addColumn<QByteArray>("inside");
+        QTest::addColumn<QString>("detail");
+        QTest::newRow("a percentage that does not read")
+            << QByteArray("<row key=\"Bloem (g)\" percent=\"much\"/>") << u"Farine (g)"_s;
+        QTest::newRow("a row twice") << QByteArray(
+            "<row key=\"Zout (g)\" percent=\"2\"/><row key=\"Zout (g)\" percent=\"2\"/>")
+                                     << u"Sel (g)"_s;
+        QTest::newRow("a free row keeps its name") << QByteArray("<free name=\"Noten\" percent=\"-1\"/>") << u"Noten"_s;
+    }
+    void faults_name_rows_in_the_windows_language()
+    {
+        QFETCH(QByteArray, inside);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"f.xml"_s);
+        put(path, formula_with(inside));
+        const FormulaFileRead read = read_formula_file(path, catalogue(), catalogue().INGREDIENTS.find(u"FR"_s));
+        QVERIFY(read.fault);
+        QFETCH(QString, detail);
+        QCOMPARE(read.fault->detail, detail);
     }
 
     void missing_parts_read_as_their_defaults()

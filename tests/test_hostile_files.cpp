@@ -372,7 +372,7 @@ private Q_SLOTS:
         QTest::newRow("room temperature") << u"room_temperature_entry"_s << u"Température du fournil (°C)"_s;
         QTest::newRow("pre-ferment temperature")
             << u"preferment_temperature_entry"_s << u"Température du préferment (°C)"_s;
-        QTest::newRow("friction") << u"friction_entry"_s << u"Échauffement du pétrin (°C)"_s;
+        QTest::newRow("friction") << u"friction_entry"_s << u"Échauffement au pétrissage (°C)"_s;
         QTest::newRow("tap water") << u"tap_temperature_entry"_s << u"Température de l'eau du robinet (°C)"_s;
         QTest::newRow("mixer capacity") << u"mixer_capacity_entry"_s << u"Capacité du pétrin (kg de pâte)"_s;
     }

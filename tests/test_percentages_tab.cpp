@@ -160,7 +160,7 @@ private Q_SLOTS:
                 u"Levure sèche instantanée (g)"_s}));
         QCOMPARE(table_column(1),
             (QStringList{
-                u"1000.0"_s, u"500.0"_s, u"200.0"_s, u"100.0"_s, u"100.0"_s, u"100.0"_s, u"500.0"_s, u"5.0"_s}));
+                u"1000.0"_s, u"500.0"_s, u"200.0"_s, u"100.0"_s, u"100.0"_s, u"100.0"_s, u"500.0"_s, u"5.00"_s}));
         QCOMPARE(figure(u"kind"_s), u"Pâte feuilletée"_s);
         QCOMPARE(figure(u"flour"_s), u"1100.0 g"_s);
         // Under 1 % two decimals; instant yeast works as three times fresh.
@@ -219,7 +219,7 @@ private Q_SLOTS:
         type_into(find<QLineEdit>(formula(), u"mixer_capacity_entry"_s), u"0,8"_s);
         QCOMPARE(find<QLineEdit>(formula(), u"mixer_loads_value"_s)->text(), u"3"_s);
         QVERIFY(!table->isColumnHidden(3));
-        QCOMPARE(table_column(3), (QStringList{u"333.3"_s, u"212.9"_s, u"6.7"_s, u"0.9"_s}));
+        QCOMPARE(table_column(3), (QStringList{u"333.3"_s, u"212.9"_s, u"6.67"_s, u"0.89"_s}));
         // The grid is not touched.
         QCOMPARE(amount(u"Farine (g)"_s)->text(), u"1000.00"_s);
     }
@@ -369,6 +369,51 @@ private Q_SLOTS:
         QCOMPARE(desktop_.of_kind(u"save_file"_s).size(), 0);
         QCOMPARE(desktop_.of_kind(u"error"_s).value(0).text, message);
         QVERIFY(!QFile::exists(dir.filePath(u"pain.xml"_s)));
+    }
+
+    // Made at 777 g of flour the grid holds grams to 0.01 g; the file keeps
+    // the figures a baker writes, and each row's name beside its key.
+    void saved_file_keeps_the_figures_as_written()
+    {
+        QTemporaryDir dir;
+        load_and_open(u"Pain blanc"_s);
+        type_into(find<QLineEdit>(formula(), u"make_entry"_s), u"777"_s);
+        find<QPushButton>(formula(), u"make_btn"_s)->click();
+        settle();
+        QCOMPARE(amount(u"Eau (ml)"_s)->text(), u"481.74"_s);
+        const QString path = dir.filePath(u"pain.xml"_s);
+        desktop_.files = {path};
+        find<QPushButton>(formula(), u"save_formula_btn"_s)->click();
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray saved = file.readAll();
+        // 496.19 g of water (481.74 ml) and 2.07 g of yeast on 777 g of flour.
+        const QList<QByteArray> rows{"<row key=\"Bloem (g)\" name=\"Farine (g)\" percent=\"100\"/>",
+            "<row key=\"Water (ml)\" name=\"Eau (ml)\" percent=\"63.86\"/>",
+            "<row key=\"Gist (g)\" name=\"Levure (g)\" percent=\"0.266\"/>"};
+        for (const QByteArray &row : rows)
+            QVERIFY2(saved.contains(row), saved.constData());
+    }
+
+    // After a language switch the add-row box names a picked row in the new
+    // language; a free row's name stays as typed.
+    void add_row_box_follows_the_language_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("after");
+        QTest::newRow("a row of the grid") << u"Farine (g)"_s << u"Mehl (g)"_s;
+        QTest::newRow("a free row's name") << u"Graines"_s << u"Graines"_s;
+    }
+    void add_row_box_follows_the_language()
+    {
+        QFETCH(QString, typed);
+        load_and_open(u"Pain blanc"_s);
+        auto *box = find<QComboBox>(formula(), u"add_row_menu"_s);
+        box->setEditText(typed);
+        pick_language(u"Deutsch"_s);
+        settle();
+        QFETCH(QString, after);
+        QCOMPARE(box->currentText(), after);
     }
 
     void a_starter_hydration_that_does_not_read_writes_nothing()

@@ -12,6 +12,7 @@
 
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace corvalen;
@@ -202,11 +203,37 @@ private Q_SLOTS:
         // 30 % of 1000 g flour: 300 flour, 300 water, 0.3 yeast; the rest
         // and the poolish make the final dough, 1715 g like the formula.
         QTest::newRow("poolish baguette, 30 % of the flour")
-            << u"Stokbrood"_s << Preferment::Poolish << u"30"_s << u"55"_s << u"0,1"_s
+            << u"Stokbrood"_s << Preferment::Poolish << u"30"_s << u""_s << u"0,1"_s
             << QStringList{u"Bloem (g) 1000.0 300.0 700.0"_s, u"Water (ml) 680.0 300.0 380.0"_s,
                    u"Zout (g) 20.0 — 20.0"_s, u"Verse gist (g) 15.0 0.3 14.7"_s, u"[pre-ferment] — — 600.3"_s,
                    u"[total] 1715.0 600.3 1715.0"_s}
             << u"380.0"_s << QString();
+        // A looser poolish, as typed: 300 flour, 225 water.
+        QTest::newRow("poolish at 75 %") << u"Stokbrood"_s << Preferment::Poolish << u"30"_s << u"75"_s << u"0,1"_s
+                                         << QStringList{u"Bloem (g) 1000.0 300.0 700.0"_s,
+                                                u"Water (ml) 680.0 225.0 455.0"_s, u"Zout (g) 20.0 — 20.0"_s,
+                                                u"Verse gist (g) 15.0 0.3 14.7"_s, u"[pre-ferment] — — 525.3"_s,
+                                                u"[total] 1715.0 525.3 1715.0"_s}
+                                         << u"455.0"_s << QString();
+        // The Italian stiff biga: 500 flour, 225 water.
+        QTest::newRow("biga at 45 %") << u"Ciabatta"_s << Preferment::Biga << u"50"_s << u"45"_s << u"1"_s
+                                      << QStringList{u"Bloem (g) 1000.0 500.0 500.0"_s,
+                                             u"Water (ml) 780.0 225.0 555.0"_s, u"Zout (g) 22.0 — 22.0"_s,
+                                             u"Verse gist (g) 10.0 5.0 5.0"_s, u"Olie (ml) 18.2 — 18.2"_s,
+                                             u"[pre-ferment] — — 730.0"_s, u"[total] 1830.2 730.0 1830.2"_s}
+                                      << u"555.0"_s << QString();
+        QTest::newRow("biga at 40 %") << u"Ciabatta"_s << Preferment::Biga << u"50"_s << u"40"_s << u"1"_s
+                                      << QStringList{u"Bloem (g) 1000.0 500.0 500.0"_s,
+                                             u"Water (ml) 780.0 200.0 580.0"_s, u"Zout (g) 22.0 — 22.0"_s,
+                                             u"Verse gist (g) 10.0 5.0 5.0"_s, u"Olie (ml) 18.2 — 18.2"_s,
+                                             u"[pre-ferment] — — 705.0"_s, u"[total] 1830.2 705.0 1830.2"_s}
+                                      << u"580.0"_s << QString();
+        QTest::newRow("biga at 60 %") << u"Ciabatta"_s << Preferment::Biga << u"50"_s << u"60"_s << u"1"_s
+                                      << QStringList{u"Bloem (g) 1000.0 500.0 500.0"_s,
+                                             u"Water (ml) 780.0 300.0 480.0"_s, u"Zout (g) 22.0 — 22.0"_s,
+                                             u"Verse gist (g) 10.0 5.0 5.0"_s, u"Olie (ml) 18.2 — 18.2"_s,
+                                             u"[pre-ferment] — — 805.0"_s, u"[total] 1830.2 805.0 1830.2"_s}
+                                      << u"480.0"_s << QString();
         // Half the flour in a 55 % biga with 1 % yeast; the oil is 20 ml.
         QTest::newRow("biga ciabatta, half the flour at 55 %")
             << u"Ciabatta"_s << Preferment::Biga << u"50"_s << u"55"_s << u"1"_s
@@ -244,6 +271,14 @@ private Q_SLOTS:
                                     << QStringList() << QString() << u"error_share"_s;
         QTest::newRow("share as words") << u"Stokbrood"_s << Preferment::Poolish << u"half"_s << u""_s << u"0.1"_s
                                         << QStringList() << QString() << u"error_share"_s;
+        QTest::newRow("a biga at 39 % is too stiff")
+            << u"Ciabatta"_s << Preferment::Biga << u"50"_s << u"39"_s << u"1"_s << QStringList() << QString()
+            << u"error_biga_hydration"_s;
+        QTest::newRow("a poolish at 55 % is no poolish")
+            << u"Stokbrood"_s << Preferment::Poolish << u"30"_s << u"55"_s << u"0.1"_s << QStringList() << QString()
+            << u"error_poolish_hydration"_s;
+        QTest::newRow("a poolish at 130 %") << u"Stokbrood"_s << Preferment::Poolish << u"30"_s << u"130"_s << u"0.1"_s
+                                            << QStringList() << QString() << u"error_poolish_hydration"_s;
         QTest::newRow("a biga at 80 % is no biga") << u"Ciabatta"_s << Preferment::Biga << u"50"_s << u"80"_s << u"1"_s
                                                    << QStringList() << QString() << u"error_biga_hydration"_s;
         QTest::newRow("levain of no water") << u"Stokbrood"_s << Preferment::Levain << u"20"_s << u"0"_s << u"20"_s
@@ -426,12 +461,42 @@ private Q_SLOTS:
         QVERIFY(!final_dough_loads(split, -1.0));
     }
 
+    // What a baker starts from for each kind: the dough's temperature and
+    // the mixer's friction in its usual mixing time.
+    void default_temperatures_by_kind_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<double>("desired");
+        QTest::addColumn<double>("friction");
+
+        QTest::newRow("bread") << u"bread"_s << 25.0 << 12.0;
+        QTest::newRow("rye wants it warmer") << u"rye"_s << 29.0 << 12.0;
+        QTest::newRow("enriched") << u"enriched"_s << 24.0 << 12.0;
+        QTest::newRow("croissant and Danish") << u"laminated yeast"_s << 22.0 << 7.0;
+        QTest::newRow("a détrempe mixed briefly") << u"puff pastry"_s << 18.0 << 3.0;
+        QTest::newRow("shortcrust") << u"sweet pastry"_s << 18.0 << 3.0;
+        QTest::newRow("no kind") << u""_s << 25.0 << 12.0;
+    }
     void default_temperatures_by_kind()
     {
-        QCOMPARE(default_dough_temperature(u"bread"_s), 25.0);
-        QCOMPARE(default_dough_temperature(u"enriched"_s), 24.0);
-        QCOMPARE(default_dough_temperature(u"puff pastry"_s), 18.0);
-        QCOMPARE(default_dough_temperature(u""_s), 25.0);
+        QFETCH(QString, kind);
+        QFETCH(double, desired);
+        QFETCH(double, friction);
+        QCOMPARE(default_dough_temperature(kind), desired);
+        QCOMPARE(default_friction(kind), friction);
+    }
+
+    // Puff pastry on a plain day: 3 x 18 - 20 - 22 - 3 = 9 °C, no longer
+    // water at 0 °C and ice for a bread's friction.
+    void puff_pastry_water_with_its_own_friction()
+    {
+        ProductionInput input;
+        const QString friction = QString::number(default_friction(u"puff pastry"_s));
+        input.temperature = {u"18"_s, u"20"_s, u"22"_s, u""_s, friction, u"15"_s};
+        const Production p = compute_production(shipped_formula(u"Bladerdeeg"_s), input);
+        QVERIFY2(p.temperature.refusal.isEmpty(), qPrintable(p.temperature.refusal));
+        QCOMPARE(p.temperature.water, 9.0);
+        QVERIFY(p.temperature.ice);
     }
 
     // ---- The production sheet
@@ -452,6 +517,8 @@ private Q_SLOTS:
         QTest::newRow("a loss of a thousandth of a percent")
             << QStringList{u"40"_s, u"500"_s, u"0.001"_s, u"2"_s} << u"30"_s << u"bake_loss"_s << u"0.001 %"_s;
         QTest::newRow("a share of the flour that rounds to none") << loaves << u"0.001"_s << u"share"_s << u"0.001 %"_s;
+        QTest::newRow("the poolish's flour is pre-fermented") << loaves << u"30"_s << u"prefermented"_s << u"30.0 %"_s;
+        QTest::newRow("a bread has no détrempe") << loaves << u"30"_s << u"base_dough_weight"_s << QString();
         // 1 000 000 x 10 g: exactly 10 tonnes, every piece counted.
         QTest::newRow("a million pieces")
             << QStringList{u"1000000"_s, u"10"_s, u"0"_s, u"0"_s} << u"30"_s << u"pieces"_s << u"1000000"_s;
@@ -468,8 +535,7 @@ private Q_SLOTS:
         const Production production = compute_production(formula, input);
         QVERIFY2(production.order.ready(), qPrintable(production.order.refusal));
         QVERIFY2(production.split.built(), qPrintable(production.split.refusal));
-        const std::vector<SheetPage> pages
-            = production_sheet_pages({u"Stokbrood"_s, KEY_LANGUAGE, formula, input, production});
+        const std::vector<SheetPage> pages = production_sheet_pages({u"Stokbrood"_s, KEY_LANGUAGE, input, production});
         // The figure stands on its label's line, right-aligned.
         QFETCH(QString, label);
         const QString label_text = formula_text(KEY_LANGUAGE, label);
@@ -485,7 +551,59 @@ private Q_SLOTS:
             }
         }
         QFETCH(QString, figure);
-        QCOMPARE(found, QStringList{figure});
+        QCOMPARE(found, figure.isEmpty() ? QStringList() : QStringList{figure});
+    }
+
+    // A sheet for the wall is one A4 page for a dough with a pre-ferment,
+    // an order, two loads and ice.
+    void sheet_of_a_preferment_dough_fits_one_page_data()
+    {
+        QTest::addColumn<QString>("recipe");
+        QTest::addColumn<Preferment>("kind");
+        QTest::addColumn<QString>("share");
+        QTest::addColumn<QString>("hydration");
+
+        QTest::newRow("levain bread") << u"Desembrood"_s << Preferment::Levain << u""_s << u""_s;
+        QTest::newRow("poolish baguette") << u"Stokbrood"_s << Preferment::Poolish << u"30"_s << u""_s;
+        QTest::newRow("biga ciabatta") << u"Ciabatta"_s << Preferment::Biga << u"50"_s << u"55"_s;
+        QTest::newRow("white bread on a levain") << u"Witbrood"_s << Preferment::Levain << u"20"_s << u"100"_s;
+    }
+    void sheet_of_a_preferment_dough_fits_one_page()
+    {
+        QFETCH(QString, recipe);
+        QFETCH(Preferment, kind);
+        QFETCH(QString, share);
+        QFETCH(QString, hydration);
+        ProductionInput input;
+        input.order = {u"40"_s, u"500"_s, PieceWeight::Baked, u"12"_s, u"2"_s};
+        input.preferment = {kind, share, hydration, u"1"_s};
+        input.temperature = {u"24"_s, u"20"_s, u"22"_s, u"21"_s, u"12"_s, u"25"_s};
+        input.mixer_capacity = u"15"_s;
+        const Production production = compute_production(shipped_formula(recipe), input);
+        QVERIFY2(production.split.built(), qPrintable(production.split.refusal));
+        QVERIFY(production.loads && production.loads->loads == 2);
+        QVERIFY(production.temperature.ice);
+        for (const QString &language : LANGUAGES)
+            QCOMPARE(production_sheet_pages({recipe, language, input, production}).size(), std::size_t(1));
+    }
+
+    // One that runs over says on every page what it is and which page.
+    void sheet_that_runs_over_names_every_page()
+    {
+        std::vector<FormulaRow> rows{{u"Bloem (g)"_s, 1000.0, shipped().COMPOSITIONS[0]}};
+        for (int i = 1; i <= 60; ++i)
+            rows.push_back({u"Seed %1"_s.arg(i), 5.0, std::nullopt});
+        ProductionInput input;
+        input.temperature = {u"24"_s, u"20"_s, u"22"_s, u"21"_s, u"12"_s, u""_s};
+        const Production production = compute_production(compute_formula(rows), input);
+        const std::vector<SheetPage> pages = production_sheet_pages({u"Zadenbrood"_s, KEY_LANGUAGE, input, production});
+        QVERIFY(pages.size() > 1);
+        for (std::size_t i = 0; i < pages.size(); ++i) {
+            const QString footer = u"Zadenbrood  ·  %1 / %2"_s.arg(i + 1).arg(pages.size());
+            QVERIFY2(
+                std::any_of(pages[i].begin(), pages[i].end(), [&](const SheetText &t) { return t.text == footer; }),
+                qPrintable(footer));
+        }
     }
 
     void percentages_between_the_limits_never_read_as_them_data()
@@ -510,6 +628,125 @@ private Q_SLOTS:
         QCOMPARE(production_percent(percent), text);
     }
 
+    // ---- One dough for every figure
+    // An order that stands makes the grid's dough at the order's weight:
+    // the table's total, the final dough, the loads and their amounts are
+    // all of the dough ordered; without an order, of the grid's.
+    void an_order_is_the_dough_of_every_figure_data()
+    {
+        QTest::addColumn<QString>("recipe");
+        QTest::addColumn<Preferment>("kind");
+        QTest::addColumn<QStringList>("order"); // pieces, weight, bake loss, dividing loss
+        QTest::addColumn<QString>("total");
+        QTest::addColumn<int>("loads");
+        QTest::addColumn<QString>("flour_per_load");
+        QTest::addColumn<QString>("water_per_load");
+
+        // 40 x 500 / 0.88 / 0.98 = 23191.1 g, 13.845 times the grid's 1675 g:
+        // flour 13845.4 in three loads of a 10 kg mixer.
+        QTest::newRow("white bread, 40 loaves")
+            << u"Witbrood"_s << Preferment::None << QStringList{u"40"_s, u"500"_s, u"12"_s, u"2"_s} << u"23191.1"_s << 3
+            << u"4615.1"_s << u"2769.1"_s;
+        // 60 x 250 / 0.82 / 0.98 = 18666.0 g, 10.884 times 1715 g: flour
+        // 10884.0 less a poolish of 3265.2, water 7401.1 less 3265.2, in two loads.
+        QTest::newRow("poolish baguette, 60 pieces")
+            << u"Stokbrood"_s << Preferment::Poolish << QStringList{u"60"_s, u"250"_s, u"18"_s, u"2"_s} << u"18666.0"_s
+            << 2 << u"3809.4"_s << u"2068.0"_s;
+        QTest::newRow("no order: the grid's dough")
+            << u"Stokbrood"_s << Preferment::Poolish << QStringList{u""_s, u""_s, u""_s, u""_s} << u"1715.0"_s << 1
+            << u"700.0"_s << u"380.0"_s;
+    }
+    void an_order_is_the_dough_of_every_figure()
+    {
+        QFETCH(QString, recipe);
+        QFETCH(Preferment, kind);
+        QFETCH(QStringList, order);
+        ProductionInput input;
+        input.order = {order[0], order[1], PieceWeight::Baked, order[2], order[3]};
+        input.preferment = {kind, u"30"_s, u""_s, u"0.1"_s};
+        input.temperature = {u"25"_s, u"20"_s, u"22"_s, u"21"_s, u"12"_s, u""_s};
+        input.mixer_capacity = u"10"_s;
+        const Production p = compute_production(shipped_formula(recipe), input);
+        QVERIFY2(p.split.refusal.isEmpty(), qPrintable(p.split.refusal));
+        QFETCH(QString, total);
+        QCOMPARE(grams(p.split.lines.back().overall), total);
+        QCOMPARE(grams(p.split.lines.back().final_dough), total);
+        QCOMPARE(grams(p.dough.dough_weight), total);
+        QVERIFY(p.loads);
+        QFETCH(int, loads);
+        QCOMPARE(p.loads->loads, loads);
+        QFETCH(QString, flour_per_load);
+        QCOMPARE(grams(p.loads->per_load[0]), flour_per_load);
+        QFETCH(QString, water_per_load);
+        QCOMPARE(grams(p.loads->per_load[1]), water_per_load);
+    }
+
+    // The water made with ice, one load's share of each; no water figure
+    // where there is no water or nothing is kneaded to a temperature; a
+    // line for the milk and eggs that are not tempered.
+    void water_and_ice_per_load_data()
+    {
+        QTest::addColumn<QString>("recipe");
+        QTest::addColumn<QString>("capacity");
+        QTest::addColumn<QString>("ice"); // one load's; "—" for none
+        QTest::addColumn<QString>("tap_water");
+        QTest::addColumn<QString>("not_worked");
+        QTest::addColumn<bool>("cold_liquids");
+
+        // 3 x 22 - 20 - 22 - 12 = 12 °C from a 15 °C tap: 680 x 3 / 95 =
+        // 21.47 g of ice and 658.53 g of tap water for the 1715 g.
+        QTest::newRow("one load") << u"Stokbrood"_s << u"2"_s << u"21.5"_s << u"658.5"_s << QString() << false;
+        QTest::newRow("two loads") << u"Stokbrood"_s << u"1"_s << u"10.7"_s << u"329.3"_s << QString() << false;
+        QTest::newRow("four loads: small amounts in hundredths")
+            << u"Stokbrood"_s << u"0.5"_s << u"5.37"_s << u"164.6"_s << QString() << false;
+        QTest::newRow("milk rolls have no water")
+            << u"Melkbroodjes"_s << u"2"_s << u"—"_s << u"—"_s << u"water_none"_s << true;
+        QTest::newRow("brioche has no water") << u"Brioche"_s << u"2"_s << u"—"_s << u"—"_s << u"water_none"_s << true;
+        QTest::newRow("choux paste is boiled")
+            << u"Soezendeeg"_s << u"2"_s << u"—"_s << u"—"_s << u"water_not_dough"_s << true;
+    }
+    void water_and_ice_per_load()
+    {
+        QFETCH(QString, recipe);
+        QFETCH(QString, capacity);
+        ProductionInput input;
+        input.temperature = {u"22"_s, u"20"_s, u"22"_s, u"21"_s, u"12"_s, u"15"_s};
+        input.mixer_capacity = capacity;
+        const Production p = compute_production(shipped_formula(recipe), input);
+        QVERIFY(p.temperature.refusal.isEmpty());
+        QFETCH(QString, not_worked);
+        QCOMPARE(p.temperature.not_worked, not_worked);
+        QVERIFY(p.loads);
+        QFETCH(QString, ice);
+        QCOMPARE(grams_text(p.loads->ice), ice);
+        QFETCH(QString, tap_water);
+        QCOMPARE(grams_text(p.loads->tap_water), tap_water);
+        if (p.loads->ice) {
+            QCOMPARE(*p.loads->ice * p.loads->loads, *p.temperature.ice);
+            QCOMPARE(*p.loads->tap_water * p.loads->loads, *p.temperature.tap_water);
+        }
+        QFETCH(bool, cold_liquids);
+        QCOMPARE(p.temperature.cold_liquids, cold_liquids);
+        for (const QString &language : LANGUAGES)
+            QVERIFY(not_worked.isEmpty() || !formula_text(language, not_worked).isEmpty());
+    }
+
+    // Each row in the unit its name says: millilitres of milk, pieces of
+    // egg, as typed in the grid.
+    void rows_keep_the_unit_they_are_weighed_in()
+    {
+        const ProductionSplit split = split_production(shipped_formula(u"Melkbroodjes"_s), {});
+        QStringList shown;
+        for (const ProductionLine &line : split.lines) {
+            if (line.kind == ProductionLine::Kind::Row)
+                shown << line.name + u" "_s + amount_text(line.overall, line.unit_grams) + u" "_s + unit_of(line.name);
+        }
+        QCOMPARE(shown,
+            (QStringList{u"Bloem (g) 1000.0 g"_s, u"Melk (ml) 520.0 ml"_s, u"Zout (g) 20.0 g"_s,
+                u"Suiker (g) 100.0 g"_s, u"Verse gist (g) 40.0 g"_s, u"Boter (g) 120.0 g"_s,
+                u"Eieren (st.) 2.00 st."_s}));
+    }
+
     void every_figure_at_once()
     {
         ProductionInput input;
@@ -524,7 +761,8 @@ private Q_SLOTS:
         QCOMPARE(p.temperature.factor, 4);
         QCOMPARE(p.temperature.water, 26.0);
         QVERIFY(p.loads);
-        QCOMPARE(p.loads->loads, 2);
+        // The 23191.1 g ordered, in a 1 kg mixer.
+        QCOMPARE(p.loads->loads, 24);
     }
 };
 

@@ -98,7 +98,7 @@ private Q_SLOTS:
         const Production production = compute_production(formula, input);
         QString failure;
         const std::optional<QByteArray> sheet
-            = render_pages(production_sheet_pages({title, language, formula, input, production}), &failure);
+            = render_pages(production_sheet_pages({title, language, input, production}), &failure);
         QVERIFY2(sheet, qPrintable(failure));
 
         QFile reference(reference_path(file));

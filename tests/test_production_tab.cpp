@@ -130,6 +130,7 @@ private Q_SLOTS:
         settle();
         QLineEdit *field = production_field(u"desired_temperature_entry"_s);
         QCOMPARE(field->text(), u"18"_s);
+        QCOMPARE(production_field(u"friction_entry"_s)->text(), u"3"_s); // a détrempe's
         if (!typed.isEmpty())
             type_into(field, typed);
         if (next.isEmpty()) {
@@ -141,6 +142,137 @@ private Q_SLOTS:
         }
         settle();
         QCOMPARE(field->text(), desired);
+        // The friction, never typed, follows the kind: bread's, or a
+        // choux's, which has none of its own.
+        QCOMPARE(production_field(u"friction_entry"_s)->text(), u"12"_s);
+    }
+
+    // A new dough in the grid starts from its own pre-ferment: a starter
+    // row's levain, else none, with the last build's fields cleared; the
+    // water is then worked without a pre-ferment's temperature.
+    void a_new_dough_starts_from_its_own_preferment_data()
+    {
+        QTest::addColumn<bool>("trade"); // the croissant and choux catalogue
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<int>("picked"); // the pre-ferment picked for it; -1: its own
+        QTest::addColumn<QString>("next"); // the recipe loaded next; empty: the grid reset
+        QTest::addColumn<QString>("own");
+        QTest::addColumn<QString>("share");
+
+        QTest::newRow("a poolish, then a cream tart")
+            << false << u"Pain blanc"_s << 2 << u"Tarte à la crème"_s << u"aucun"_s << QString();
+        QTest::newRow("a biga, then the same bread again")
+            << false << u"Pain blanc"_s << 3 << u"Pain blanc"_s << u"aucun"_s << QString();
+        QTest::newRow("a levain, then the grid reset")
+            << false << u"Pain blanc"_s << 1 << QString() << u"aucun"_s << QString();
+        QTest::newRow("the croissant's levain, then choux")
+            << true << u"Croissant"_s << -1 << u"Choux"_s << u"aucun"_s << QString();
+        QTest::newRow("a choux, then the croissant's levain")
+            << true << u"Choux"_s << -1 << u"Croissant"_s << u"Levain"_s << u"9.1"_s;
+    }
+    void a_new_dough_starts_from_its_own_preferment()
+    {
+        QFETCH(bool, trade);
+        QFETCH(QString, first);
+        QFETCH(int, picked);
+        QFETCH(QString, next);
+        if (trade)
+            start(trade_catalogue());
+        load_and_open(first);
+        find<QTabWidget>(formula(), u"formula_tabs"_s)->setCurrentIndex(1);
+        settle();
+        if (picked >= 0)
+            pick_preferment(picked);
+        if (next.isEmpty()) {
+            button(u"reset_btn"_s)->click();
+        } else {
+            button(u"choose_btn"_s)->click();
+            app_->load_recipe(next);
+            app_->on_recipe_window_close();
+        }
+        settle();
+        QFETCH(QString, own);
+        QCOMPARE(find<QComboBox>(formula(), u"preferment_menu"_s)->currentText(), own);
+        QFETCH(QString, share);
+        QCOMPARE(production_field(u"share_entry"_s)->text(), share);
+        QCOMPARE(production_field(u"preferment_temperature_entry"_s)->isEnabled(), own != u"aucun"_s);
+    }
+
+    // A per-load amount is the final dough's wherever it shows: the first
+    // page's column, the grid's dough, goes while a build takes from the
+    // grid's rows or an order makes another weight of it.
+    void per_load_amounts_are_the_final_doughs_data()
+    {
+        QTest::addColumn<int>("picked");
+        QTest::addColumn<QString>("pieces"); // 500 g each
+        QTest::addColumn<bool>("first_page");
+
+        QTest::newRow("no pre-ferment, no order") << 0 << QString() << true;
+        QTest::newRow("a poolish") << 2 << QString() << false;
+        QTest::newRow("a levain") << 1 << QString() << false;
+        QTest::newRow("an order") << 0 << u"40"_s << false;
+    }
+    void per_load_amounts_are_the_final_doughs()
+    {
+        QFETCH(int, picked);
+        QFETCH(QString, pieces);
+        QFETCH(bool, first_page);
+        open_production_of_white_bread();
+        type_into(find<QLineEdit>(formula(), u"mixer_capacity_entry"_s), u"1"_s);
+        pick_preferment(picked);
+        if (!pieces.isEmpty()) {
+            type_into(production_field(u"pieces_entry"_s), pieces);
+            type_into(production_field(u"piece_weight_entry"_s), u"500"_s);
+        }
+        settle();
+        QVERIFY(!production_column(5).isEmpty());
+        // The first page as the baker finds it on coming back to it.
+        find<QTabWidget>(formula(), u"formula_tabs"_s)->setCurrentIndex(0);
+        settle();
+        const auto *table = find<QTableView>(formula(), u"formula_table"_s);
+        QCOMPARE(!table->isColumnHidden(3), first_page);
+        QCOMPARE(!find<QLineEdit>(formula(), u"mixer_loads_value"_s)->text().isEmpty(), first_page);
+    }
+
+    // The first page's pre-fermented flour is every build's: the grid's
+    // starter, or the share of a build picked here. A bread has no
+    // détrempe to name.
+    void first_page_counts_the_flour_of_every_build_data()
+    {
+        QTest::addColumn<int>("picked");
+        QTest::addColumn<QString>("prefermented");
+
+        QTest::newRow("none") << 0 << u"0.0 %"_s;
+        QTest::newRow("a levain of 20 %") << 1 << u"20.0 %"_s;
+        QTest::newRow("a poolish of 30 %") << 2 << u"30.0 %"_s;
+        QTest::newRow("a biga of 50 %") << 3 << u"50.0 %"_s;
+    }
+    void first_page_counts_the_flour_of_every_build()
+    {
+        QFETCH(int, picked);
+        open_production_of_white_bread();
+        pick_preferment(picked);
+        QFETCH(QString, prefermented);
+        QCOMPARE(figure(u"prefermented"_s), prefermented);
+        QVERIFY(!find<QLabel>(formula(), u"base_dough_weight_label"_s)->isVisibleTo(formula()));
+        QVERIFY(!find<QLineEdit>(formula(), u"base_dough_weight_value"_s)->isVisibleTo(formula()));
+    }
+
+    // A poolish takes the hydration typed, within what a poolish is.
+    void poolish_hydration_is_typed_or_refused_in_words()
+    {
+        open_production_of_white_bread();
+        pick_preferment(2);
+        QLineEdit *hydration = production_field(u"preferment_hydration_entry"_s);
+        QVERIFY(hydration->isEnabled());
+        type_into(hydration, u"75"_s);
+        settle();
+        QCOMPARE(production_column(3).first(), u"300.0"_s);
+        QCOMPARE(production_column(3).at(1), u"218.4"_s); // 225 g at 1.03 g/ml
+        type_into(hydration, u"55"_s);
+        settle();
+        QCOMPARE(find<QLabel>(formula(), u"production_message_label"_s)->text(),
+            u"Un poolish a une hydratation de 75 à 125 %, le plus souvent 100 %."_s);
     }
 
     void production_rescale_waits_while_a_sub_window_locks_the_grid()
@@ -159,12 +291,16 @@ private Q_SLOTS:
         // A poolish of 30 % of the flour, 0.1 % of yeast: the three columns.
         pick_preferment(2);
         QCOMPARE(production_field(u"share_entry"_s)->text(), u"30"_s);
-        QVERIFY(!production_field(u"preferment_hydration_entry"_s)->isEnabled()); // a poolish is 100 %
+        QCOMPARE(production_field(u"preferment_hydration_entry"_s)->text(), u"100"_s); // the classic poolish
         QCOMPARE(production_column(0),
             (QStringList{u"Farine (g)"_s, u"Eau (ml)"_s, u"Sel (g)"_s, u"Levure (g)"_s, u"Poolish"_s, u"Total"_s}));
-        QCOMPARE(production_column(3), (QStringList{u"300.0"_s, u"300.0"_s, u""_s, u"0.3"_s, u""_s, u"600.3"_s}));
+        // The water in millilitres as the grid has it (1.03 g each here),
+        // the units in the titles; a pinch of yeast to a hundredth.
+        QCOMPARE(production_column(3), (QStringList{u"300.0"_s, u"291.3"_s, u""_s, u"0.30"_s, u""_s, u"600.3"_s}));
         QCOMPARE(
-            production_column(4), (QStringList{u"700.0"_s, u"338.6"_s, u"20.0"_s, u"2.4"_s, u"600.3"_s, u"1661.3"_s}));
+            production_column(4), (QStringList{u"700.0"_s, u"328.7"_s, u"20.0"_s, u"2.37"_s, u"600.3"_s, u"1661.3"_s}));
+        const QAbstractItemModel *model = find<QTableView>(formula(), u"production_table"_s)->model();
+        QCOMPARE(model->headerData(4, Qt::Horizontal).toString(), u"Pâte finale\n(g / ml)"_s);
         // 4 x 25 - 20 - 22 - 21 - 12 = 25 °C with the pre-ferment.
         QCOMPARE(production_field(u"water_temperature_value"_s)->text(), u"25.0 °C"_s);
         QCOMPARE(production_field(u"ice_value"_s)->text(), u"—"_s);
@@ -247,9 +383,10 @@ private Q_SLOTS:
             at = texts.indexOf(text, at);
             QVERIFY2(at >= 0, qPrintable(u"missing or out of order: "_s + text));
         }
-        // 4 x 18 - 20 - 22 - 21 - 12 = -3 °C: with ice from the 500 g of water.
-        QVERIFY(texts.contains(u"-3.0 °C"_s));
-        QVERIFY(texts.contains(u"94.7 g"_s)); // 500 x (15 + 3) / (15 + 80) of ice, the tap at 15 °C
+        // A détrempe's friction of 3 °C: 4 x 18 - 20 - 22 - 21 - 3 = 6 °C,
+        // with ice from the 500 g of water.
+        QVERIFY(texts.contains(u"6.0 °C"_s));
+        QVERIFY(texts.contains(u"47.4 g"_s)); // 500 x (15 - 6) / (15 + 80) of ice, the tap at 15 °C
     }
 
     void production_sheet_refuses_bad_input_and_is_printed()

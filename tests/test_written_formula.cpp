@@ -73,6 +73,24 @@ class TestWrittenFormula : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    void percentages_worked_out_from_grams_read_as_typed_data()
+    {
+        QTest::addColumn<double>("percent");
+        QTest::addColumn<double>("written");
+
+        QTest::newRow("a typed 20 after the grid's rounding") << 20.000220000219997 << 20.0;
+        QTest::newRow("to a hundredth") << 62.004 << 62.0;
+        QTest::newRow("a yeast under 1 % to a thousandth") << 0.12499999 << 0.125;
+        QTest::newRow("a trace kept as it is") << 1e-7 << 1e-7;
+        QTest::newRow("a third") << 100.0 / 3.0 << 33.33;
+    }
+    void percentages_worked_out_from_grams_read_as_typed()
+    {
+        QFETCH(double, percent);
+        QFETCH(double, written);
+        QCOMPARE(percent_as_written(percent), written);
+    }
+
     void typing_a_percentage_data()
     {
         QTest::addColumn<WrittenFormula>("before");

@@ -94,6 +94,7 @@ BakersFormula compute_formula(const std::vector<FormulaRow> &rows, const Formula
     formula.kind = settings.kind;
     formula.is_dough = is_dough_kind(settings.kind);
     formula.starter_hydration = settings.starter_hydration;
+    formula.dough = settings.dough;
     double other_flour = 0.0;
     // One block for every line: a 5,000-row grid would otherwise move its
     // lines a dozen times over at each keystroke.
@@ -106,7 +107,7 @@ BakersFormula compute_formula(const std::vector<FormulaRow> &rows, const Formula
             continue;
         const Role role = row.composition ? row.composition->role : Role::Other;
         formula.lines.push_back({row.name, row.grams, role, std::nullopt, 0.0, Composition::Yeast::None, row.position,
-            row.extra_key, row.composition});
+            row.extra_key, row.composition, row.unit_grams});
         if (!row.composition)
             continue;
         formula.lines.back().water_share = row.composition->water;
@@ -177,6 +178,17 @@ BakersFormula compute_formula(const std::vector<FormulaRow> &rows, const Formula
     return formula;
 }
 
+BakersFormula scaled_formula(const BakersFormula &formula, double factor)
+{
+    std::vector<FormulaRow> rows;
+    rows.reserve(formula.lines.size());
+    for (const BakersFormula::Line &line : formula.lines) {
+        rows.push_back(
+            {line.name, line.grams * factor, line.composition, line.position, line.extra_key, line.unit_grams});
+    }
+    return compute_formula(rows, {formula.kind, formula.starter_hydration, formula.dough});
+}
+
 std::vector<FormulaRow> formula_rows(
     const GridSnapshot &grid, const Catalogue &catalogue, const ConversionTable &conversions)
 {
@@ -184,7 +196,7 @@ std::vector<FormulaRow> formula_rows(
     rows.reserve(grid.rows.size());
     for (const GridRow &row : grid.rows) {
         FormulaRow formula_row{row.name, row_weight(read_value(row.amount_text), conversions, row.row_key()), {},
-            row.position, row.extra_key};
+            row.position, row.extra_key, row_weight(1.0, conversions, row.row_key())};
         if (!row.is_extra()) {
             const auto position = static_cast<std::size_t>(row.position);
             if (position < catalogue.COMPOSITIONS.size())

@@ -21,6 +21,9 @@ struct FormulaRow {
     // Which grid row it is: its ingredient's place, or -1 and its free key.
     qsizetype position = -1;
     QString extra_key = {};
+    // Grams in one unit of the row as typed: 1 for grams, a millilitre's
+    // weight, a piece's.
+    double unit_grams = 1.0;
 };
 
 // What the formula needs beyond the grid.
@@ -31,6 +34,8 @@ struct FormulaSettings {
     // Water per 100 g of the starter's own flour: 100 for a liquid levain,
     // 50 to 60 for a levain dur or a lievito madre.
     double starter_hydration = 100.0;
+    // Which dough the grid holds: a new number each time it is cleared.
+    int dough = 0;
 };
 
 // Choux, batters and sponges are liquids bound with flour: hydration and
@@ -68,6 +73,7 @@ struct BakersFormula {
         qsizetype position = -1;
         QString extra_key = {};
         std::optional<Composition> composition = {};
+        double unit_grams = 1.0; // grams in one unit of the row as typed
         [[nodiscard]] bool in_base_dough() const { return role != Composition::Role::RollIn; }
     };
     std::vector<Line> lines; // the rows that hold an amount, in grid order
@@ -75,6 +81,7 @@ struct BakersFormula {
     QString kind; // as given; empty for a grid no recipe filled
     bool is_dough = true; // false for choux, batter and sponge
     double starter_hydration = 100.0; // percent, as given
+    int dough = 0; // which dough, as given
 
     double dough_weight = 0.0; // the very sum the total shows
     double base_dough_weight = 0.0; // dough weight minus roll-in
@@ -133,6 +140,10 @@ struct BakersFormula {
 };
 
 BakersFormula compute_formula(const std::vector<FormulaRow> &rows, const FormulaSettings &settings = {});
+
+// The same dough at another size: every row's grams times the factor, the
+// figures worked out anew.
+BakersFormula scaled_formula(const BakersFormula &formula, double factor);
 
 // The grid as the formula reads it, in the grid's order: each row's weight as
 // the total counts it, and the composition of its ingredient. A free row has

@@ -108,8 +108,10 @@ void add_up(DoughCost &cost, const OrderInput &order)
     cost.per_kilo = counted(per_gram * 1000);
     const OrderPlan plan = plan_order(order);
     const std::optional<double> pieces = read_number(order.pieces);
-    if (plan.ready() && pieces && *pieces > 0.0)
+    if (plan.ready() && pieces && *pieces > 0.0) {
+        cost.order_batch = counted(per_gram * plan.dough_to_mix);
         cost.per_piece = counted(per_gram * plan.dough_to_mix / *pieces);
+    }
 }
 
 } // namespace

@@ -130,6 +130,9 @@ struct DoughCost {
     // bake and dividing losses included (a lost gram was still paid for).
     // Nothing without an order that stands.
     std::optional<Money> per_piece;
+    // The dough the order mixes, at the same price a gram: the batch of a
+    // sheet that shows the order's dough.
+    std::optional<Money> order_batch;
 };
 
 // The cost of the dough on the grid: each row's amount at its price (per

@@ -11,7 +11,34 @@ using namespace Qt::StringLiterals;
 
 QString grams_text(const std::optional<double> &grams)
 {
-    return grams && std::isfinite(*grams) ? QString::number(*grams, 'f', 1) : u"—"_s;
+    if (!grams || !std::isfinite(*grams))
+        return u"—"_s;
+    const bool small = std::abs(*grams) < 9.995 && *grams != 0.0;
+    return QString::number(*grams, 'f', small ? 2 : 1);
+}
+
+QString unit_of(const QString &name)
+{
+    const QString trimmed = name.trimmed();
+    const qsizetype open = trimmed.lastIndexOf(u'(');
+    if (!trimmed.endsWith(u')') || open < 0)
+        return u"g"_s;
+    const QString unit = trimmed.mid(open + 1, trimmed.size() - open - 2).trimmed();
+    return unit.isEmpty() ? u"g"_s : unit;
+}
+
+QString amount_text(const std::optional<double> &grams, double unit_grams)
+{
+    if (!grams || !(unit_grams > 0.0))
+        return grams_text(grams);
+    return grams_text(*grams / unit_grams);
+}
+
+QString title_with_units(QString title, const QStringList &units)
+{
+    if (!units.isEmpty())
+        title.replace(u"(g)"_s, u'(' + units.join(u" / "_s) + u')');
+    return title;
 }
 
 QString percent_figure(const std::optional<double> &percent)

@@ -143,7 +143,7 @@ void FormulaDesk::deliver_production_sheet(bool print)
     deliver_sheet(desktop_, formula_window_, language(), print ? SheetDelivery::Print : SheetDelivery::Pdf,
         formula_text(language(), print ? u"sheet_print_prompt" : u"sheet_prompt"),
         [&](const QString &title, QString *error) {
-            return render_pages(production_sheet_pages({title, language(), formula, input, production, costs}), error);
+            return render_pages(production_sheet_pages({title, language(), input, production, costs}), error);
         });
 }
 
@@ -163,6 +163,7 @@ BakersFormula FormulaDesk::current_formula() const
 {
     FormulaSettings settings;
     settings.kind = grid_.dough_kind();
+    settings.dough = grid_.fresh_grids();
     if (formula_window_)
         settings.starter_hydration = formula_window_->starter_hydration();
     return formula_of_grid(grid_.grid_snapshot(), grid_.catalogue(), grid_.get_conversions(), settings);

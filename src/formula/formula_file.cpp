@@ -147,7 +147,8 @@ struct NotThisFormat {
 
 class FormulaReader : public XmlHandler {
 public:
-    FormulaReader(XmlFile &file, const Catalogue &catalogue) : file_(file)
+    FormulaReader(XmlFile &file, const Catalogue &catalogue, const NameList *shown_names)
+        : file_(file), shown_names_(shown_names)
     {
         if (const NameList *keys = catalogue.INGREDIENTS.find(KEY_LANGUAGE)) {
             positions_.reserve(keys->size());
@@ -293,10 +294,13 @@ private:
         // A row of a key the catalogue lacks becomes a free row of that
         // name, so it shares the free rows' names: each names one row.
         const auto known = free ? positions_.cend() : positions_.constFind(*name);
+        // Said in the window's language, not by the file's key.
+        const bool shown = known != positions_.cend() && shown_names_ && *known < shown_names_->size();
+        const QString said = shown ? shown_names_->at(*known) : *name;
         if (known != positions_.cend()) {
             row.position = *known;
             if (seen_positions_.contains(row.position)) {
-                fault(u"file_duplicate"_s, quoted_content(*name));
+                fault(u"file_duplicate"_s, quoted_content(said));
                 return;
             }
             seen_positions_.insert(row.position);
@@ -309,7 +313,7 @@ private:
         const char *percent = attributes.value("percent");
         const std::optional<double> read = percent ? number_from_utf8(percent) : std::nullopt;
         if (!read || *read < 0.0) {
-            fault(u"file_percent"_s, quoted_content(*name));
+            fault(u"file_percent"_s, quoted_content(said));
             return;
         }
         // A formula holds the rows that have a share of the dough.
@@ -388,6 +392,7 @@ private:
     }
 
     XmlFile &file_;
+    const NameList *shown_names_;
     QHash<QString, qsizetype> positions_; // key-language name -> place in the lists
     QSet<qsizetype> seen_positions_;
     QSet<QString> seen_free_; // the free rows' names and the unknown keys
@@ -561,7 +566,7 @@ QString formula_file_error(const QString &language, const QString &path, const F
     return formula_text(language, u"file_error").arg(path, formula_fault_text(language, fault));
 }
 
-FormulaFileRead read_formula_file(const QString &path, const Catalogue &catalogue)
+FormulaFileRead read_formula_file(const QString &path, const Catalogue &catalogue, const NameList *shown_names)
 {
     bool saw_element = false;
     try {
@@ -570,7 +575,7 @@ FormulaFileRead read_formula_file(const QString &path, const Catalogue &catalogu
             return refused({u"file_too_large"_s, QString::number(LARGEST_FORMULA_FILE / (1024 * 1024))});
         if (file.size() == 0)
             return refused({u"file_empty"_s, {}});
-        FormulaReader reader(file, catalogue);
+        FormulaReader reader(file, catalogue, shown_names);
         try {
             file.read(reader);
         } catch (...) {
@@ -700,6 +705,9 @@ std::optional<QString> write_formula_file(
             positions.insert(row.position);
             writer.open(1, "row");
             writer.attribute("key", keys->at(row.position));
+            // The name the baker saw, for reading the file; the key is what opens.
+            if (!row.name.isEmpty())
+                writer.attribute("name", row.name);
             writer.attribute("percent", row.percent);
             if (row.price && !write_price(writer, *row.price, unit_of_row_name(keys->at(row.position))))
                 return u"the price of %1 does not fit its unit"_s.arg(quoted_content(row.name));

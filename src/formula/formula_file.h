@@ -56,8 +56,11 @@ struct FormulaFileRead {
 };
 
 // Reads a formula file from anywhere the user picked, with the data files'
-// reader and limits. Never throws: every failure is a fault.
-FormulaFileRead read_formula_file(const QString &path, const Catalogue &catalogue);
+// reader and limits. Never throws: every failure is a fault. A fault names
+// an ingredient row by its name in shown_names (the window's language)
+// when given, else by its key.
+FormulaFileRead read_formula_file(
+    const QString &path, const Catalogue &catalogue, const NameList *shown_names = nullptr);
 
 // A one-line text (a name, the kind, a production field) as a formula file
 // carries it: each control character, the tab and line breaks included, and

@@ -45,6 +45,10 @@ FormulaWindow::FormulaWindow(QWidget *main_window) : QWidget(main_window, Qt::Di
     formula_tabs_->addTab(label_, {});
     connect(formula_tabs_, &QTabWidget::currentChanged, this, &FormulaWindow::fit_production_area);
     connect(percentages_, &PercentagesTab::mixer_capacity_changed, this, &FormulaWindow::show_production);
+    connect(production_, &ProductionTab::input_changed, this, [this] {
+        percentages_->set_per_load_shown(production_->final_dough_is_the_grid());
+        percentages_->set_chosen_preferment(production_->chosen_share());
+    });
     add_shortcuts();
 }
 

@@ -303,11 +303,14 @@ void PercentagesTab::set_scaling_enabled(bool enabled)
 
 void PercentagesTab::set_ingredient_names(const QStringList &names)
 {
+    // A row picked from the list is named anew in the new language; a name
+    // typed for a free row stays as typed.
     const QString typed = add_row_menu_->currentText();
+    const int picked = add_row_menu_->findText(typed);
     add_row_menu_->clear();
     add_row_menu_->addItems(names);
     add_row_menu_->setCurrentIndex(-1);
-    add_row_menu_->setEditText(typed);
+    add_row_menu_->setEditText(picked >= 0 && picked < names.size() ? names[picked] : typed);
 }
 
 QString PercentagesTab::formula_name() const
@@ -409,7 +412,7 @@ void PercentagesTab::show_formula(const BakersFormula &formula, const QString &l
     const QString kind = formula_.kind.isEmpty() ? u"—"_s : formula_text(language_, kind_key);
     kind_.value->setText(kind.isEmpty() ? formula_.kind : kind);
     flour_.value->setText(grams_figure(formula_.total_flour));
-    prefermented_.value->setText(of_flour(formula_.prefermented_flour));
+    show_prefermented();
     hydration_.value->setText(percent_figure(formula_.hydration()));
     const std::optional<int> dough_yield = formula_.dough_yield();
     dough_yield_.value->setText(dough_yield ? QString::number(*dough_yield) : u"—"_s);
@@ -422,6 +425,12 @@ void PercentagesTab::show_formula(const BakersFormula &formula, const QString &l
     instant_yeast_.value->setText(of_flour(formula_.instant_yeast));
     fresh_equivalent_.value->setText(of_flour(formula_.fresh_equivalent()));
     base_dough_weight_.value->setText(grams_figure(formula_.base_dough_weight));
+    // The base dough has a name of its own only where butter is rolled into it.
+    const bool laminated = formula_.roll_in > 0.0;
+    if (base_dough_weight_.value->isVisibleTo(this) != laminated) {
+        base_dough_weight_.label->setVisible(laminated);
+        base_dough_weight_.value->setVisible(laminated);
+    }
     dough_weight_.value->setText(grams_figure(formula_.dough_weight));
     show_make_placeholder();
     show_loads();
@@ -455,6 +464,29 @@ void PercentagesTab::showEvent(QShowEvent *event)
         show_loads();
 }
 
+void PercentagesTab::set_chosen_preferment(std::optional<double> share)
+{
+    if (share == chosen_preferment_)
+        return;
+    chosen_preferment_ = share;
+    show_prefermented();
+}
+
+void PercentagesTab::show_prefermented()
+{
+    prefermented_.value->setText(chosen_preferment_ && formula_.has_flour()
+            ? percent_figure(chosen_preferment_)
+            : percent_figure(formula_.percent_of_flour(formula_.prefermented_flour)));
+}
+
+void PercentagesTab::set_per_load_shown(bool shown)
+{
+    if (shown == per_load_shown_)
+        return;
+    per_load_shown_ = shown;
+    show_loads();
+}
+
 void PercentagesTab::show_loads()
 {
     // Behind the production page the table waits, as that page waits
@@ -465,7 +497,7 @@ void PercentagesTab::show_loads()
     }
     table_stale_ = false;
     const std::optional<double> capacity = read_number(mixer_capacity_entry_->text());
-    const std::optional<MixerPlan> plan = capacity ? mixer_plan(formula_, *capacity) : std::nullopt;
+    const std::optional<MixerPlan> plan = capacity && per_load_shown_ ? mixer_plan(formula_, *capacity) : std::nullopt;
     mixer_loads_.value->setText(plan ? QString::number(plan->loads) : QString());
     formula_table_->setColumnHidden(3, !plan);
 

@@ -44,6 +44,12 @@ public:
     // The starter's hydration as typed, in percent; NaN when it does not read.
     [[nodiscard]] double starter_hydration() const;
     void set_ingredient_names(const QStringList &names);
+    // The per-load column is the grid's dough: shown only while the final
+    // dough mixed is that dough, so no load is weighed from two doughs.
+    void set_per_load_shown(bool shown);
+    // The share of the flour a build picked on the production page
+    // pre-ferments; nothing leaves the grid's starter's flour.
+    void set_chosen_preferment(std::optional<double> share);
     [[nodiscard]] QString formula_name() const;
     [[nodiscard]] MakeBasis make_basis() const;
     [[nodiscard]] QString make_text() const;
@@ -86,12 +92,15 @@ private:
     void retranslate();
     void showEvent(QShowEvent *event) override;
     void show_loads();
+    void show_prefermented();
     void fit_table_height();
     void fit_column_widths();
     void show_make_placeholder();
 
     QString language_;
     BakersFormula formula_;
+    bool per_load_shown_ = true;
+    std::optional<double> chosen_preferment_;
     // Each cell text's width in the table's font, measured once: a rescale
     // or a keystroke in a long grid changes a column or a row, not them all.
     QFont measured_font_;

@@ -110,6 +110,7 @@ void add_unchanged_line(const BakersFormula::Line &line, ProductionSplit &split)
     out.overall = line.grams;
     out.percent = line.percent;
     out.final_dough = line.grams;
+    out.unit_grams = line.unit_grams;
     if (is_water(line))
         split.final_water += line.grams;
     split.lines.push_back(std::move(out));
@@ -169,21 +170,22 @@ ProductionSplit build_starter_row(const BakersFormula &formula, ProductionSplit 
 }
 
 // The share of the flour a chosen build pre-ferments, above 0 and at most
-// 100 %, and its hydration: a poolish is 100 % whatever is typed, a biga
-// 50 to 60 %, a levain anything above 0. A refusal key, or empty.
+// 100 %, and its hydration: a poolish 75 to 125 % (100 when left empty),
+// a biga 40 to 60 % (the Italian stiff biga is 44-45 %), a levain anything
+// above 0. A refusal key, or empty.
 QString read_share_and_hydration(const PrefermentInput &input, ProductionSplit &split)
 {
     const std::optional<double> share = typed(input.share);
     if (!share || !(*share > 0.0) || *share > 100.0)
         return u"error_share"_s;
     split.share = *share;
+    const bool classic_poolish = input.kind == Preferment::Poolish && is_blank(input.hydration);
+    const std::optional<double> hydration = classic_poolish ? 100.0 : typed(input.hydration);
     if (input.kind == Preferment::Poolish) {
-        split.hydration = 100.0;
-        return {};
-    }
-    const std::optional<double> hydration = typed(input.hydration);
-    if (input.kind == Preferment::Biga) {
-        if (!hydration || *hydration < 50.0 || *hydration > 60.0)
+        if (!hydration || *hydration < 75.0 || *hydration > 125.0)
+            return u"error_poolish_hydration"_s;
+    } else if (input.kind == Preferment::Biga) {
+        if (!hydration || *hydration < 40.0 || *hydration > 60.0)
             return u"error_biga_hydration"_s;
     } else if (!hydration || !(*hydration > 0.0)) {
         return u"error_hydration"_s;
@@ -231,6 +233,7 @@ void split_rows(const BakersFormula &formula, const Taken &taken,
         out.role = line.role;
         out.overall = line.grams;
         out.percent = line.percent;
+        out.unit_grams = line.unit_grams;
         const double row_taken = flour_taken[i] + water_taken[i] + yeast_taken[i];
         const double weighed = flour_weighed[i] + water_weighed[i] + yeast_taken[i];
         if (row_taken > 0.0)
@@ -434,14 +437,29 @@ WaterTemperature water_temperature(const TemperatureInput &input, bool with_pref
 double default_dough_temperature(const QString &kind)
 {
     // Laminated and short doughs are kept cool so the butter stays in its
-    // layers; yeasted doughs ferment best warm.
+    // layers; yeasted doughs ferment best warm, a rye sourdough warmer still.
     if (kind == u"puff pastry"_s || kind == u"savoury pastry"_s || kind == u"sweet pastry"_s)
         return 18.0;
+    if (kind == u"laminated yeast"_s)
+        return 22.0;
     if (kind == u"enriched"_s)
         return 24.0;
+    if (kind == u"rye"_s)
+        return 29.0;
     if (kind == u"batter"_s || kind == u"sponge"_s || kind == u"choux"_s)
         return 22.0;
     return 25.0; // bread, waffle, or a dough no recipe named
+}
+
+double default_friction(const QString &kind)
+{
+    // A détrempe or a short paste is mixed two or three minutes; a laminated
+    // yeast dough a little longer; a bread is kneaded to full development.
+    if (kind == u"puff pastry"_s || kind == u"savoury pastry"_s || kind == u"sweet pastry"_s)
+        return 3.0;
+    if (kind == u"laminated yeast"_s)
+        return 7.0;
+    return 12.0;
 }
 
 std::optional<FinalLoads> final_dough_loads(const ProductionSplit &split, double capacity_kg)
@@ -471,11 +489,35 @@ Production compute_production(const BakersFormula &formula, const ProductionInpu
 {
     Production production;
     production.order = plan_order(input.order);
-    production.split = split_production(formula, input.preferment);
-    const double water = production.split.refusal.isEmpty() ? production.split.final_water : 0.0;
-    production.temperature = water_temperature(input.temperature, production.split.with_preferment, water);
+    const bool scaled = production.order.ready() && formula.finite() && formula.dough_weight > 0.0;
+    production.dough = scaled ? scaled_formula(formula, production.order.dough_to_mix / formula.dough_weight) : formula;
+    production.split = split_production(production.dough, input.preferment);
+    const ProductionSplit &split = production.split;
+    const double water = split.refusal.isEmpty() ? split.final_water : 0.0;
+    production.temperature = water_temperature(input.temperature, split.with_preferment, water);
+    WaterTemperature &t = production.temperature;
+    // A batter is whisked or boiled, not kneaded to a temperature; a dough
+    // without water has no water to warm or cool.
+    const auto not_worked = [&t](const char16_t *key) {
+        WaterTemperature none;
+        none.not_worked = QString::fromUtf16(key);
+        none.factor = t.factor;
+        t = none;
+    };
+    if (!production.dough.is_dough)
+        not_worked(u"water_not_dough");
+    else if (split.refusal.isEmpty() && !(split.final_water > 0.0))
+        not_worked(u"water_none");
+    for (const BakersFormula::Line &line : production.dough.lines) {
+        const bool other_liquid = line.role == Role::Liquid ? !is_water(line) : line.water_share >= 0.5;
+        t.cold_liquids = t.cold_liquids || (other_liquid && line.role != Role::Starter && line.role != Role::RollIn);
+    }
     if (const std::optional<double> capacity = read_number(input.mixer_capacity))
-        production.loads = final_dough_loads(production.split, *capacity);
+        production.loads = final_dough_loads(split, *capacity);
+    if (production.loads && t.refusal.isEmpty() && t.ice) {
+        production.loads->ice = *t.ice / production.loads->loads;
+        production.loads->tap_water = *t.tap_water / production.loads->loads;
+    }
     return production;
 }
 

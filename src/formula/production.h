@@ -53,7 +53,7 @@ enum class Preferment { None, Levain, Poolish, Biga };
 struct PrefermentInput {
     Preferment kind = Preferment::None;
     QString share; // percent of the total flour it pre-ferments
-    QString hydration; // percent; a poolish is 100 whatever is typed
+    QString hydration; // percent; a poolish left empty is 100
     QString seed; // percent of the build's fresh flour (levain) or of its flour (yeast)
 };
 
@@ -86,6 +86,9 @@ struct ProductionLine {
     std::optional<double> percent;
     std::optional<double> preferment;
     std::optional<double> final_dough;
+    // Grams in one unit of the row as weighed (a millilitre, a piece); the
+    // build's own lines are weighed in grams.
+    double unit_grams = 1.0;
 };
 
 struct ProductionSplit {
@@ -129,10 +132,16 @@ struct TemperatureInput {
 
 struct WaterTemperature {
     QString refusal;
+    // Why no water temperature is worked out though nothing is wrong: a
+    // dough without water, or a batter; a key of formula_text, else empty.
+    QString not_worked;
     int factor = 3; // 3, or 4 with a pre-ferment
     double water = 0.0; // degrees the water must have
     std::optional<double> ice; // grams of ice replacing part of the water
     std::optional<double> tap_water; // grams of tap water beside the ice
+    // The dough holds milk, cream or eggs beside its water: they come from
+    // the cold room as they are, and the figure is the water's alone.
+    bool cold_liquids = false;
 };
 
 // water = N x desired - flour - room [- pre-ferment] - friction. Water
@@ -143,12 +152,18 @@ WaterTemperature water_temperature(const TemperatureInput &input, bool with_pref
 // The desired dough temperature a baker starts from for a kind of dough.
 double default_dough_temperature(const QString &kind);
 
+// The degrees a mixer adds to a kind of dough in its usual mixing time.
+double default_friction(const QString &kind);
+
 // ---- The final dough in mixer loads
 struct FinalLoads {
     int loads = 1;
     // Parallel to the split's lines: one load's grams of each final-dough
     // line; nothing for roll-in, folded in after mixing, and for the total.
     std::vector<std::optional<double>> per_load;
+    // One load's ice and tap water, when the water is made with ice.
+    std::optional<double> ice;
+    std::optional<double> tap_water;
 };
 std::optional<FinalLoads> final_dough_loads(const ProductionSplit &split, double capacity_kg);
 
@@ -161,12 +176,17 @@ struct ProductionInput {
 };
 
 struct Production {
+    // The dough every figure is of: the order's when one is typed and
+    // stands, else the grid's.
+    BakersFormula dough;
     OrderPlan order;
     ProductionSplit split;
     WaterTemperature temperature;
     std::optional<FinalLoads> loads;
 };
 
+// An order that stands makes the grid's dough at the order's weight, so the
+// table, the loads, the water and the sheet are all of the dough ordered.
 Production compute_production(const BakersFormula &formula, const ProductionInput &input);
 
 } // namespace corvalen

@@ -20,7 +20,11 @@ constexpr double BOTTOM = 50;
 constexpr double TITLE_SIZE = 16;
 constexpr double HEADING_SIZE = 12;
 constexpr double TEXT_SIZE = 10;
-constexpr double STEP = 14;
+// Lines 12 points apart: a dough with a pre-ferment, an order, two loads
+// and ice fits one A4 page.
+constexpr double STEP = 11.5;
+constexpr double FOOTER_SIZE = 8;
+constexpr double FOOTER_Y = 30;
 // Right edges of the columns of figures.
 constexpr double OVERALL_RIGHT = 320;
 constexpr double PERCENT_RIGHT = 375;
@@ -138,14 +142,53 @@ namespace {
 void write_title(Flow &flow, const ProductionSheet &sheet)
 {
     const QString &language = sheet.language;
-    const BakersFormula &formula = sheet.formula;
+    const BakersFormula &formula = sheet.production.dough;
     flow.line({{LEFT, 0, sheet.title, true, TITLE_SIZE, false}}, STEP + 8);
     figure(flow, formula_text(language, u"kind"), kind_name(formula.kind, language));
 }
 
-// The three columns, as bakery formulas are written: each line's grams in
+// A name too long for the room left of the figures, at 10 points about 40
+// characters, goes on two lines: its start alone, then the rest beside the
+// figures, so no name runs under a figure.
+constexpr qsizetype NAME_ROOM = 40;
+
+QStringList name_lines(const QString &name)
+{
+    if (name.size() <= NAME_ROOM)
+        return {name};
+    qsizetype cut = name.lastIndexOf(u' ', NAME_ROOM);
+    if (cut <= 0)
+        cut = NAME_ROOM;
+    return {name.left(cut), name.mid(cut).trimmed()};
+}
+
+// The unit each line is weighed in: a grid row's own, the build's lines
+// and the total in grams.
+QString unit_of_line(const ProductionLine &line, const QString &name)
+{
+    return line.kind == ProductionLine::Kind::Row ? unit_of(name) : u"g"_s;
+}
+
+double unit_grams_of(const ProductionLine &line)
+{
+    return line.kind == ProductionLine::Kind::Row ? line.unit_grams : 1.0;
+}
+
+QStringList units_of(const ProductionSplit &split, const QString &language)
+{
+    QStringList units;
+    for (const ProductionLine &line : split.lines) {
+        const QString unit = unit_of_line(line, production_line_name(line, split.kind, language));
+        if (!units.contains(unit))
+            units << unit;
+    }
+    return units;
+}
+
+// The three columns, as bakery formulas are written: each line's amount in
 // the overall formula with its baker's %, in the pre-ferment and in the
-// final dough; then the build as it is set. A refused split shows why.
+// final dough, in the unit it is weighed in; then the build as it is set.
+// A refused split shows why.
 void write_columns(Flow &flow, const ProductionSheet &sheet)
 {
     const QString &language = sheet.language;
@@ -153,48 +196,70 @@ void write_columns(Flow &flow, const ProductionSheet &sheet)
     flow.heading(formula_text(language, u"sheet_overall"));
     if (!split.refusal.isEmpty()) {
         flow.line({left(formula_text(language, split.refusal))});
-    } else {
-        flow.line({left(formula_text(language, u"ingredient"), true),
-            right(OVERALL_RIGHT, column_title(language, u"col_overall"), true), right(PERCENT_RIGHT, u"%"_s, true),
-            right(PREFERMENT_RIGHT, column_title(language, u"col_preferment"), true),
-            right(FINAL_RIGHT, column_title(language, u"col_final"), true)});
-        for (const ProductionLine &line : split.lines) {
-            const bool total = line.kind == ProductionLine::Kind::Total;
-            flow.line({left(production_line_name(line, split.kind, language), total),
-                right(OVERALL_RIGHT, line.overall ? grams_text(line.overall) : QString(), total),
-                right(PERCENT_RIGHT, line.percent ? percent_text(*line.percent) : QString(), total),
-                right(PREFERMENT_RIGHT, line.preferment ? grams_text(line.preferment) : QString(), total),
-                right(FINAL_RIGHT, line.final_dough ? grams_text(line.final_dough) : QString(), total)});
-        }
-        // The build as it is set.
-        if (split.kind != Preferment::None) {
-            flow.gap(4);
-            figure(flow, formula_text(language, u"preferment"), preferment_name(split.kind, language));
-            figure(flow, formula_text(language, u"share"), production_percent(split.share) + u" %"_s);
-            figure(
-                flow, formula_text(language, u"preferment_hydration"), production_percent(split.hydration) + u" %"_s);
-            figure(flow, formula_text(language, split.kind == Preferment::Levain ? u"seed_levain" : u"seed_yeast"),
-                production_percent(split.seed_percent) + u" %"_s);
-        }
+        return;
+    }
+    // Titles on two lines, the units under the names, so the columns stay apart.
+    const QStringList units = units_of(split, language);
+    const auto title = [&language](QStringView key) {
+        const QString text = column_title(language, key);
+        return text.left(text.indexOf(u" ("_s));
+    };
+    const QString unit_line = u'(' + units.join(u" / "_s) + u')';
+    flow.line({left(formula_text(language, u"ingredient"), true), right(OVERALL_RIGHT, title(u"col_overall"), true),
+        right(PERCENT_RIGHT, u"%"_s, true), right(PREFERMENT_RIGHT, title(u"col_preferment"), true),
+        right(FINAL_RIGHT, title(u"col_final"), true)});
+    flow.line({right(OVERALL_RIGHT, unit_line, true), right(PREFERMENT_RIGHT, unit_line, true),
+        right(FINAL_RIGHT, unit_line, true)});
+    for (const ProductionLine &line : split.lines) {
+        const bool total = line.kind == ProductionLine::Kind::Total;
+        const double unit_grams = unit_grams_of(line);
+        const auto shown = [unit_grams](const std::optional<double> &grams) {
+            return grams ? amount_text(grams, unit_grams) : QString();
+        };
+        QStringList name = name_lines(production_line_name(line, split.kind, language));
+        if (name.size() > 1)
+            flow.line({left(name.takeFirst(), total)});
+        flow.line({left(name.first(), total), right(OVERALL_RIGHT, shown(line.overall), total),
+            right(PERCENT_RIGHT, line.percent ? percent_text(*line.percent) : QString(), total),
+            right(PREFERMENT_RIGHT, shown(line.preferment), total),
+            right(FINAL_RIGHT, shown(line.final_dough), total)});
+    }
+    // The build as it is set.
+    if (split.kind != Preferment::None) {
+        flow.gap(4);
+        figure(flow, formula_text(language, u"preferment"), preferment_name(split.kind, language));
+        figure(flow, formula_text(language, u"share"), production_percent(split.share) + u" %"_s);
+        figure(flow, formula_text(language, u"preferment_hydration"), production_percent(split.hydration) + u" %"_s);
+        figure(flow, formula_text(language, split.kind == Preferment::Levain ? u"seed_levain" : u"seed_yeast"),
+            production_percent(split.seed_percent) + u" %"_s);
     }
 }
 
-// The final dough in mixer loads: one load's grams of each line mixed, so
-// not the roll-in, folded in after mixing, nor the total.
+// The final dough in mixer loads: one load's amount of each line mixed, in
+// its unit, so not the roll-in, folded in after mixing, nor the total; the
+// ice and tap water that make one load's water.
 void write_loads(Flow &flow, const ProductionSheet &sheet)
 {
     const QString &language = sheet.language;
     const Production &production = sheet.production;
     const ProductionSplit &split = production.split;
-    if (production.loads) {
-        flow.heading(formula_text(language, u"sheet_loads") + u" ("_s + QString::number(production.loads->loads)
-            + u" × "_s + sheet.input.mixer_capacity.trimmed() + u" kg)"_s);
-        for (std::size_t i = 0; i < split.lines.size(); ++i) {
-            if (!production.loads->per_load[i])
-                continue;
-            flow.line({left(production_line_name(split.lines[i], split.kind, language)),
-                right(VALUE_RIGHT, grams_text(production.loads->per_load[i]))});
-        }
+    if (!production.loads)
+        return;
+    const FinalLoads &loads = *production.loads;
+    flow.heading(formula_text(language, u"sheet_loads") + u" ("_s + QString::number(loads.loads) + u" × "_s
+        + sheet.input.mixer_capacity.trimmed() + u" kg)"_s);
+    for (std::size_t i = 0; i < split.lines.size(); ++i) {
+        if (!loads.per_load[i])
+            continue;
+        const ProductionLine &line = split.lines[i];
+        const QString name = production_line_name(line, split.kind, language);
+        flow.line({left(name),
+            right(VALUE_RIGHT, amount_text(loads.per_load[i], unit_grams_of(line)) + u' ' + unit_of_line(line, name))});
+    }
+    const WaterTemperature &t = production.temperature;
+    if (t.refusal.isEmpty() && t.not_worked.isEmpty() && loads.ice) {
+        figure(flow, formula_text(language, u"ice_per_load"), grams_text(loads.ice) + u" g"_s, true);
+        figure(flow, formula_text(language, u"tap_water_per_load"), grams_text(loads.tap_water) + u" g"_s, true);
     }
 }
 
@@ -207,6 +272,10 @@ void write_temperature(Flow &flow, const ProductionSheet &sheet)
     const ProductionSplit &split = production.split;
     flow.heading(formula_text(language, u"temperature_box"));
     const WaterTemperature &t = production.temperature;
+    if (!t.not_worked.isEmpty()) {
+        flow.line({left(formula_text(language, t.not_worked))});
+        return;
+    }
     const TemperatureInput &typed = sheet.input.temperature;
     // What was typed, written as the program writes its figures.
     const auto typed_degrees = [](const QString &text) {
@@ -223,6 +292,8 @@ void write_temperature(Flow &flow, const ProductionSheet &sheet)
         flow.line({left(formula_text(language, t.refusal))});
     } else {
         figure(flow, formula_text(language, u"water_temperature"), degrees_text(t.water), true);
+        if (t.cold_liquids)
+            flow.line({left(formula_text(language, u"cold_liquids"))});
         if (t.ice) {
             figure(flow, formula_text(language, u"tap_temperature"), typed_degrees(typed.tap));
             figure(flow, formula_text(language, u"ice"), grams_text(t.ice) + u" g"_s, true);
@@ -279,7 +350,9 @@ void write_costs(Flow &flow, const ProductionSheet &sheet)
         flow.line({left(formula_text(language, costs.refusal))});
         return;
     }
-    figure(flow, formula_text(language, u"batch_cost"), shown(costs.batch), true);
+    // The sheet shows the order's dough once an order stands: its batch too.
+    const bool order = sheet.production.order.ready();
+    figure(flow, formula_text(language, u"batch_cost"), shown(order ? costs.order_batch : costs.batch), true);
     figure(flow, formula_text(language, u"kilo_cost"), shown(costs.per_kilo));
     if (sheet.production.order.ready())
         figure(flow, formula_text(language, u"piece_cost"), shown(costs.per_piece), true);
@@ -291,12 +364,15 @@ void write_costs(Flow &flow, const ProductionSheet &sheet)
 void write_figures(Flow &flow, const ProductionSheet &sheet)
 {
     const QString &language = sheet.language;
-    const BakersFormula &formula = sheet.formula;
+    const BakersFormula &formula = sheet.production.dough;
     flow.heading(formula_text(language, u"sheet_figures"));
     const auto grams = [&formula](double value) { return formula.finite() ? grams_text(value) + u" g"_s : u"—"_s; };
     const auto of_flour = [&formula](double value) { return percent_figure(formula.percent_of_flour(value)); };
     figure(flow, formula_text(language, u"flour"), grams(formula.total_flour));
-    figure(flow, formula_text(language, u"prefermented"), of_flour(formula.prefermented_flour));
+    // The flour of the build, whether the grid's starter or a chosen one.
+    const ProductionSplit &split = sheet.production.split;
+    figure(flow, formula_text(language, u"prefermented"),
+        split.built() ? percent_figure(split.share) : of_flour(formula.prefermented_flour));
     figure(flow, formula_text(language, u"hydration"), percent_figure(formula.hydration()));
     const std::optional<int> yield = formula.dough_yield();
     figure(flow, formula_text(language, u"dough_yield"), yield ? QString::number(*yield) : u"—"_s);
@@ -308,7 +384,8 @@ void write_figures(Flow &flow, const ProductionSheet &sheet)
     figure(flow, formula_text(language, u"fresh_yeast"), of_flour(formula.fresh_yeast));
     figure(flow, formula_text(language, u"instant_yeast"), of_flour(formula.instant_yeast));
     figure(flow, formula_text(language, u"fresh_equivalent"), of_flour(formula.fresh_equivalent()));
-    figure(flow, formula_text(language, u"base_dough_weight"), grams(formula.base_dough_weight));
+    if (formula.roll_in > 0.0)
+        figure(flow, formula_text(language, u"base_dough_weight"), grams(formula.base_dough_weight));
     figure(flow, formula_text(language, u"dough_weight"), grams(formula.dough_weight));
 }
 
@@ -324,7 +401,17 @@ std::vector<SheetPage> production_sheet_pages(const ProductionSheet &sheet)
     write_order(flow, sheet);
     write_costs(flow, sheet);
     write_figures(flow, sheet);
-    return std::move(flow).pages();
+    std::vector<SheetPage> pages = std::move(flow).pages();
+    // A sheet that runs over carries the dough's name and its page number
+    // on every page, so a loose page on the wall still says what it is.
+    if (pages.size() > 1) {
+        const auto count = QString::number(pages.size());
+        for (std::size_t i = 0; i < pages.size(); ++i) {
+            pages[i].push_back({LEFT, FOOTER_Y, sheet.title + u"  ·  "_s + QString::number(i + 1) + u" / "_s + count,
+                false, FOOTER_SIZE, false});
+        }
+    }
+    return pages;
 }
 
 } // namespace corvalen

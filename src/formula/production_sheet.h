@@ -17,11 +17,11 @@ QString production_line_name(const ProductionLine &line, Preferment kind, const 
 // The pre-ferment's name in a language ("Poolish", "Levain", ...).
 QString preferment_name(Preferment kind, const QString &language);
 
-// Everything the wall sheet shows beyond the formula.
+// Everything the wall sheet shows: the dough is the production's, the
+// order's when one stands.
 struct ProductionSheet {
     QString title; // the dough's name
     QString language;
-    BakersFormula formula;
     ProductionInput input;
     Production production;
     // What the dough costs, when a price list is in use; without one the

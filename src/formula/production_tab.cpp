@@ -36,8 +36,10 @@ using namespace Qt::StringLiterals;
 class ProductionTableModel : public QAbstractTableModel {
 public:
     static constexpr int columns = 6;
+    using Headers = std::array<QString, columns>;
     struct Row {
         QString name;
+        double unit_grams = 1.0; // grams in one of the row's units: amounts show in its unit
         std::array<std::optional<double>, columns - 1> figures; // overall, %, pre-ferment, final dough, per load
         friend bool operator==(const Row &, const Row &) = default;
     };
@@ -62,7 +64,8 @@ public:
             Q_EMIT dataChanged(
                 index(static_cast<int>(first), 0), index(static_cast<int>(last) - 1, columns - 1), {Qt::DisplayRole});
     }
-    void set_headers(const std::array<QString, columns> &headers)
+    [[nodiscard]] const Headers &headers() const { return headers_; }
+    void set_headers(const Headers &headers)
     {
         headers_ = headers;
         Q_EMIT headerDataChanged(Qt::Horizontal, 0, columns - 1);
@@ -87,7 +90,7 @@ public:
         const std::optional<double> &figure = row.figures[static_cast<std::size_t>(index.column() - 1)];
         if (!figure)
             return QString();
-        return index.column() == 2 ? percent_text(*figure) : grams_text(figure);
+        return index.column() == 2 ? percent_text(*figure) : amount_text(figure, row.unit_grams);
     }
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override
     {
@@ -102,7 +105,7 @@ public:
 
 private:
     std::vector<Row> rows_;
-    std::array<QString, columns> headers_;
+    Headers headers_;
 };
 
 namespace {
@@ -248,11 +251,13 @@ void ProductionTab::build_temperature(QVBoxLayout *column)
     water_temperature_ = add_field(temperature, u"water_temperature"_s, true);
     ice_ = add_field(temperature, u"ice"_s, true);
     tap_water_ = add_field(temperature, u"tap_water"_s, true);
+    ice_per_load_ = add_field(temperature, u"ice_per_load"_s, true);
+    tap_water_per_load_ = add_field(temperature, u"tap_water_per_load"_s, true);
     desired_temperature_.entry->setText(number_text(default_dough_temperature({})));
     flour_temperature_.entry->setText(u"20"_s);
     room_temperature_.entry->setText(u"22"_s);
     preferment_temperature_.entry->setText(u"21"_s);
-    friction_.entry->setText(u"12"_s);
+    friction_.entry->setText(number_text(default_friction({})));
     tap_temperature_.entry->setText(u"15"_s);
 }
 
@@ -318,6 +323,25 @@ void ProductionTab::set_rescale_enabled(bool enabled)
     rescale_order_btn_->setEnabled(enabled);
 }
 
+std::optional<double> ProductionTab::chosen_share() const
+{
+    const auto kind = static_cast<Preferment>(preferment_menu_->currentData().toInt());
+    if (kind == Preferment::None || (kind == Preferment::Levain && has_starter_row_))
+        return std::nullopt;
+    const std::optional<double> share = read_number(share_.entry->text());
+    if (!share || !(*share > 0.0) || *share > 100.0)
+        return std::nullopt;
+    return share;
+}
+
+bool ProductionTab::final_dough_is_the_grid() const
+{
+    const ProductionInput in = input();
+    const bool built_from_rows
+        = in.preferment.kind != Preferment::None && !(in.preferment.kind == Preferment::Levain && has_starter_row_);
+    return !built_from_rows && !plan_order(in.order).ready();
+}
+
 ProductionInput ProductionTab::input() const
 {
     ProductionInput in;
@@ -326,6 +350,10 @@ ProductionInput ProductionTab::input() const
         dividing_loss_.entry->text()};
     in.preferment = {static_cast<Preferment>(preferment_menu_->currentData().toInt()), share_.entry->text(),
         preferment_hydration_.entry->text(), seed_.entry->text()};
+    // A levain of the grid's starter shows its share and hydration worked
+    // out from the grid; nothing of them was typed.
+    if (in.preferment.kind == Preferment::Levain && has_starter_row_)
+        in.preferment.share = in.preferment.hydration = QString();
     in.temperature
         = {desired_temperature_.entry->text(), flour_temperature_.entry->text(), room_temperature_.entry->text(),
             preferment_temperature_.entry->text(), friction_.entry->text(), tap_temperature_.entry->text()};
@@ -376,7 +404,7 @@ void ProductionTab::retranslate()
 void ProductionTab::on_preferment_picked()
 {
     const auto kind = static_cast<Preferment>(preferment_menu_->currentData().toInt());
-    // Each kind starts from the usual build; a poolish is always 100 %.
+    // Each kind starts from the usual build.
     const PrefermentDefaults defaults = preferment_defaults(kind);
     const bool typed = kind != Preferment::None;
     const bool from_starter = kind == Preferment::Levain && has_starter_row_;
@@ -389,7 +417,7 @@ void ProductionTab::on_preferment_picked()
         seed_.entry->setText(typed ? number_text(defaults.seed) : QString());
     }
     share_.entry->setEnabled(typed && !from_starter);
-    preferment_hydration_.entry->setEnabled(typed && !from_starter && kind != Preferment::Poolish);
+    preferment_hydration_.entry->setEnabled(typed && !from_starter);
     seed_.entry->setEnabled(typed);
     seed_.key = kind == Preferment::Levain ? u"seed_levain"_s : u"seed_yeast"_s;
     for (Field &field : fields_) {
@@ -408,23 +436,33 @@ void ProductionTab::show_formula(const BakersFormula &formula, const QString &la
     }
     formula_ = formula;
     mixer_capacity_ = mixer_capacity;
+    bool starter_row = false;
+    for (const BakersFormula::Line &line : formula.lines)
+        starter_row = starter_row || line.role == Composition::Role::Starter;
+    // A recipe loaded, a file opened or the grid reset: another dough, which
+    // starts from its own pre-ferment, not the last dough's.
+    const bool new_dough = formula.dough != dough_ || formula.kind != kind_ || starter_row != has_starter_row_;
+    dough_ = formula.dough;
     if (formula.kind != kind_) {
         // A desired temperature still at the last kind's default follows the new kind.
         if (read_number(desired_temperature_.entry->text()) == default_dough_temperature(kind_)) {
             const QSignalBlocker blocker(desired_temperature_.entry);
             desired_temperature_.entry->setText(number_text(default_dough_temperature(formula.kind)));
         }
+        // So does a friction still at the last kind's.
+        if (read_number(friction_.entry->text()) == default_friction(kind_)) {
+            const QSignalBlocker blocker(friction_.entry);
+            friction_.entry->setText(number_text(default_friction(formula.kind)));
+        }
         kind_ = formula.kind;
     }
-    bool starter_row = false;
-    for (const BakersFormula::Line &line : formula.lines)
-        starter_row = starter_row || line.role == Composition::Role::Starter;
-    if (starter_row != has_starter_row_) {
+    if (new_dough) {
         has_starter_row_ = starter_row;
-        // A starter in the grid is built as a levain.
-        const int levain = preferment_menu_->findData(static_cast<int>(Preferment::Levain));
-        if (starter_row && preferment_menu_->currentIndex() != levain) {
-            preferment_menu_->setCurrentIndex(levain); // runs on_preferment_picked
+        // A starter in the grid is built as a levain; any other dough has none.
+        const int own
+            = preferment_menu_->findData(static_cast<int>(starter_row ? Preferment::Levain : Preferment::None));
+        if (preferment_menu_->currentIndex() != own) {
+            preferment_menu_->setCurrentIndex(own); // runs on_preferment_picked
             return;
         }
         on_preferment_picked();
@@ -442,6 +480,7 @@ void ProductionTab::showEvent(QShowEvent *event)
 
 void ProductionTab::recompute()
 {
+    Q_EMIT input_changed();
     // Behind the percentages' tab it waits: the grid may change many times
     // before the baker looks, and the sheet and the rescale work out their
     // own figures.
@@ -464,40 +503,62 @@ void ProductionTab::recompute()
     dough_to_mix_.entry->setText(order.ready() ? grams_text(order.dough_to_mix) + u" g"_s : u"—"_s);
 
     const WaterTemperature &t = production_.temperature;
-    const bool temperature = t.refusal.isEmpty();
+    const bool temperature = t.refusal.isEmpty() && t.not_worked.isEmpty();
+    const auto grams_or_dash = [](bool shown, const std::optional<double> &grams) {
+        return shown && grams ? grams_text(grams) + u" g"_s : u"—"_s;
+    };
     water_temperature_.entry->setText(temperature ? degrees_text(t.water) : u"—"_s);
-    ice_.entry->setText(temperature && t.ice ? grams_text(t.ice) + u" g"_s : u"—"_s);
-    tap_water_.entry->setText(temperature && t.tap_water ? grams_text(t.tap_water) + u" g"_s : u"—"_s);
+    ice_.entry->setText(grams_or_dash(temperature, t.ice));
+    tap_water_.entry->setText(grams_or_dash(temperature, t.tap_water));
+    const std::optional<FinalLoads> &loads = production_.loads;
+    ice_per_load_.entry->setText(grams_or_dash(temperature && loads, loads ? loads->ice : std::nullopt));
+    tap_water_per_load_.entry->setText(grams_or_dash(temperature && loads, loads ? loads->tap_water : std::nullopt));
     preferment_temperature_.entry->setEnabled(split.with_preferment);
-    final_loads_.entry->setText(production_.loads ? QString::number(production_.loads->loads) : QString());
+    final_loads_.entry->setText(loads ? QString::number(loads->loads) : QString());
 
     QStringList messages;
-    for (const QString &refusal : {order.refusal, split.refusal, t.refusal}) {
+    for (const QString &refusal : {order.refusal, split.refusal, t.refusal, t.not_worked}) {
         if (!refusal.isEmpty())
             messages << formula_text(language_, refusal);
     }
+    if (temperature && t.cold_liquids)
+        messages << formula_text(language_, u"cold_liquids");
     if (messages.isEmpty() != production_message_label_->isHidden()) // keeps the layout still while typing
         production_message_label_->setVisible(!messages.isEmpty());
     production_message_label_->setText(messages.join(u'\n'));
-
-    fill_table();
-    production_table_->setColumnHidden(3, !split.built());
-    production_table_->setColumnHidden(5, !production_.loads);
-    fit_table();
+    show_lines();
 }
 
-void ProductionTab::fill_table()
+void ProductionTab::show_lines()
 {
     const ProductionSplit &split = production_.split;
+    // Each row in the unit it is weighed in, as the grid has it; the
+    // build's own lines and the total in grams.
+    QStringList units;
     std::vector<ProductionTableModel::Row> rows;
     rows.reserve(split.lines.size());
     for (std::size_t i = 0; i < split.lines.size(); ++i) {
         const ProductionLine &line = split.lines[i];
-        rows.push_back({production_line_name(line, split.kind, language_),
+        QString name = production_line_name(line, split.kind, language_);
+        const bool own_unit = line.kind == ProductionLine::Kind::Row;
+        const QString unit = own_unit ? unit_of(name) : u"g"_s;
+        if (!units.contains(unit))
+            units << unit;
+        rows.push_back({std::move(name), own_unit ? line.unit_grams : 1.0,
             {line.overall, line.percent, line.preferment, line.final_dough,
                 production_.loads ? production_.loads->per_load[i] : std::nullopt}});
     }
     production_model_->set_rows(std::move(rows));
+    const ProductionTableModel::Headers headers{formula_text(language_, u"ingredient"),
+        title_with_units(header(language_, u"col_overall"), units), u"%"_s,
+        title_with_units(header(language_, u"col_preferment"), units),
+        title_with_units(header(language_, u"col_final"), units),
+        title_with_units(header(language_, u"per_load"), units)};
+    if (production_model_->headers() != headers)
+        production_model_->set_headers(headers);
+    production_table_->setColumnHidden(3, !split.built());
+    production_table_->setColumnHidden(5, !production_.loads);
+    fit_table();
 }
 
 void ProductionTab::fit_table()

@@ -41,8 +41,16 @@ public:
     void set_input(const ProductionInput &input);
     // Rescaling writes the grid, so it waits while the grid is locked.
     void set_rescale_enabled(bool enabled);
+    // True while the final dough is the grid's dough as it stands: no build
+    // taken from its rows and no order that makes it at another weight.
+    [[nodiscard]] bool final_dough_is_the_grid() const;
+    // The share of the flour a build picked here pre-ferments, as typed;
+    // nothing without one, or with the grid's starter, which the formula counts.
+    [[nodiscard]] std::optional<double> chosen_share() const;
 
 Q_SIGNALS:
+    // A field was typed or picked, or the formula changed.
+    void input_changed();
     void rescale_requested();
     void sheet_requested(bool print);
 
@@ -65,12 +73,13 @@ private:
     void retranslate();
     void on_preferment_picked();
     void recompute();
-    void fill_table();
+    void show_lines();
     void fit_table();
     void showEvent(QShowEvent *event) override;
 
     QString language_;
     QString kind_; // the formula's kind, for the desired temperature's default
+    int dough_ = 0; // which dough of the grid the fields were set for
     bool has_starter_row_ = false;
     BakersFormula formula_;
     QString mixer_capacity_;
@@ -107,6 +116,8 @@ private:
     Field water_temperature_;
     Field ice_;
     Field tap_water_;
+    Field ice_per_load_;
+    Field tap_water_per_load_;
     Field final_loads_;
     QPushButton *save_sheet_btn_;
     QPushButton *print_sheet_btn_;

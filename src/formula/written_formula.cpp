@@ -118,6 +118,15 @@ std::optional<Composition> row_composition(const WrittenRow &row, const Catalogu
     return position < catalogue.COMPOSITIONS.size() ? catalogue.COMPOSITIONS[position] : std::nullopt;
 }
 
+double percent_as_written(double percent)
+{
+    if (!std::isfinite(percent))
+        return percent;
+    const double places = std::abs(percent) < 1.0 ? 1000.0 : 100.0;
+    const double rounded = std::round(percent * places) / places;
+    return rounded == 0.0 || !std::isfinite(rounded) ? percent : rounded;
+}
+
 std::optional<WrittenFormula> written_formula_of(const BakersFormula &formula)
 {
     if (!formula.has_flour() || !formula.finite())

@@ -68,6 +68,12 @@ struct WrittenFormula {
 // have no percentage.
 std::optional<WrittenFormula> written_formula_of(const BakersFormula &formula);
 
+// A percentage worked out from the grid's grams as a baker writes it: to a
+// hundredth, a thousandth under 1 % (a yeast of 0.125 %). The grid keeps
+// grams to 0.01 g, which leaves digits no one typed (a typed 20 reads back
+// as 20.000220000219997); a share so small it would round to 0 stays as it is.
+double percent_as_written(double percent);
+
 // What one row of a written formula is made of: the catalogue's for an
 // ingredient row, the row's own for a free row; nothing when unknown.
 std::optional<Composition> row_composition(const WrittenRow &row, const Catalogue &catalogue);

@@ -197,6 +197,10 @@ void FormulaDesk::save_formula()
         refuse_formula(u"error_save_no_flour"_s);
         return;
     }
+    // The file keeps the figures as a baker typed them, not the grid's
+    // rounding of grams.
+    for (WrittenRow &row : written->rows)
+        row.percent = percent_as_written(row.percent);
     if (!(written->starter_hydration >= 0.0) || !std::isfinite(written->starter_hydration)) {
         refuse_formula(u"error_starter_hydration"_s);
         return;
@@ -243,7 +247,7 @@ void FormulaDesk::open_formula()
         desktop_.error(
             formula_window_, text(language(), u"error_title"_s), *path + u'\n' + formula_fault_text(language(), fault));
     };
-    const FormulaFileRead read = read_formula_file(*path, grid_.catalogue());
+    const FormulaFileRead read = read_formula_file(*path, grid_.catalogue(), &grid_.get_ingredients());
     if (read.fault) {
         desktop_.error(
             formula_window_, text(language(), u"error_title"_s), formula_file_error(language(), *path, *read.fault));

@@ -229,6 +229,7 @@ void IngredientApp::reset_values()
     write_default_extra_names();
     extra_compositions_.clear();
     recipe_kind_.clear();
+    ++fresh_grids_;
     total_var.set(u"0 g"_s);
     newtotal_var.set(u"0"_s);
 }

@@ -36,6 +36,9 @@ public:
     // The kind of the last loaded recipe or opened formula ("bread",
     // "choux", ...); empty after a reset.
     [[nodiscard]] virtual QString dough_kind() const = 0;
+    // How many times the grid was cleared for a new dough (a reset, a recipe
+    // loaded, a formula opened): what was set for the last dough goes.
+    [[nodiscard]] virtual int fresh_grids() const = 0;
     // Locked while a sub-window is open: no write is made then.
     [[nodiscard]] virtual bool is_locked() const = 0;
 

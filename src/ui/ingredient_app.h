@@ -91,6 +91,7 @@ public:
     [[nodiscard]] const Catalogue &catalogue() const override;
     [[nodiscard]] const QString &current_language() const override;
     [[nodiscard]] QString dough_kind() const override;
+    [[nodiscard]] int fresh_grids() const override { return fresh_grids_; }
     [[nodiscard]] bool is_locked() const override;
     void write_formula(const GridFill &fill) override;
     void write_rescaled(const GridSnapshot &grid, const Rescale &rescale) override;
@@ -194,6 +195,7 @@ private:
     // The kind of the last loaded recipe ("bread", "choux", ...), empty
     // after a reset: the formula reads hydration only for a dough.
     QString recipe_kind_;
+    int fresh_grids_ = 0;
 };
 
 } // namespace corvalen

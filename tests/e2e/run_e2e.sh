@@ -219,7 +219,7 @@ case_production() {
   [[ "$("$here/find_button.py" "Poids total :" ROLE_TEXT --text)" == "23191.09 g" ]] ||
     fail "total after the rescale: $("$here/find_button.py" "Poids total :" ROLE_TEXT --text)" || return 1
   sheet=$work/production_sheet
-  save_pdf_named "Fiche en PDF" "$sheet" || return 1
+  save_pdf_named "Fiche de production (PDF)" "$sheet" || return 1
   wait_for_window "PDF" 10 >/dev/null || fail "no saved notice" || return 1
   xdotool key --clearmodifiers Return
   [[ -f "$sheet.pdf" ]] || fail "no sheet at $sheet.pdf" || return 1
@@ -255,7 +255,7 @@ case_formula_in_percentages() {
   dialog=$(wait_for_window "Enregistrer la formule" 10) || fail "no saved notice" || return 1
   xdotool windowfocus --sync "$dialog"
   xdotool key --clearmodifiers Return
-  grep -q 'key="Bloem (g)" percent="100"' "$file" || fail "the file holds no flour row" || return 1
+  grep -q 'key="Bloem (g)" name="Farine (g)" percent="100"' "$file" || fail "the file holds no flour row" || return 1
 
   xdotool windowactivate --sync "$main" 2>/dev/null || xdotool windowfocus --sync "$main"
   click_named "Réinitialiser" || return 1

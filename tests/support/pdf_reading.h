@@ -14,6 +14,7 @@
 #include <QXmlStreamReader>
 
 #include <cctype>
+#include <cmath>
 
 namespace corvalen::testing {
 
@@ -123,6 +124,7 @@ struct SeenLine {
     QString text;
     double y_min = 0;
     double y_max = 0;
+    double x_min = 0;
 };
 
 inline QList<QList<SeenLine>> seen_lines(const QByteArray &xhtml)
@@ -135,8 +137,8 @@ inline QList<QList<SeenLine>> seen_lines(const QByteArray &xhtml)
         if (reader.name() == u"page") {
             pages.append(QList<SeenLine>());
         } else if (reader.name() == u"line") {
-            pages.last().append(SeenLine{
-                {}, reader.attributes().value(u"yMin"_s).toDouble(), reader.attributes().value(u"yMax"_s).toDouble()});
+            pages.last().append(SeenLine{{}, reader.attributes().value(u"yMin"_s).toDouble(),
+                reader.attributes().value(u"yMax"_s).toDouble(), reader.attributes().value(u"xMin"_s).toDouble()});
         } else if (reader.name() == u"word") {
             QString &text = pages.last().last().text;
             text += (text.isEmpty() ? u""_s : u" "_s) + reader.readElementText();
@@ -192,15 +194,20 @@ inline SheetReading read_sheet(const QString &path)
                                      .value(u"/BaseFont")
                                      .toString()
                                      .mid(1);
-            // The text whose box holds this baseline.
+            // The text whose box holds this baseline and starts nearest to
+            // the run: texts side by side on one baseline may come in any
+            // order from pdftotext.
             QString text;
             const double from_top = height - run.y;
+            qsizetype nearest = -1;
             for (qsizetype k = 0; k < unmatched.size(); ++k) {
-                if (unmatched[k].y_min <= from_top && from_top <= unmatched[k].y_max) {
-                    text = unmatched.takeAt(k).text;
-                    break;
-                }
+                if (unmatched[k].y_min <= from_top && from_top <= unmatched[k].y_max
+                    && (nearest < 0
+                        || std::abs(unmatched[k].x_min - run.x) < std::abs(unmatched[nearest].x_min - run.x)))
+                    nearest = k;
             }
+            if (nearest >= 0)
+                text = unmatched.takeAt(nearest).text;
             reading.lines.append(u"%1 %2 %3 %4 %5 %6"_s.arg(p + 1).arg(font).arg(run.size).arg(
                 two_places(run.x), two_places(run.y), text));
             reading.texts.append(text);
