@@ -149,7 +149,8 @@ QString with_points(QStringView text)
 
 std::optional<double> read_number(QStringView text)
 {
-    if (!text.contains(u','))
+    // A plain loop: the grid reads thousands of short amounts at a keystroke.
+    if (std::none_of(text.begin(), text.end(), [](QChar c) { return c == u','; }))
         return parse(text);
     return parse(with_points(text));
 }

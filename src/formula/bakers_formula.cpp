@@ -231,7 +231,7 @@ QString percent_text(double percent)
     // Two decimals when they still read below 1: 0.996 reads 1.0, not 1.00.
     if (percent > 0.0) {
         const QString two = QString::number(percent, 'f', 2);
-        if (two.toDouble() < 1.0)
+        if (two.startsWith(u"0."))
             return two;
     }
     return QString::number(percent, 'f', 1);

@@ -45,13 +45,14 @@ public:
     };
     using QAbstractTableModel::QAbstractTableModel;
 
-    void set_rows(std::vector<Row> rows)
+    // Whether any row changed.
+    bool set_rows(std::vector<Row> rows)
     {
         if (rows.size() != rows_.size()) {
             beginResetModel();
             rows_ = std::move(rows);
             endResetModel();
-            return;
+            return true;
         }
         std::size_t first = 0;
         while (first < rows.size() && rows[first] == rows_[first])
@@ -60,9 +61,11 @@ public:
         while (last > first && rows[last - 1] == rows_[last - 1])
             --last;
         rows_ = std::move(rows);
-        if (first < last)
-            Q_EMIT dataChanged(
-                index(static_cast<int>(first), 0), index(static_cast<int>(last) - 1, columns - 1), {Qt::DisplayRole});
+        if (first == last)
+            return false;
+        Q_EMIT dataChanged(
+            index(static_cast<int>(first), 0), index(static_cast<int>(last) - 1, columns - 1), {Qt::DisplayRole});
+        return true;
     }
     [[nodiscard]] const Headers &headers() const { return headers_; }
     void set_headers(const Headers &headers)
@@ -548,17 +551,24 @@ void ProductionTab::show_lines()
             {line.overall, line.percent, line.preferment, line.final_dough,
                 production_.loads ? production_.loads->per_load[i] : std::nullopt}});
     }
-    production_model_->set_rows(std::move(rows));
+    bool changed = production_model_->set_rows(std::move(rows));
     const ProductionTableModel::Headers headers{formula_text(language_, u"ingredient"),
         title_with_units(header(language_, u"col_overall"), units), u"%"_s,
         title_with_units(header(language_, u"col_preferment"), units),
         title_with_units(header(language_, u"col_final"), units),
         title_with_units(header(language_, u"per_load"), units)};
-    if (production_model_->headers() != headers)
+    if (production_model_->headers() != headers) {
         production_model_->set_headers(headers);
-    production_table_->setColumnHidden(3, !split.built());
-    production_table_->setColumnHidden(5, !production_.loads);
-    fit_table();
+        changed = true;
+    }
+    for (const auto &[column, hidden] : {std::pair{3, !split.built()}, std::pair{5, !production_.loads.has_value()}}) {
+        changed = changed || production_table_->isColumnHidden(column) != hidden;
+        production_table_->setColumnHidden(column, hidden);
+    }
+    // A field that moves no line (the friction, a temperature) leaves the
+    // table as it stands.
+    if (changed)
+        fit_table();
 }
 
 void ProductionTab::fit_table()
