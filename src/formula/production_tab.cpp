@@ -5,6 +5,7 @@
 #include "formula/formula_texts.h"
 #include "formula/production_sheet.h"
 #include "widgets/labels.h"
+#include "widgets/text_table_model.h"
 #include "widgets/widget_size.h"
 
 #include <QAbstractTableModel>
@@ -33,82 +34,27 @@ using namespace Qt::StringLiterals;
 // final dough, per load. It holds the figures and writes a cell's text when
 // the view asks: a dough of thousands of rows shows a dozen, and a keystroke
 // that moves every per-load figure writes those alone.
-class ProductionTableModel : public QAbstractTableModel {
+struct ProductionRow {
+    QString name;
+    double unit_grams = 1.0; // grams in one of the row's units: amounts show in its unit
+    std::array<std::optional<double>, 5> figures; // overall, %, pre-ferment, final dough, per load
+    friend bool operator==(const ProductionRow &, const ProductionRow &) = default;
+};
+
+class ProductionTableModel : public RowTableModel<6, ProductionRow> {
 public:
-    static constexpr int columns = 6;
-    using Headers = std::array<QString, columns>;
-    struct Row {
-        QString name;
-        double unit_grams = 1.0; // grams in one of the row's units: amounts show in its unit
-        std::array<std::optional<double>, columns - 1> figures; // overall, %, pre-ferment, final dough, per load
-        friend bool operator==(const Row &, const Row &) = default;
-    };
-    using QAbstractTableModel::QAbstractTableModel;
+    using RowTableModel::RowTableModel;
 
-    // Whether any row changed.
-    bool set_rows(std::vector<Row> rows)
+protected:
+    QString text(const ProductionRow &row, int column) const override
     {
-        if (rows.size() != rows_.size()) {
-            beginResetModel();
-            rows_ = std::move(rows);
-            endResetModel();
-            return true;
-        }
-        std::size_t first = 0;
-        while (first < rows.size() && rows[first] == rows_[first])
-            ++first;
-        std::size_t last = rows.size();
-        while (last > first && rows[last - 1] == rows_[last - 1])
-            --last;
-        rows_ = std::move(rows);
-        if (first == last)
-            return false;
-        Q_EMIT dataChanged(
-            index(static_cast<int>(first), 0), index(static_cast<int>(last) - 1, columns - 1), {Qt::DisplayRole});
-        return true;
-    }
-    [[nodiscard]] const Headers &headers() const { return headers_; }
-    void set_headers(const Headers &headers)
-    {
-        headers_ = headers;
-        Q_EMIT headerDataChanged(Qt::Horizontal, 0, columns - 1);
-    }
-
-    int rowCount(const QModelIndex &parent = {}) const override
-    {
-        return parent.isValid() ? 0 : static_cast<int>(rows_.size());
-    }
-    int columnCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : columns; }
-    QVariant data(const QModelIndex &index, int role) const override
-    {
-        if (!index.isValid())
-            return {};
-        if (role == Qt::TextAlignmentRole)
-            return QVariant::fromValue((index.column() == 0 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter);
-        if (role != Qt::DisplayRole)
-            return {};
-        const Row &row = rows_[static_cast<std::size_t>(index.row())];
-        if (index.column() == 0)
+        if (column == 0)
             return row.name;
-        const std::optional<double> &figure = row.figures[static_cast<std::size_t>(index.column() - 1)];
+        const std::optional<double> &figure = row.figures[static_cast<std::size_t>(column - 1)];
         if (!figure)
-            return QString();
-        return index.column() == 2 ? percent_text(*figure) : amount_text(figure, row.unit_grams);
+            return {};
+        return column == 2 ? percent_text(*figure) : amount_text(figure, row.unit_grams);
     }
-    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
-    {
-        if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < columns)
-            return headers_[static_cast<std::size_t>(section)];
-        return QAbstractTableModel::headerData(section, orientation, role);
-    }
-    Qt::ItemFlags flags(const QModelIndex &index) const override
-    {
-        return index.isValid() ? Qt::ItemIsEnabled : Qt::NoItemFlags;
-    }
-
-private:
-    std::vector<Row> rows_;
-    Headers headers_;
 };
 
 namespace {
