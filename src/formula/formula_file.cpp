@@ -439,12 +439,14 @@ FormulaFault fault_of(const DataFileError &error, bool saw_element)
     return {u"file_not_xml"_s, QString::number(error.line), error.column};
 }
 
+} // namespace
+
 // ---- Writing
 
 // Text as an attribute value, as one line: a character XML 1.0 cannot hold
 // (a control character pasted into a name, half of a surrogate pair) is
 // written as U+FFFD, so the file always reads back as it was written.
-QString escaped(QStringView text)
+QString attribute_text(QStringView text)
 {
     const QString line = one_line_text(text);
     QString out;
@@ -471,21 +473,23 @@ QString escaped(QStringView text)
 }
 
 // The shortest text that reads back as exactly this number.
-QString number_text(double value)
+QString exact_number_text(double value)
 {
     std::array<char, 32> buffer{};
     const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
     return QString::fromLatin1(buffer.data(), result.ptr - buffer.data());
 }
 
+namespace {
+
 class Writer {
 public:
     void open(int depth, const char *element) { out_ += QString(2 * depth, u' ') + u'<' + QLatin1String(element); }
     void attribute(const char *name, QStringView value)
     {
-        out_ += u' ' + QLatin1String(name) + u"=\""_s + escaped(value) + u'"';
+        out_ += u' ' + QLatin1String(name) + u"=\""_s + attribute_text(value) + u'"';
     }
-    void attribute(const char *name, double value) { attribute(name, number_text(value)); }
+    void attribute(const char *name, double value) { attribute(name, exact_number_text(value)); }
     void attribute(const char *name, const char *word) { attribute(name, QString::fromLatin1(word)); }
     void end_empty() { out_ += u"/>\n"_s; }
     void end_open() { out_ += u">\n"_s; }

@@ -70,6 +70,13 @@ FormulaFileRead read_formula_file(
 // is written so, so a name can neither break a line nor turn round.
 QString one_line_text(QStringView text);
 
+// Text as an XML attribute value, as one line, escaped: what the program's
+// files write for a name.
+QString attribute_text(QStringView text);
+
+// The shortest text that reads back as exactly this number.
+QString exact_number_text(double value);
+
 // Why a formula cannot be written as a file that opens again, in words the
 // user can act on: a text longer than a file carries (detail: the field's
 // name in the language, limit: the most characters), a free row without a

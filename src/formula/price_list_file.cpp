@@ -11,8 +11,6 @@
 #include <QHash>
 #include <QSet>
 
-#include <array>
-#include <charconv>
 #include <new>
 
 namespace corvalen {
@@ -170,41 +168,10 @@ PriceFileRead refused(FormulaFault fault)
     return read;
 }
 
-QString escaped(QStringView text)
-{
-    QString out;
-    for (const QChar c : one_line_text(text)) {
-        switch (c.unicode()) {
-        case u'&':
-            out += u"&amp;"_s;
-            break;
-        case u'<':
-            out += u"&lt;"_s;
-            break;
-        case u'>':
-            out += u"&gt;"_s;
-            break;
-        case u'"':
-            out += u"&quot;"_s;
-            break;
-        default:
-            out += c;
-        }
-    }
-    return out;
-}
-
-QString number_text(double value)
-{
-    std::array<char, 32> buffer{};
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
-    return QString::fromLatin1(buffer.data(), result.ptr - buffer.data());
-}
-
 QString price_element(const char *element, const char *name_attribute, const QString &name, const Price &price)
 {
-    return u"  <"_s + QLatin1String(element) + u' ' + QLatin1String(name_attribute) + u"=\""_s + escaped(name)
-        + u"\" price=\""_s + exact_money_text(price.amount) + u"\" per=\""_s + number_text(price.quantity)
+    return u"  <"_s + QLatin1String(element) + u' ' + QLatin1String(name_attribute) + u"=\""_s + attribute_text(name)
+        + u"\" price=\""_s + exact_money_text(price.amount) + u"\" per=\""_s + exact_number_text(price.quantity)
         + u"\" unit=\""_s + QLatin1String(price_unit_word(price.unit)) + u"\"/>\n"_s;
 }
 
@@ -253,7 +220,7 @@ std::optional<QString> write_price_file(
         return formula_text(language, u"error_currency").arg(LONGEST_CURRENCY);
     const NameList *keys = catalogue.INGREDIENTS.find(KEY_LANGUAGE);
     QString out = u"<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<prices version=\""_s + QLatin1String(FORMAT_VERSION)
-        + u"\" currency=\""_s + escaped(currency) + u"\">\n"_s;
+        + u"\" currency=\""_s + attribute_text(currency) + u"\">\n"_s;
     for (const auto &[position, price] : prices.rows) {
         if (!keys || position < 0 || position >= keys->size())
             continue; // a list of another catalogue: its row is not this program's
