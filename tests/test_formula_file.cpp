@@ -135,7 +135,7 @@ void put(const QString &path, const QByteArray &bytes)
 // A formula file with these rows (and anything else) inside its root.
 QByteArray formula_with(const QByteArray &inside)
 {
-    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<formula version=\"1\" name=\"Test\">\n" + inside
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<formula version=\"2\" name=\"Test\">\n" + inside
         + "\n</formula>\n";
 }
 
@@ -279,7 +279,7 @@ private Q_SLOTS:
         const QString path = dir.filePath(u"f.xml"_s);
         QCOMPARE(write_formula_file(path, formula, catalogue(), u"EN"_s), std::nullopt);
         const QByteArray expected = R"xml(<?xml version="1.0" encoding="UTF-8"?>
-<formula version="1" name="Pain de campagne" kind="bread" starter-hydration="100">
+<formula version="2" name="Pain de campagne" kind="bread" starter-hydration="100">
   <make basis="flour" grams="1000"/>
   <row key="Bloem (g)" name="Bloem (g)" percent="100"/>
   <row key="Water (ml)" name="Water (ml)" percent="65.5"/>
@@ -606,6 +606,27 @@ private Q_SLOTS:
         QCOMPARE(read.unknown_rows, unknown_rows);
     }
 
+    // The first version wrote every row but the starter against the total
+    // flour, the starter's counted: the same dough reads against the flour
+    // rows, the starter as written.
+    void first_version_reads_as_the_same_dough()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"f.xml"_s);
+        put(path,
+            "<formula version=\"1\" starter-hydration=\"100\"><row key=\"Bloem (g)\" percent=\"72.7272\"/>"
+            "<row key=\"Roggemeel (g)\" percent=\"18.1818\"/><row key=\"Water (ml)\" percent=\"63.6363\"/>"
+            "<row key=\"Desem (g)\" percent=\"20\"/><free name=\"Noten\" percent=\"9.0909\"/></formula>");
+        const FormulaFileRead read = read_formula_file(path, catalogue());
+        QVERIFY(read.formula);
+        QStringList got;
+        for (const WrittenRow &row : read.formula->rows)
+            got << row.name + u'=' + QString::number(row.percent, 'f', 2);
+        QCOMPARE(got,
+            (QStringList{u"Bloem (g)=80.00"_s, u"Roggemeel (g)=20.00"_s, u"Water (ml)=70.00"_s, u"Desem (g)=20.00"_s,
+                u"Noten=10.00"_s}));
+    }
+
     // A fault names the row as the window shows it, not by the file's
     // Dutch key; a free row by its own name.
     void faults_name_rows_in_the_windows_language_data()
@@ -677,7 +698,7 @@ private Q_SLOTS:
         bytes("unknown root", "<ingredients><ingredient name=\"Bloem (g)\"/></ingredients>", "file_not_formula", u""_s);
         bytes("root in a namespace", "<f:formula xmlns:f=\"urn:x\" version=\"1\"/>", "file_not_formula", u""_s);
         bytes("no version", "<formula name=\"Pain\"/>", "file_not_formula", u""_s);
-        bytes("a later version", "<formula version=\"2\"/>", "file_version", u"2"_s);
+        bytes("a later version", "<formula version=\"3\"/>", "file_version", u"3"_s);
         for (const char *percent : {"abc", "-5", "", " ", "1e999", "nan", "inf", "0x10", "80,5"}) {
             QTest::newRow(qPrintable(u"percentage \"%1\""_s.arg(QString::fromLatin1(percent))))
                 << Make::Bytes << formula_with("<row key=\"Bloem (g)\" percent=\"" + QByteArray(percent) + "\"/>")

@@ -436,6 +436,46 @@ private Q_SLOTS:
         QCOMPARE(amount(u"Levain (g)"_s)->text(), u"200"_s);
     }
 
+    // Written from an empty grid, "flour 100, water 70, butter 5, levain 20"
+    // reads as typed against the flour weighed, adds up to the dough, and is
+    // saved as typed.
+    void a_formula_with_a_starter_reads_as_typed()
+    {
+        stop();
+        start(trade_catalogue());
+        desk_->open_formula_window();
+        type_into(find<QLineEdit>(formula(), u"make_entry"_s), u"1100"_s);
+        settle();
+        for (const auto &[name, percent] : {std::pair{u"Farine (g)"_s, u"100"_s}, {u"Eau (ml)"_s, u"70"_s},
+                 {u"Beurre (g)"_s, u"5"_s}, {u"Levain (g)"_s, u"20"_s}}) {
+            find<QComboBox>(formula(), u"add_row_menu"_s)->setEditText(name);
+            type_into(find<QLineEdit>(formula(), u"add_row_percent_entry"_s), percent);
+            find<QPushButton>(formula(), u"add_row_btn"_s)->click();
+            settle();
+        }
+        QVERIFY(desktop_.calls.isEmpty());
+        // 1100 g of total flour: 1000 g weighed and the levain's 100 g.
+        QCOMPARE(amount(u"Farine (g)"_s)->text(), u"1000.0"_s);
+        QCOMPARE(amount(u"Levain (g)"_s)->text(), u"200.0"_s);
+        // The levain is followed by its own flour and water, against the
+        // same flour.
+        QCOMPARE(table_column(2),
+            (QStringList{u"100.0 %"_s, u"70.0 %"_s, u"20.0 %"_s, u"10.0 %"_s, u"10.0 %"_s, u"5.0 %"_s}));
+        auto *table = find<QTableView>(formula(), u"formula_table"_s);
+        QCOMPARE(table->model()->headerData(2, Qt::Horizontal).toString(), u"% de la farine pesée"_s);
+
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"levain.xml"_s);
+        desktop_.files = {path};
+        find<QPushButton>(formula(), u"save_formula_btn"_s)->click();
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray saved = file.readAll();
+        for (const QByteArray &row : {QByteArray("name=\"Farine (g)\" percent=\"100\""),
+                 QByteArray("name=\"Eau (ml)\" percent=\"70\""), QByteArray("name=\"Levain (g)\" percent=\"20\"")})
+            QVERIFY2(saved.contains(row), saved.constData());
+    }
+
     void a_file_without_an_amount_is_made_at_the_grids()
     {
         QTemporaryDir dir;

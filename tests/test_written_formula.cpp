@@ -112,10 +112,10 @@ private Q_SLOTS:
         QTest::newRow("a flour at 100 takes it all")
             << two_flours << qsizetype{WHITE} << 100.0 << QString() << u"0:100.0 2:65.0"_s;
         QTest::newRow("a row at 0 goes") << bread << qsizetype{SALT} << 0.0 << QString() << u"0:100.0 2:60.0"_s;
-        // Levain 20 % of the flour from the sack, half of it flour: the sack
-        // makes 100 / 1.1 of the total flour.
-        QTest::newRow("a starter takes its flour from the sack")
-            << bread << qsizetype{LEVAIN} << 20.0 << QString() << u"0:90.9 2:60.0 3:2.0 4:20.0"_s;
+        // Every row reads against the flour rows: the levain's own flour
+        // takes nothing from them, and the figures stay as typed.
+        QTest::newRow("a starter leaves the flour rows as typed")
+            << bread << qsizetype{LEVAIN} << 20.0 << QString() << u"0:100.0 2:60.0 3:2.0 4:20.0"_s;
         QTest::newRow("the same figure on a lone flour")
             << bread << qsizetype{WHITE} << 100.0 << QString() << u"0:100.0 2:60.0 3:2.0"_s;
 
@@ -164,13 +164,16 @@ private Q_SLOTS:
         bread.production.order.pieces.clear();
         QTest::newRow("an order without pieces") << bread << u"error_pieces"_s << QStringList{};
 
-        // 1000 g of total flour: the sack 909.09, the levain 20 % of it.
-        WrittenFormula levain = formula({row(WHITE, 100.0 / 1.1), row(WATER, 60), row(LEVAIN, 20)});
-        QTest::newRow("a levain") << levain << QString() << QStringList{u"909.09"_s, u"600.00"_s, u"181.82"_s};
-        // A file in the sack's terms, flour 100: scaled to the same total flour.
-        levain.rows[0].percent = 100.0;
-        QTest::newRow("a levain against the sack")
-            << levain << QString() << QStringList{u"909.09"_s, u"545.45"_s, u"181.82"_s};
+        // Flour 100, water 70, salt 2, levain 20 at 1000 g of total flour:
+        // the levain's 10 % of flour makes the total 110 % of the flour rows.
+        WrittenFormula levain = formula({row(WHITE, 100), row(WATER, 70), row(SALT, 2), row(LEVAIN, 20)});
+        QTest::newRow("a levain, the total flour")
+            << levain << QString() << QStringList{u"909.09"_s, u"636.36"_s, u"18.18"_s, u"181.82"_s};
+        // The dough is the column's sum, 192 % of the flour rows.
+        levain.basis = MakeBasis::Dough;
+        levain.amount = 1920.0;
+        QTest::newRow("a levain, the dough")
+            << levain << QString() << QStringList{u"1000.00"_s, u"700.00"_s, u"20.00"_s, u"200.00"_s};
 
         WrittenFormula none = formula({row(WATER, 60)});
         QTest::newRow("no flour") << none << u"error_no_flour"_s << QStringList{};
@@ -188,7 +191,7 @@ private Q_SLOTS:
         soaked.amount = 10.0;
         QTest::newRow("water at a hundred times the flour")
             << soaked << QString() << QStringList{u"10.00"_s, u"1000.00"_s};
-        WrittenFormula wet = formula({row(WHITE, 100.0 / 1.1), row(LEVAIN, 20)});
+        WrittenFormula wet = formula({row(WHITE, 100), row(LEVAIN, 20)});
         wet.starter_hydration = 1e308;
         QTest::newRow("a starter at 1e308 % hydration") << wet << u"error_starter_too_wet"_s << QStringList{};
         wet.starter_hydration = 1000.0;
@@ -224,13 +227,23 @@ private Q_SLOTS:
 
     void flour_basis_of_a_file()
     {
-        // "Flour 100, water 65, levain 20" in the sack's terms is the dough
-        // the window shows as flour 90.9 %, water 59.1 %, levain 20 %.
-        const WrittenFormula sack = formula({row(WHITE, 100), row(WATER, 65), row(LEVAIN, 20)});
-        const std::optional<WrittenFormula> basis = on_flour_basis(sack, five());
+        // Flours written by hand as 27 and 63 are 30 and 70 %: every row,
+        // the levain too, keeps its share of them.
+        const WrittenFormula by_hand = formula({row(WHITE, 27), row(WHOLEMEAL, 63), row(WATER, 63), row(LEVAIN, 18)});
+        const std::optional<WrittenFormula> basis = on_flour_basis(by_hand, five());
         QVERIFY(basis);
-        QCOMPARE(shown(*basis), u"0:90.9 2:59.1 4:20.0"_s);
+        QCOMPARE(shown(*basis), u"0:30.0 1:70.0 2:70.0 4:20.0"_s);
         QVERIFY(!on_flour_basis(formula({row(WATER, 65)}), five()));
+
+        // The first file version wrote the rows but the starter against the
+        // total flour: flour 90.9, water 59.1 and levain 20 is the dough of
+        // flour 100, water 65 and levain 20, and makes the same grams.
+        WrittenFormula first = formula({row(WHITE, 100.0 / 1.1), row(WATER, 65.0 / 1.1), row(LEVAIN, 20)});
+        const std::optional<WrittenFormula> read = from_total_flour_basis(first, five());
+        QVERIFY(read);
+        QCOMPARE(shown(*read), u"0:100.0 2:65.0 4:20.0"_s);
+        QCOMPARE(QString::number(grams_of(*read, five()).grams.at(1), 'f', 2), u"590.91"_s);
+        QVERIFY(!from_total_flour_basis(formula({row(WATER, 65)}), five()));
     }
 
     // A file's flour so small that the rest grows past any dough: the row

@@ -46,6 +46,16 @@ std::optional<double> BakersFormula::percent_of_flour(double grams) const
     return percent;
 }
 
+std::optional<double> BakersFormula::percent_of_sack(double grams) const
+{
+    if (!finite() || !(flour_from_sack > 0.0))
+        return std::nullopt;
+    const double percent = grams / flour_from_sack * 100.0;
+    if (!std::isfinite(percent))
+        return std::nullopt;
+    return percent;
+}
+
 std::optional<double> BakersFormula::hydration() const
 {
     if (!is_dough)
@@ -162,13 +172,8 @@ BakersFormula compute_formula(const std::vector<FormulaRow> &rows, const Formula
     formula.total_flour = formula.flour_from_sack + formula.starter_flour + other_flour;
     formula.base_dough_weight = formula.dough_weight - formula.roll_in;
 
-    const bool sack_base = formula.finite() && formula.flour_from_sack > 0.0;
-    for (BakersFormula::Line &line : formula.lines) {
-        if (line.role != Role::Starter)
-            line.percent = formula.percent_of_flour(line.grams);
-        else if (sack_base)
-            line.percent = line.grams / formula.flour_from_sack * 100.0;
-    }
+    for (BakersFormula::Line &line : formula.lines)
+        line.percent = formula.percent_of_sack(line.grams);
 
     formula.flour = formula.total_flour;
     formula.water = formula.base_dough_water;

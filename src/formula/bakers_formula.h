@@ -51,8 +51,9 @@ struct StarterSplit {
 };
 [[nodiscard]] StarterSplit split_starter(double grams, double hydration_percent);
 
-// A dough as a baker reads it. Percentages are of the total flour (the
-// flour rows plus the starter's flour) unless said otherwise. Roll-in
+// A dough as a baker reads it. The rows' percentages are of the flour rows;
+// the dough's figures (hydration, salt, ...) of the total flour (the flour
+// rows plus the starter's flour). Roll-in
 // butter is folded in after mixing: it stays out of the base dough, its
 // water and its mixer loads, and has a line of its own.
 struct BakersFormula {
@@ -60,9 +61,10 @@ struct BakersFormula {
         QString name;
         double grams = 0.0;
         Composition::Role role = Composition::Role::Other;
-        // The row's baker's percentage. The starter row reads against the
-        // flour from the sack, as a baker writes "levain 20 %": against the
-        // total flour it would count its own flour in its base.
+        // The row's baker's percentage, against the flour rows as a baker
+        // writes "flour 100, water 70, levain 20" at the mixer: against the
+        // total flour, the starter would count its own flour in its base
+        // and the flour rows would make less than the 100 % typed.
         std::optional<double> percent;
         // The share of one gram that is water, and the yeast it is: a
         // pre-ferment takes its water from the water row and its seed from
@@ -117,6 +119,9 @@ struct BakersFormula {
     // A weight as a percentage of the total flour; nothing without flour or
     // when the result is no finite number.
     [[nodiscard]] std::optional<double> percent_of_flour(double grams) const;
+    // A weight as a percentage of the flour rows, as the rows' percentages
+    // read; nothing without flour rows.
+    [[nodiscard]] std::optional<double> percent_of_sack(double grams) const;
     // The base dough's water per 100 g of flour; nothing for a non-dough.
     [[nodiscard]] std::optional<double> hydration() const;
     // Teigausbeute: (flour + liquid) x 100 / flour, a whole number (1 kg of

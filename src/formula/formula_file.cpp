@@ -24,7 +24,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr auto FORMAT_VERSION = "1";
+// Version 2 writes every row against the flour rows; version 1 wrote them
+// against the total flour, the starter's counted, and is read as the same dough.
+constexpr auto FORMAT_VERSION = "2";
+constexpr auto TOTAL_FLOUR_VERSION = "1";
 
 // The words of the enumerations, as the file spells them.
 constexpr std::array<std::pair<const char *, MakeBasis>, 3> BASES{{
@@ -148,7 +151,7 @@ struct NotThisFormat {
 class FormulaReader : public XmlHandler {
 public:
     FormulaReader(XmlFile &file, const Catalogue &catalogue, const NameList *shown_names)
-        : file_(file), shown_names_(shown_names)
+        : file_(file), catalogue_(catalogue), shown_names_(shown_names)
     {
         if (const NameList *keys = catalogue.INGREDIENTS.find(KEY_LANGUAGE)) {
             positions_.reserve(keys->size());
@@ -192,7 +195,14 @@ public:
 
     [[nodiscard]] bool saw_element() const { return saw_element_; }
     const std::optional<FormulaFault> &fault() const { return fault_; }
-    FormulaFileRead take() { return {std::nullopt, std::move(formula_), std::move(unknown_rows_)}; }
+    FormulaFileRead take()
+    {
+        if (total_flour_basis_) {
+            if (std::optional<WrittenFormula> read = from_total_flour_basis(formula_, catalogue_))
+                formula_ = std::move(*read);
+        }
+        return {std::nullopt, std::move(formula_), std::move(unknown_rows_)};
+    }
 
 private:
     // Remembers the first fault; the rest of the file is still walked, so a
@@ -263,7 +273,8 @@ private:
         const char *version = attributes.value("version");
         if (!version)
             throw NotThisFormat{{u"file_not_formula"_s, {}}};
-        if (!is_named(version, FORMAT_VERSION))
+        total_flour_basis_ = is_named(version, TOTAL_FLOUR_VERSION);
+        if (!total_flour_basis_ && !is_named(version, FORMAT_VERSION))
             throw NotThisFormat{{u"file_version"_s, quoted_content(QString::fromUtf8(version))}};
         if (std::optional<QString> read = text(attributes, "name"))
             formula_.name = std::move(*read);
@@ -392,12 +403,14 @@ private:
     }
 
     XmlFile &file_;
+    const Catalogue &catalogue_;
     const NameList *shown_names_;
     QHash<QString, qsizetype> positions_; // key-language name -> place in the lists
     QSet<qsizetype> seen_positions_;
     QSet<QString> seen_free_; // the free rows' names and the unknown keys
     WrittenFormula formula_;
     QStringList unknown_rows_;
+    bool total_flour_basis_ = false;
     std::optional<FormulaFault> fault_;
     qsizetype current_row_ = -1; // the free row whose composition may follow
     bool in_production_ = false;

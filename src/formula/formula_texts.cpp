@@ -17,7 +17,7 @@ const TextRow FORMULA_TEXT_ROWS[] = {
     {u"tooltip"_s, {u"F2 of rechtsklik: bakkerspercentages"_s, u"F2 ou clic droit : pourcentages du boulanger"_s, u"F2 or right-click: baker's percentages"_s, u"F2 oder Rechtsklick: Bäckerprozente"_s, u"F2 o clic derecho: porcentajes panaderos"_s, u"F2 o clic destro: percentuali del fornaio"_s}},
     {u"ingredient"_s, {u"Ingrediënt"_s, u"Ingrédient"_s, u"Ingredient"_s, u"Zutat"_s, u"Ingrediente"_s, u"Ingrediente"_s}},
     {u"weight"_s, {u"Gewicht (g)"_s, u"Poids (g)"_s, u"Weight (g)"_s, u"Gewicht (g)"_s, u"Peso (g)"_s, u"Peso (g)"_s}},
-    {u"percentage"_s, {u"Bakkerspercentage"_s, u"Pourcentage du boulanger"_s, u"Baker's percentage"_s, u"Bäckerprozent"_s, u"Porcentaje panadero"_s, u"Percentuale del fornaio"_s}},
+    {u"percentage"_s, {u"% van de afgewogen bloem"_s, u"% de la farine pesée"_s, u"% of the flour weighed"_s, u"% vom eingewogenen Mehl"_s, u"% de la harina pesada"_s, u"% della farina pesata"_s}},
     {u"per_load"_s, {u"Per kneedbeurt (g)"_s, u"Par pétrissée (g)"_s, u"Per mixer load (g)"_s, u"Je Knetung (g)"_s, u"Por amasada (g)"_s, u"Per impastata (g)"_s}},
     {u"starter_flour"_s, {u"  waarvan bloem"_s, u"  dont farine"_s, u"  of which flour"_s, u"  davon Mehl"_s, u"  de la cual harina"_s, u"  di cui farina"_s}},
     {u"starter_water"_s, {u"  waarvan water"_s, u"  dont eau"_s, u"  of which water"_s, u"  davon Wasser"_s, u"  de la cual agua"_s, u"  di cui acqua"_s}},

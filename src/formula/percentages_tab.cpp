@@ -522,10 +522,10 @@ void PercentagesTab::show_loads()
             const double share_of_water = formula_.starter_water / line.grams;
             const double per_load_grams = plan ? line.grams / plan->loads : 0.0;
             rows.push_back({formula_text(language_, u"starter_flour"), grams_text(formula_.starter_flour),
-                percent_figure(formula_.percent_of_flour(formula_.starter_flour)),
+                percent_figure(formula_.percent_of_sack(formula_.starter_flour)),
                 plan ? grams_text(per_load_grams * share_of_flour) : QString()});
             rows.push_back({formula_text(language_, u"starter_water"), grams_text(formula_.starter_water),
-                percent_figure(formula_.percent_of_flour(formula_.starter_water)),
+                percent_figure(formula_.percent_of_sack(formula_.starter_water)),
                 plan ? grams_text(per_load_grams * share_of_water) : QString()});
             line_of_row.insert(line_of_row.end(), 2, -1);
         }

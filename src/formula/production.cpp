@@ -101,14 +101,15 @@ void add_total(ProductionSplit &split, double overall)
 }
 
 // A row that the build leaves as it is: in the overall formula and the
-// final dough alike, its water counted in the final dough's.
-void add_unchanged_line(const BakersFormula::Line &line, ProductionSplit &split)
+// final dough alike, its water counted in the final dough's. The overall
+// formula's percentages are of the total flour, the pre-ferment's counted.
+void add_unchanged_line(const BakersFormula &formula, const BakersFormula::Line &line, ProductionSplit &split)
 {
     ProductionLine out;
     out.name = line.name;
     out.role = line.role;
     out.overall = line.grams;
-    out.percent = line.percent;
+    out.percent = formula.percent_of_flour(line.grams);
     out.final_dough = line.grams;
     out.unit_grams = line.unit_grams;
     if (is_water(line))
@@ -120,7 +121,7 @@ void add_unchanged_line(const BakersFormula::Line &line, ProductionSplit &split)
 void lines_as_grid(const BakersFormula &formula, ProductionSplit &split)
 {
     for (const BakersFormula::Line &line : formula.lines)
-        add_unchanged_line(line, split);
+        add_unchanged_line(formula, line, split);
 }
 
 ProductionSplit refuse(ProductionSplit split, const char16_t *key)
@@ -150,7 +151,7 @@ ProductionSplit build_starter_row(const BakersFormula &formula, ProductionSplit 
                 starter_name = line.name;
             continue;
         }
-        add_unchanged_line(line, split);
+        add_unchanged_line(formula, line, split);
     }
     const double seed = split.seed_percent;
     const double parts = 1.0 + split.hydration / 100.0 + seed / 100.0;
@@ -232,7 +233,7 @@ void split_rows(const BakersFormula &formula, const Taken &taken,
         out.name = line.name;
         out.role = line.role;
         out.overall = line.grams;
-        out.percent = line.percent;
+        out.percent = formula.percent_of_flour(line.grams);
         out.unit_grams = line.unit_grams;
         const double row_taken = flour_taken[i] + water_taken[i] + yeast_taken[i];
         const double weighed = flour_weighed[i] + water_weighed[i] + yeast_taken[i];

@@ -41,17 +41,14 @@ double own_flour_share(const WrittenRow &row, const Catalogue &catalogue)
     }
 }
 
-// The sums a formula's flour is made of, in percent of the total flour.
+// The sums a formula's percentages make, each against the flour rows.
 struct FlourSums {
     double sack = 0.0; // the flour rows
-    double starter = 0.0; // the starter rows, against the flour from the sack
+    double starter = 0.0; // the starter rows
+    double starter_flour = 0.0; // the starter's own flour
     double others = 0.0; // the flour other rows bring
-    double rest = 0.0; // the rows but the starter and the flour rows
-    // The starter's flour per percent of flour from the sack.
-    double starter_flour_per_sack = 0.0;
-    [[nodiscard]] double total() const { return sack * (1.0 + starter_flour_per_sack) + others; }
-    // What the flour rows must make for the total flour to be 100 %.
-    [[nodiscard]] double sack_for_basis() const { return (100.0 - others) / (1.0 + starter_flour_per_sack); }
+    double all = 0.0; // every row: the dough
+    [[nodiscard]] double total() const { return sack + starter_flour + others; }
 };
 
 FlourSums flour_sums(const WrittenFormula &formula, const Catalogue &catalogue)
@@ -67,12 +64,12 @@ FlourSums flour_sums(const WrittenFormula &formula, const Catalogue &catalogue)
             break;
         default:
             sums.others += row.percent * own_flour_share(row, catalogue);
-            sums.rest += row.percent;
             break;
         }
+        sums.all += row.percent;
     }
     if (sums.starter > 0.0)
-        sums.starter_flour_per_sack = split_starter(sums.starter, formula.starter_hydration).flour / 100.0;
+        sums.starter_flour = split_starter(sums.starter, formula.starter_hydration).flour;
     return sums;
 }
 
@@ -93,14 +90,6 @@ bool goes_before(const WrittenRow &a, const WrittenRow &b)
     if (a.is_free() || b.is_free())
         return !a.is_free() && b.is_free();
     return a.position < b.position;
-}
-
-void scale_rows(WrittenFormula &formula, const Catalogue &catalogue, Role role, double factor)
-{
-    for (WrittenRow &row : formula.rows) {
-        if (role_of(row, catalogue) == role)
-            row.percent *= factor;
-    }
 }
 
 void drop_empty_rows(WrittenFormula &formula)
@@ -160,14 +149,15 @@ FormulaGrams grams_of(const WrittenFormula &formula, const Catalogue &catalogue)
     }
     const FlourSums sums = flour_sums(formula, catalogue);
     const double total = sums.total();
-    if (!(sums.sack > 0.0) || !std::isfinite(total) || !(total > 0.0))
+    if (!(sums.sack > 0.0) || !std::isfinite(total) || !std::isfinite(sums.all))
         return {u"error_no_flour"_s, {}};
 
-    // The total flour, from what is to be made.
-    double flour = 0.0;
+    // Grams per percent, from what is to be made: the total flour counts
+    // the starter's flour and any row's own beside the flour rows.
+    double per_percent = 0.0;
     switch (formula.basis) {
     case MakeBasis::Flour:
-        flour = formula.amount;
+        per_percent = formula.amount / total;
         break;
     case MakeBasis::Dough:
     case MakeBasis::Order: {
@@ -178,35 +168,27 @@ FormulaGrams grams_of(const WrittenFormula &formula, const Catalogue &catalogue)
                 return {order.refusal.isEmpty() ? u"error_no_order"_s : order.refusal, {}};
             dough = order.dough_to_mix;
         }
-        // The dough is every row's percentage of the flour, the starter's of
-        // the flour from the sack.
-        const double dough_percent = sums.sack + sums.rest + sums.starter * sums.sack / 100.0;
-        flour = dough * total / dough_percent;
+        per_percent = dough / sums.all;
         break;
     }
     }
     const FormulaGrams beyond_a_day{u"error_dough_beyond_day"_s, {}, QString::number(LARGEST_DOUGH_GRAMS / 1000.0)};
-    if (std::isinf(flour))
+    if (std::isinf(per_percent))
         return beyond_a_day;
-    if (!std::isfinite(flour) || !(flour > 0.0))
+    if (!std::isfinite(per_percent) || !(per_percent > 0.0))
         return {u"error_make_amount"_s, {}};
 
-    // Scaled by the flour the percentages make, so the total flour is the
-    // amount asked even when they make more or less than 100 %.
-    const double per_percent = flour / total;
-    const double sack = sums.sack * per_percent;
     FormulaGrams result;
     result.grams.reserve(formula.rows.size());
     double dough = 0.0;
     bool flour_shows = false;
     for (const WrittenRow &row : formula.rows) {
-        const Role role = role_of(row, catalogue);
-        const double grams = role == Role::Starter ? row.percent * sack / 100.0 : row.percent * per_percent;
+        const double grams = row.percent * per_percent;
         dough += grams;
         if (!std::isfinite(grams) || !(dough <= LARGEST_DOUGH_GRAMS))
             return beyond_a_day;
         // The grid shows two decimals: flour below them is no flour at all.
-        flour_shows = flour_shows || (role == Role::Flour && round2(grams) > 0.0);
+        flour_shows = flour_shows || (role_of(row, catalogue) == Role::Flour && round2(grams) > 0.0);
         result.grams.push_back(grams);
     }
     if (!flour_shows)
@@ -216,16 +198,28 @@ FormulaGrams grams_of(const WrittenFormula &formula, const Catalogue &catalogue)
 
 std::optional<WrittenFormula> on_flour_basis(WrittenFormula formula, const Catalogue &catalogue)
 {
-    const FlourSums sums = flour_sums(formula, catalogue);
-    const double total = sums.total();
-    if (!(sums.sack > 0.0) || !std::isfinite(total) || !(total > 0.0))
+    const double sack = flour_sums(formula, catalogue).sack;
+    if (!(sack > 0.0) || !std::isfinite(sack))
         return std::nullopt;
     // A flour so small that the factor overflows still keeps the flour rows
     // at their share of 100 %: only what no dough holds grows past bounds.
-    const double factor = 100.0 / total;
+    const double factor = 100.0 / sack;
+    for (WrittenRow &row : formula.rows)
+        row.percent = std::isfinite(factor) ? row.percent * factor : row.percent / sack * 100.0;
+    return formula;
+}
+
+std::optional<WrittenFormula> from_total_flour_basis(WrittenFormula formula, const Catalogue &catalogue)
+{
+    // There every row but the starter read against the total flour, and the
+    // starter against the flour rows: the flour rows made less than 100 %
+    // by the flour of the starter and of the other rows.
+    const FlourSums sums = flour_sums(formula, catalogue);
+    if (!(sums.sack > 0.0) || !std::isfinite(sums.sack))
+        return std::nullopt;
     for (WrittenRow &row : formula.rows) {
         if (role_of(row, catalogue) != Role::Starter)
-            row.percent = std::isfinite(factor) ? row.percent * factor : row.percent / total * 100.0;
+            row.percent = row.percent / sums.sack * 100.0;
     }
     return formula;
 }
@@ -249,41 +243,32 @@ FormulaEdit with_percent(
     const double before = typed->percent;
     typed->percent = percent;
 
+    const double sack = flour_sums(edit.formula, catalogue).sack;
     if (role == Role::Flour) {
-        // The other flour rows make the rest of the flour, in proportion.
-        const FlourSums sums = flour_sums(edit.formula, catalogue);
-        const double basis = sums.sack_for_basis();
-        const double others = sums.sack - percent;
-        if (!(basis > 0.0))
-            return {u"error_flour_basis"_s, formula};
+        // The other flour rows make the rest of the 100 %, in proportion.
+        const double others = sack - percent;
         if (!(others > 0.0)) {
             // A single flour row is the whole flour: a first one takes it
             // whatever is typed, a lone one cannot be changed.
             if (percent == 0.0)
                 return {u"error_flour_first"_s, formula};
-            if (before != 0.0 && std::abs(percent - basis) > SAME_PERCENT)
+            if (before != 0.0 && std::abs(percent - 100.0) > SAME_PERCENT)
                 return {u"error_single_flour"_s, formula};
-            typed->percent = basis;
+            typed->percent = 100.0;
         } else {
-            if (percent > basis + SAME_PERCENT)
+            if (percent > 100.0 + SAME_PERCENT)
                 return {u"error_flour_over"_s, formula};
-            typed->percent = std::min(percent, basis);
-            const double rest = basis - typed->percent;
+            typed->percent = std::min(percent, 100.0);
+            const double rest = 100.0 - typed->percent;
             for (WrittenRow &other : rows) {
                 if (&other != &*typed && role_of(other, catalogue) == Role::Flour)
                     other.percent *= rest / others;
             }
         }
-    } else {
-        // A row that brings no flour leaves the flour rows as they are; a
-        // starter or a row that brings flour takes its flour from them all.
-        const FlourSums sums = flour_sums(edit.formula, catalogue);
-        if (!(sums.sack > 0.0))
-            return {u"error_flour_first"_s, formula};
-        const double basis = sums.sack_for_basis();
-        if (!std::isfinite(basis) || !(basis > 0.0))
-            return {u"error_flour_basis"_s, formula};
-        scale_rows(edit.formula, catalogue, Role::Flour, basis / sums.sack);
+    } else if (!(sack > 0.0)) {
+        // Every other row is a share of the flour rows and leaves them as
+        // they are.
+        return {u"error_flour_first"_s, formula};
     }
     drop_empty_rows(edit.formula);
     return edit;

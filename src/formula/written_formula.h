@@ -48,7 +48,7 @@ struct WrittenRow {
 
 // What the amount to make is given as.
 enum class MakeBasis {
-    Flour, // the total flour, in grams
+    Flour, // the total flour (the starter's counted), in grams
     Dough, // the dough weight, in grams
     Order, // the production tab's order: pieces x weight, with its losses
 };
@@ -91,17 +91,21 @@ struct FormulaGrams {
 };
 FormulaGrams grams_of(const WrittenFormula &formula, const Catalogue &catalogue);
 
-// A formula whose flour does not make 100 % (a file written with every row
-// against the flour from the sack, "flour 100, levain 20") read as the same
-// dough: every row but the starter scaled so that it does. Nothing when the
-// formula holds no flour.
+// A formula whose flour rows do not make 100 % (a file written by hand,
+// "rye 30, wheat 60") read as the same dough: every row scaled so that they
+// do. Nothing when the formula holds no flour.
 std::optional<WrittenFormula> on_flour_basis(WrittenFormula formula, const Catalogue &catalogue);
+
+// A formula written by the first file version, every row but the starter
+// against the total flour, read as the same dough against the flour rows.
+// Nothing when the formula holds no flour.
+std::optional<WrittenFormula> from_total_flour_basis(WrittenFormula formula, const Catalogue &catalogue);
 
 // The formula with one row's percentage typed: a new row when the formula
 // lacks it, gone at 0. The flour rows keep making 100 %: a flour row typed
-// takes its share from the other flour rows, in proportion; a starter or a
-// row that brings flour of its own takes it from all of them. Refused with
-// a key of formula_text when that cannot be.
+// takes its share from the other flour rows, in proportion; any other row
+// leaves them as they are. Refused with a key of formula_text when that
+// cannot be.
 struct FormulaEdit {
     QString refusal;
     WrittenFormula formula;

@@ -170,7 +170,7 @@ protected:
         if (!file.open(QIODevice::WriteOnly))
             qFatal("cannot write the fixture");
         file.write(
-            "<?xml version=\"1.0\"?>\n<formula version=\"1\" name=\"Test\">\n" + make + "\n" + rows + "</formula>\n");
+            "<?xml version=\"1.0\"?>\n<formula version=\"2\" name=\"Test\">\n" + make + "\n" + rows + "</formula>\n");
         return path;
     }
 };
