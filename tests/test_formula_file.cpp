@@ -108,6 +108,7 @@ void compare(const WrittenFormula &read, const WrittenFormula &written)
     QCOMPARE(got.preferment.share, want.preferment.share);
     QCOMPARE(got.preferment.hydration, want.preferment.hydration);
     QCOMPARE(got.preferment.seed, want.preferment.seed);
+    QCOMPARE(got.preferment.flours, want.preferment.flours);
     QCOMPARE(got.temperature.desired, want.temperature.desired);
     QCOMPARE(got.temperature.flour, want.temperature.flour);
     QCOMPARE(got.temperature.room, want.temperature.room);
@@ -216,6 +217,9 @@ private Q_SLOTS:
         production.production.temperature = {u"26"_s, u"20"_s, u"22"_s, u"24"_s, u"12"_s, u"15"_s};
         production.production.mixer_capacity = u"10"_s;
         QTest::newRow("every production field") << production;
+        // A levain of the bread flour alone, beside the wholemeal.
+        production.production.preferment.flours = {position_of(u"Bloem (g)"_s)};
+        QTest::newRow("the flour the pre-ferment takes") << production;
 
         WrittenFormula typed = campagne();
         typed.basis = MakeBasis::Dough;

@@ -335,6 +335,56 @@ private Q_SLOTS:
         QVERIFY(lines.contains(u"[seed] — 23.5 —"_s));
     }
 
+    // A build takes its flour from the flour rows picked for it (a levain of
+    // bread flour beside rye), else from every flour row in proportion.
+    void a_build_takes_the_flours_picked_for_it_data()
+    {
+        QTest::addColumn<QStringList>("picked");
+        QTest::addColumn<QString>("share");
+        QTest::addColumn<QString>("refusal");
+        QTest::addColumn<QStringList>("flours"); // name, overall, pre-ferment, final dough
+
+        // 200 g of the 1000 g of flour pre-fermented; fed at 20 % of mother
+        // starter at 100 %, 181.8 g of it is weighed fresh.
+        QTest::newRow("every flour in proportion")
+            << QStringList{} << u"20"_s << QString()
+            << QStringList{u"Bloem (g) 800.0 145.5 640.0"_s, u"Roggemeel (g) 200.0 36.4 160.0"_s};
+        QTest::newRow("the bread flour alone")
+            << QStringList{u"Bloem (g)"_s} << u"20"_s << QString()
+            << QStringList{u"Bloem (g) 800.0 181.8 600.0"_s, u"Roggemeel (g) 200.0 — 200.0"_s};
+        QTest::newRow("the rye alone, all of it")
+            << QStringList{u"Roggemeel (g)"_s} << u"20"_s << QString()
+            << QStringList{u"Bloem (g) 800.0 — 800.0"_s, u"Roggemeel (g) 200.0 181.8 0.0"_s};
+        QTest::newRow("more than the rye holds")
+            << QStringList{u"Roggemeel (g)"_s} << u"25"_s << u"error_preferment_flours_picked"_s << QStringList{};
+        QTest::newRow("a flour the dough lacks")
+            << QStringList{u"Volkorenmeel (g)"_s} << u"20"_s << u"error_preferment_flours_picked"_s << QStringList{};
+    }
+    void a_build_takes_the_flours_picked_for_it()
+    {
+        QFETCH(QStringList, picked);
+        QFETCH(QString, share);
+        QFETCH(QString, refusal);
+        QFETCH(QStringList, flours);
+        const NameList &names = *shipped().INGREDIENTS.find(KEY_LANGUAGE);
+        std::vector<FormulaRow> rows;
+        for (const auto &[name, grams] : {std::pair{u"Bloem (g)"_s, 800.0}, {u"Roggemeel (g)"_s, 200.0},
+                 {u"Water (ml)"_s, 700.0}, {u"Zout (g)"_s, 20.0}}) {
+            const qsizetype at = names.indexOf(name);
+            rows.push_back({name, grams, shipped().COMPOSITIONS[std::size_t(at)], at});
+        }
+        PrefermentInput input{Preferment::Levain, share, u"100"_s, u"20"_s};
+        for (const QString &name : picked)
+            input.flours.push_back(names.indexOf(name));
+        const ProductionSplit split = split_production(compute_formula(rows, {u"bread"_s}), input);
+        QCOMPARE(split.refusal, refusal);
+        if (!refusal.isEmpty())
+            return;
+        const QStringList lines = columns(split);
+        QCOMPARE(lines.mid(0, 2), flours);
+        QCOMPARE(QString::number(split.flour, 'f', 1), u"181.8"_s);
+    }
+
     void builds_refuse_a_dough_they_cannot_count()
     {
         // The starter hydration typed beside the percentages does not read.

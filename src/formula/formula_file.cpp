@@ -13,6 +13,7 @@
 #include <QHash>
 #include <QSet>
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -179,12 +180,17 @@ public:
         } else if (depth == 3 && current_row_ >= 0 && is_named(name, "composition")) {
             read_row_composition(attributes);
         } else if (depth == 3 && in_production_) {
+            in_preferment_ = is_named(name, "preferment");
             read_production(name, attributes);
+        } else if (depth == 4 && in_preferment_ && is_named(name, "flour")) {
+            read_preferment_flour(attributes);
         }
     }
 
     void end_element(int depth) override
     {
+        if (depth == 3)
+            in_preferment_ = false;
         if (depth == 2) {
             current_row_ = -1;
             in_production_ = false;
@@ -402,6 +408,19 @@ private:
         }
     }
 
+    // A flour row the pre-ferment takes its flour from, by its key; a key
+    // this catalogue lacks names no row of the dough and is passed over.
+    void read_preferment_flour(const XmlAttributes &attributes)
+    {
+        const std::optional<QString> key = text(attributes, "key");
+        if (!key)
+            return;
+        const auto known = positions_.constFind(*key);
+        std::vector<qsizetype> &flours = formula_.production.preferment.flours;
+        if (known != positions_.cend() && std::find(flours.begin(), flours.end(), *known) == flours.end())
+            flours.push_back(*known);
+    }
+
     XmlFile &file_;
     const Catalogue &catalogue_;
     const NameList *shown_names_;
@@ -411,6 +430,7 @@ private:
     WrittenFormula formula_;
     QStringList unknown_rows_;
     bool total_flour_basis_ = false;
+    bool in_preferment_ = false;
     std::optional<FormulaFault> fault_;
     qsizetype current_row_ = -1; // the free row whose composition may follow
     bool in_production_ = false;
@@ -742,7 +762,19 @@ std::optional<QString> write_formula_file(
     writer.open(2, "preferment");
     writer.attribute("kind", word_of(PREFERMENTS, production.preferment.kind));
     writer.fields(PREFERMENT_FIELDS, production.preferment);
-    writer.end_empty();
+    if (production.preferment.flours.empty() || !keys) {
+        writer.end_empty();
+    } else {
+        writer.end_open();
+        for (const qsizetype position : production.preferment.flours) {
+            if (position < 0 || position >= keys->size())
+                continue;
+            writer.open(3, "flour");
+            writer.attribute("key", keys->at(position));
+            writer.end_empty();
+        }
+        writer.close(2, "preferment");
+    }
     writer.open(2, "temperature");
     writer.fields(TEMPERATURE_FIELDS, production.temperature);
     writer.end_empty();

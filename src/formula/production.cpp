@@ -2,6 +2,7 @@
 
 #include "catalogue/numbers.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -220,10 +221,11 @@ struct Taken {
 // build (a levain's fresh flour and water, its mother starter bringing the
 // rest), the final dough what remains: the row's grams less what is taken.
 void split_rows(const BakersFormula &formula, const Taken &taken,
+    const std::function<bool(const BakersFormula::Line &)> &feeds,
     const std::function<bool(const BakersFormula::Line &)> &is_seed_yeast, ProductionSplit &split)
 {
-    const std::vector<double> flour_taken = take_in_proportion(formula, is_flour, taken.flour);
-    const std::vector<double> flour_weighed = take_in_proportion(formula, is_flour, split.flour);
+    const std::vector<double> flour_taken = take_in_proportion(formula, feeds, taken.flour);
+    const std::vector<double> flour_weighed = take_in_proportion(formula, feeds, split.flour);
     const std::vector<double> water_taken = take_in_proportion(formula, is_water, taken.water);
     const std::vector<double> water_weighed = take_in_proportion(formula, is_water, split.water);
     const std::vector<double> yeast_taken = take_in_proportion(formula, is_seed_yeast, taken.yeast);
@@ -264,11 +266,17 @@ ProductionSplit build_chosen_preferment(
         return refuse(std::move(split), u"error_preferment_no_flour");
 
     const double seed = split.seed_percent;
+    const auto feeds = [&input](const BakersFormula::Line &line) {
+        return is_flour(line)
+            && (input.flours.empty()
+                || std::find(input.flours.begin(), input.flours.end(), line.position) != input.flours.end());
+    };
     Taken taken;
     taken.flour = formula.total_flour * split.share / 100.0;
     taken.water = taken.flour * split.hydration / 100.0;
-    if (taken.flour > formula.flour_from_sack * (1.0 + 1e-12))
-        return refuse(std::move(split), u"error_preferment_flour");
+    if (taken.flour > available_grams(formula, feeds) * (1.0 + 1e-12))
+        return refuse(
+            std::move(split), input.flours.empty() ? u"error_preferment_flour" : u"error_preferment_flours_picked");
     if (taken.water > available_grams(formula, is_water) * (1.0 + 1e-12))
         return refuse(std::move(split), u"error_preferment_water");
 
@@ -288,7 +296,7 @@ ProductionSplit build_chosen_preferment(
     split.seed = levain ? split.flour * seed / 100.0 : taken.yeast;
     split.weight = taken.flour + taken.water + taken.yeast;
 
-    split_rows(formula, taken, is_seed_yeast, split);
+    split_rows(formula, taken, feeds, is_seed_yeast, split);
     if (levain)
         split.lines.push_back({ProductionLine::Kind::Seed, {}, Role::Starter, {}, {}, split.seed, {}});
     split.lines.push_back({ProductionLine::Kind::Preferment, {}, Role::Other, {}, {}, {}, split.weight});

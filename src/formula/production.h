@@ -55,6 +55,10 @@ struct PrefermentInput {
     QString share; // percent of the total flour it pre-ferments
     QString hydration; // percent; a poolish left empty is 100
     QString seed; // percent of the build's fresh flour (levain) or of its flour (yeast)
+    // The flour rows a chosen build takes its flour from, by their places in
+    // the catalogue (a bread-flour levain beside rye); empty for every flour
+    // row in proportion.
+    std::vector<qsizetype> flours{};
 };
 
 // What a pre-ferment starts from when nothing is typed.
@@ -113,7 +117,8 @@ struct ProductionSplit {
 };
 
 // The dough as three columns. Poolish and biga take their flour from the
-// flour rows and their water from the water row in proportion, and their
+// flour rows (those picked, else all) and their water from the water row in
+// proportion, and their
 // yeast from the yeast the dough holds; a levain likewise, seeded with mother
 // starter kept at the levain's hydration, so its flour and water are part of
 // the levain's. A grid that holds a starter row is built as a levain of that

@@ -298,7 +298,7 @@ ProductionInput ProductionTab::input() const
         weighed_as_menu_->currentIndex() == 1 ? PieceWeight::Dough : PieceWeight::Baked, bake_loss_.entry->text(),
         dividing_loss_.entry->text()};
     in.preferment = {static_cast<Preferment>(preferment_menu_->currentData().toInt()), share_.entry->text(),
-        preferment_hydration_.entry->text(), seed_.entry->text()};
+        preferment_hydration_.entry->text(), seed_.entry->text(), preferment_flours_};
     // A levain of the grid's starter shows its share and hydration worked
     // out from the grid; nothing of them was typed.
     if (in.preferment.kind == Preferment::Levain && has_starter_row_)
@@ -316,6 +316,7 @@ void ProductionTab::set_input(const ProductionInput &input)
     // Picking the kind fills in its usual build: the saved fields come after.
     preferment_menu_->setCurrentIndex(std::max(0, preferment_menu_->findData(static_cast<int>(input.preferment.kind))));
     on_preferment_picked();
+    preferment_flours_ = input.preferment.flours;
     const std::array<std::pair<QLineEdit *, QString>, 13> texts{
         {{pieces_.entry, input.order.pieces}, {piece_weight_.entry, input.order.piece_weight},
             {bake_loss_.entry, input.order.bake_loss}, {dividing_loss_.entry, input.order.dividing_loss},
@@ -407,6 +408,7 @@ void ProductionTab::show_formula(const BakersFormula &formula, const QString &la
     }
     if (new_dough) {
         has_starter_row_ = starter_row;
+        preferment_flours_.clear();
         // A starter in the grid is built as a levain; any other dough has none.
         const int own
             = preferment_menu_->findData(static_cast<int>(starter_row ? Preferment::Levain : Preferment::None));

@@ -81,6 +81,9 @@ private:
     QString kind_; // the formula's kind, for the desired temperature's default
     int dough_ = 0; // which dough of the grid the fields were set for
     bool has_starter_row_ = false;
+    // The flour rows the build takes its flour from, as a formula file gave
+    // them; empty for every flour row.
+    std::vector<qsizetype> preferment_flours_;
     BakersFormula formula_;
     QString mixer_capacity_;
     Production production_;
