@@ -118,11 +118,12 @@ private Q_SLOTS:
             find<QLabel>(formula(), u"free_fat_label"_s)->buddy(), find<QLineEdit>(formula(), u"free_fat_entry"_s));
 
         find<QCheckBox>(formula(), u"allergen:nuts:walnuts"_s)->setChecked(true);
-        const std::pair<const char16_t *, const char16_t *> figures[] = {{u"free_water_entry", u"4,07"},
-            {u"free_protein_entry", u"15,23"}, {u"free_fat_entry", u"65,21"}, {u"free_saturates_entry", u"6,126"},
-            {u"free_carbohydrate_entry", u"13,71"}, {u"free_sugars_entry", u"2,61"}, {u"free_sodium_entry", u"2"}};
+        const std::pair<QString, QString> figures[] = {{u"free_water_entry"_s, u"4,07"_s},
+            {u"free_protein_entry"_s, u"15,23"_s}, {u"free_fat_entry"_s, u"65,21"_s},
+            {u"free_saturates_entry"_s, u"6,126"_s}, {u"free_carbohydrate_entry"_s, u"13,71"_s},
+            {u"free_sugars_entry"_s, u"2,61"_s}, {u"free_sodium_entry"_s, u"2"_s}};
         for (const auto &[name, figure] : figures)
-            type_into(find<QLineEdit>(formula(), QString(name)), QString(figure));
+            type_into(find<QLineEdit>(formula(), name), figure);
         find<QPushButton>(formula(), u"keep_free_row_btn"_s)->click();
         settle();
         QVERIFY2(message().isEmpty(), qPrintable(message()));
