@@ -73,7 +73,7 @@ LabelTab::LabelTab(QWidget *parent) : QWidget(parent)
     setObjectName(u"label_tab"_s);
     auto *page = new QHBoxLayout(this);
     auto *layout = new QVBoxLayout;
-    page->addLayout(layout);
+    page->addLayout(layout, 1);
     auto *fields = new QGridLayout;
     layout->addLayout(fields);
     product_name_ = add_field(fields, u"product_name"_s, 30);
@@ -220,6 +220,12 @@ void LabelTab::retranslate()
     set_plain_text(ingredient_list_label_, label_text(language_, u"ingredient_list"));
     save_label_btn_->setText(label_text(language_, u"save_label_btn"));
     print_label_btn_->setText(label_text(language_, u"print_label_btn"));
+    // The two columns share the width: each as wide as the heading, so the
+    // box of free rows beside it never cuts the heading short.
+    const QFontMetrics header(declaration_table_->horizontalHeader()->font());
+    declaration_table_->setMinimumWidth(
+        2 * (header.horizontalAdvance(label_text(language_, u"label_declaration")) + 4 * header.averageCharWidth())
+        + 2 * declaration_table_->frameWidth());
     retranslate_free_row_box();
 }
 
@@ -257,7 +263,11 @@ void LabelTab::show_free_rows()
         free_row_select_->addItems(names);
         free_row_select_->setCurrentIndex(std::max(0, int(names.indexOf(picked))));
     }
-    free_row_box_->setVisible(!names.isEmpty());
+    if (free_row_box_->isHidden() != names.isEmpty()) {
+        free_row_box_->setVisible(!names.isEmpty());
+        if (!names.isEmpty())
+            Q_EMIT grew();
+    }
     // Typing is kept until the row or what was kept for it changes.
     const QString row = free_row_select_->currentText();
     const auto told = source_.free_rows ? source_.free_rows->find(row) : FreeRowLabels::const_iterator{};

@@ -69,6 +69,8 @@ Q_SIGNALS:
     void sheet_requested(bool print);
     // The baker keeps what is typed for a free row.
     void free_row_kept(const corvalen::FreeRowTyped &typed);
+    // The page needs more room: the box of free rows came.
+    void grew();
     // The page came to the front: the order's bake loss may have changed.
     void shown();
 
