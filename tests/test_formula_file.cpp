@@ -6,6 +6,7 @@
 #include "catalogue/languages.h"
 #include "catalogue/translation_reader.h"
 #include "formula/formula_file.h"
+#include "formula/label_data.h"
 
 #include "support/fifo_watchdog.h"
 #include <QDir>
@@ -16,6 +17,7 @@
 
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -67,6 +69,16 @@ WrittenRow free_row(const QString &name, double percent, std::optional<Compositi
     return row;
 }
 
+// Walnuts as FoodData Central's SR Legacy gives them.
+FreeRowLabel walnuts()
+{
+    FreeRowLabel label;
+    label.allergens = {u"nuts:walnuts"_s};
+    label.nutrients = {4.07, 15.23, 65.21, 6.126, 13.71, 2.61, 6.7, 2.0};
+    label.source = u"SR Legacy 12155 \"Nuts, walnuts, english\" <& co>"_s;
+    return label;
+}
+
 WrittenFormula campagne()
 {
     WrittenFormula formula;
@@ -95,6 +107,9 @@ void compare(const WrittenFormula &read, const WrittenFormula &written)
         QCOMPARE(got.composition.has_value(), want.composition.has_value());
         if (want.composition)
             QVERIFY(*got.composition == *want.composition);
+        QCOMPARE(got.label.has_value(), want.label.has_value());
+        if (want.label)
+            QVERIFY(*got.label == *want.label);
         QCOMPARE(got.extra_key, QString()); // never saved
     }
     const ProductionInput &got = read.production;
@@ -209,6 +224,20 @@ private Q_SLOTS:
         with_free.rows.push_back(free_row(u"Empty make-up"_s, 1.0, Composition{}));
         QTest::newRow("free rows, with and without composition") << with_free;
 
+        WrittenFormula labelled = campagne();
+        labelled.rows.push_back(free_row(u"Walnoten"_s, 12.0, raisins));
+        labelled.rows.back().label = walnuts();
+        // Figures left out stay out; none is read as 0.
+        FreeRowLabel partly;
+        partly.nutrients.fat = 0.0;
+        partly.nutrients.sodium_mg = MOST_SODIUM_MG;
+        partly.allergens = {u"sesame"_s, u"gluten:spelt"_s};
+        labelled.rows.push_back(free_row(u"Zaden"_s, 5.0));
+        labelled.rows.back().label = partly;
+        labelled.rows.push_back(free_row(u"Told nothing"_s, 1.0));
+        labelled.rows.back().label = FreeRowLabel{};
+        QTest::newRow("free rows with their label data") << labelled;
+
         WrittenFormula production = campagne();
         production.basis = MakeBasis::Order;
         production.starter_hydration = 75.0;
@@ -276,6 +305,9 @@ private Q_SLOTS:
         raisins.water = 0.15;
         raisins.sugar = 0.59;
         formula.rows.push_back(free_row(u"Rozijnen & noten"_s, 20.0, raisins));
+        formula.rows.back().label = FreeRowLabel{{u"nuts:walnuts"_s, u"sulphites"_s}, {}, u"USDA & co"_s};
+        formula.rows.back().label->nutrients.fat = 65.21;
+        formula.rows.back().label->nutrients.sodium_mg = 2.0;
         formula.rows.push_back(free_row(u"Zaden"_s, 5.0));
         formula.production.preferment = {Preferment::Poolish, u"30"_s, u""_s, u"0,1"_s};
         formula.production.order.pieces = u"12"_s;
@@ -289,6 +321,7 @@ private Q_SLOTS:
   <row key="Water (ml)" name="Water (ml)" percent="65.5"/>
   <free name="Rozijnen &amp; noten" percent="20">
     <composition role="inclusion" water="0.15" sugar="0.59"/>
+    <label allergens="nuts:walnuts sulphites" fat="65.21" sodium-mg="2" source="USDA &amp; co"/>
   </free>
   <free name="Zaden" percent="5"/>
   <production>
@@ -337,6 +370,15 @@ private Q_SLOTS:
         WrittenFormula outside = campagne();
         outside.rows[0].position = 10'000;
         QTest::newRow("a row outside the ingredient list") << outside;
+        WrittenFormula nan_figure = campagne();
+        nan_figure.rows.push_back(free_row(u"Walnoten"_s, 12.0));
+        nan_figure.rows.back().label = walnuts();
+        nan_figure.rows.back().label->nutrients.fat = std::nan("");
+        QTest::newRow("a label figure that is not a number") << nan_figure;
+        WrittenFormula unknown_allergen = nan_figure;
+        unknown_allergen.rows.back().label = walnuts();
+        unknown_allergen.rows.back().label->allergens.append(u"nuts:coconut"_s);
+        QTest::newRow("an allergen that is no key") << unknown_allergen;
     }
     void figures_that_cannot_be_written_are_refused()
     {
@@ -656,6 +698,49 @@ private Q_SLOTS:
         QCOMPARE(read.fault->detail, detail);
     }
 
+    // The label of a free row reads before or after its composition, and
+    // the first of each counts; a row of an ingredient takes none.
+    void free_row_label_reads_beside_its_composition_data()
+    {
+        QTest::addColumn<QByteArray>("inside");
+        QTest::addColumn<bool>("composition");
+        QTest::addColumn<QStringList>("allergens");
+        QTest::addColumn<double>("fat");
+        const QByteArray label = "<label allergens=\"eggs milk eggs\" fat=\"9.5\"/>";
+        const QByteArray composition = "<composition role=\"inclusion\" fat=\"0.1\"/>";
+        QTest::newRow("after the composition") << "<free name=\"Room\" percent=\"5\">" + composition + label + "</free>"
+                                               << true << QStringList{u"eggs"_s, u"milk"_s} << 9.5;
+        QTest::newRow("before the composition")
+            << "<free name=\"Room\" percent=\"5\">" + label + composition + "</free>" << true
+            << QStringList{u"eggs"_s, u"milk"_s} << 9.5;
+        QTest::newRow("a second label is passed over")
+            << "<free name=\"Room\" percent=\"5\">" + label + "<label fat=\"-1\" allergens=\"x\"/></free>" << false
+            << QStringList{u"eggs"_s, u"milk"_s} << 9.5;
+        QTest::newRow("an unknown key's row takes it") << "<row key=\"Teff\" percent=\"5\">" + label + "</row>" << false
+                                                       << QStringList{u"eggs"_s, u"milk"_s} << 9.5;
+    }
+    void free_row_label_reads_beside_its_composition()
+    {
+        QFETCH(QByteArray, inside);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"f.xml"_s);
+        put(path,
+            formula_with("<row key=\"Bloem (g)\" percent=\"100\">" + QByteArray("<label fat=\"1\"/></row>") + inside));
+        const FormulaFileRead read = read_formula_file(path, catalogue());
+        QVERIFY2(!read.fault, qPrintable(read.fault ? formula_fault_text(u"EN"_s, *read.fault) : QString()));
+        QCOMPARE(read.formula->rows.size(), std::size_t(2));
+        QVERIFY(!read.formula->rows[0].label);
+        const WrittenRow &row = read.formula->rows[1];
+        QFETCH(bool, composition);
+        QCOMPARE(row.composition.has_value(), composition);
+        QVERIFY(row.label);
+        QFETCH(QStringList, allergens);
+        QCOMPARE(row.label->allergens, allergens);
+        QFETCH(double, fat);
+        QCOMPARE(row.label->nutrients.fat, std::optional(fat));
+        QVERIFY(!row.label->nutrients.water);
+    }
+
     void missing_parts_read_as_their_defaults()
     {
         QTemporaryDir dir;
@@ -743,6 +828,14 @@ private Q_SLOTS:
         bytes("a composition that does not read",
             formula_with("<free name=\"Noten\" percent=\"5\"><composition fat=\"0.6\" water=\"0.6\"/></free>"),
             "file_composition", u"Noten"_s);
+        for (const char *figure :
+            {"fat=\"-0.1\"", "fat=\"nan\"", "water=\"inf\"", "protein=\"101\"", "sodium-mg=\"40001\"", "sugars=\"\"",
+                "fibre=\"much\"", "allergens=\"nuts:coconut\"", "allergens=\"milk gluten\""}) {
+            QTest::newRow(qPrintable(u"label figure %1"_s.arg(QString::fromLatin1(figure))))
+                << Make::Bytes
+                << formula_with("<free name=\"Noten\" percent=\"5\"><label " + QByteArray(figure) + "/></free>")
+                << u"file_free_label"_s << u"Noten"_s;
+        }
         bytes("a huge name", formula_with("<free name=\"" + QByteArray(1024 * 1024, 'x') + "\" percent=\"5\"/>"),
             "file_long_text", u"3"_s);
         bytes("a huge production field",
@@ -885,6 +978,12 @@ private Q_SLOTS:
         }
         QVERIFY(flour_rows >= 2);
         QVERIFY(free_with_composition);
+        const auto nuts = std::find_if(
+            formula.rows.begin(), formula.rows.end(), [](const WrittenRow &row) { return row.name == u"Walnoten"; });
+        QVERIFY(nuts != formula.rows.end() && nuts->label);
+        QCOMPARE(nuts->label->nutrients, walnuts().nutrients);
+        QCOMPARE(nuts->label->allergens, walnuts().allergens);
+        QVERIFY(nuts->label->source.contains(u"12155"_s));
 
         QTemporaryDir dir;
         const QString path = dir.filePath(u"again.xml"_s);

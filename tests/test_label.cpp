@@ -4,6 +4,7 @@
 // data file's reader, and the label sheet read back as a PDF.
 
 #include "catalogue/data_file_error.h"
+#include "catalogue/languages.h"
 #include "formula/bakers_formula.h"
 #include "formula/label.h"
 #include "formula/label_data.h"
@@ -198,6 +199,112 @@ private Q_SLOTS:
         QVERIFY(label.allergens.contains(u"milk"_s));
     }
 
+    // ---- A free row counts by what the baker told of it, under its name.
+    void free_row_counts_by_what_the_baker_told_data()
+    {
+        QTest::addColumn<QString>("told_for");
+        QTest::addColumn<QStringList>("allergens");
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<QStringList>("label_allergens");
+        QTest::addColumn<QString>("figures");
+        QTest::addColumn<QString>("refusal");
+
+        // Baguette (1715 g) and 100 g of walnuts, nothing lost, 1815 g: fat
+        // 10.085 + 65.21 = 75.295 g, 4.148 per 100 g; saturates 1.586 +
+        // 6.126 = 7.712 g, 0.42; carbohydrate 765.815 + 13.71 = 779.525 g,
+        // 42.95; sugars 2.7 + 2.61 = 5.31 g, 0.29; fibre 28.215 + 6.7 =
+        // 34.915 g, 1.92; protein 104.56 + 15.23 = 119.79 g, 6.60; sodium
+        // 7803.3 + 2 mg, salt 1.075; kJ 37 x 4.148 + 17 x 42.95 + 17 x 6.60 +
+        // 8 x 1.92 = 1011.2, kcal 239.4. Walnuts weigh more than the salt.
+        const QString figures = u"1011 kJ / 239 kcal | 4.1 g | 0.4 g | 43 g | <0.5 g | 1.9 g | 6.6 g | 1.1 g"_s;
+        QTest::newRow("walnuts, a nut: emphasised")
+            << u"Walnoten"_s << QStringList{u"nuts:walnuts"_s}
+            << u"Ingredients: WHEAT FLOUR, water, WALNOTEN, salt, yeast."_s
+            << QStringList{u"gluten:wheat"_s, u"nuts:walnuts"_s} << figures << QString();
+        QTest::newRow("told without allergens: none emphasised")
+            << u"Walnoten"_s << QStringList{} << u"Ingredients: WHEAT FLOUR, water, Walnoten, salt, yeast."_s
+            << QStringList{u"gluten:wheat"_s} << figures << QString();
+        QTest::newRow("told under another name: refused")
+            << u"Noten"_s << QStringList{u"nuts:walnuts"_s} << QString() << QStringList{} << QString()
+            << u"Add the allergens of ' Walnoten ' or remove it."_s;
+    }
+    void free_row_counts_by_what_the_baker_told()
+    {
+        QFETCH(QString, told_for);
+        QFETCH(QStringList, allergens);
+        BakersFormula formula = shipped_formula(u"Stokbrood"_s);
+        BakersFormula::Line nuts;
+        nuts.name = u" Walnoten "_s; // the grid keeps what was typed
+        nuts.grams = 100.0;
+        nuts.extra_key = u"extra 1"_s;
+        formula.lines.push_back(nuts);
+        FreeRowLabel told;
+        told.allergens = allergens;
+        told.nutrients = {4.07, 15.23, 65.21, 6.126, 13.71, 2.61, 6.7, 2.0};
+        const Label label
+            = make_label(formula, shipped(), shipped_label_data(), u"EN"_s, 0.0, FreeRowLabels{{told_for, told}});
+
+        QFETCH(QString, refusal);
+        QCOMPARE(label.refusal, refusal);
+        if (!refusal.isEmpty())
+            return;
+        QFETCH(QString, list);
+        QFETCH(QStringList, label_allergens);
+        QFETCH(QString, figures);
+        QCOMPARE(ingredient_list_text(label, u"EN"_s), list);
+        QCOMPARE(label.allergens, label_allergens);
+        QCOMPARE(declared(label, u"EN"_s), figures);
+    }
+
+    // What the baker told is checked as the label data's figures are: each
+    // from 0 to its bound, every allergen a key.
+    void free_row_label_faults_data()
+    {
+        QTest::addColumn<QString>("which"); // a figure's attribute, or "allergen"
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("fault");
+        QTest::newRow("fit") << u"fat"_s << 100.0 << QString();
+        QTest::newRow("sodium of pure salt") << u"sodium-mg"_s << MOST_SODIUM_MG << QString();
+        QTest::newRow("negative") << u"fat"_s << -0.01 << u"fat"_s;
+        QTest::newRow("not a number") << u"water"_s << std::nan("") << u"water"_s;
+        QTest::newRow("infinite") << u"sugars"_s << HUGE_VAL << u"sugars"_s;
+        QTest::newRow("more than the whole") << u"protein"_s << 100.5 << u"protein"_s;
+        QTest::newRow("sodium past pure salt") << u"sodium-mg"_s << 40000.5 << u"sodium-mg"_s;
+        QTest::newRow("an unknown allergen") << u"allergen"_s << 0.0 << u"nuts:coconut"_s;
+        QTest::newRow("gluten without its cereal") << u"allergen"_s << 0.0 << u"gluten"_s;
+    }
+    void free_row_label_faults()
+    {
+        QFETCH(QString, which);
+        QFETCH(double, value);
+        QFETCH(QString, fault);
+        FreeRowLabel label;
+        label.allergens = {u"milk"_s};
+        label.nutrients.fibre = 3.0;
+        for (const auto &[attribute, member, most] : NUTRIENT_FIELDS) {
+            if (which == QLatin1String(attribute))
+                label.nutrients.*member = value;
+        }
+        if (which == u"allergen"_s)
+            label.allergens.append(fault);
+        QCOMPARE(free_row_label_fault(label).value_or(QString()), fault);
+    }
+
+    // Every key the free row's page offers is a key the label data reads,
+    // and each is named in every language.
+    void every_offered_allergen_is_a_key_named_in_every_language()
+    {
+        const QStringList keys = allergen_keys();
+        // Gluten is declared by its cereal; nuts may be named by kind or not.
+        QVERIFY(!keys.contains(u"gluten"_s) && keys.contains(u"gluten:spelt"_s));
+        QVERIFY(keys.contains(u"nuts"_s) && keys.contains(u"nuts:walnuts"_s));
+        for (const QString &key : keys) {
+            QVERIFY2(is_allergen_key(key), qPrintable(key));
+            for (const QString &language : LANGUAGES)
+                QVERIFY2(!label_text(language, u"allergen:"_s + key).isEmpty(), qPrintable(key + language));
+        }
+    }
+
     // ---- Refusals, in the label's language, naming what to do.
     void refuses_what_it_cannot_label_data()
     {
@@ -243,17 +350,19 @@ private Q_SLOTS:
     }
 
     // A figure the table does not give is never guessed: the label names the
-    // row and the figure; only a missing sugars figure counts as none.
-    void missing_figures_refuse_or_count_as_none()
+    // row and the figure; only fibre, when missing, is left undeclared.
+    void missing_figures_refuse_or_go_undeclared()
     {
         LabelData data = shipped_label_data();
-        data.ingredients.at(u"Bloem (g)"_s).nutrients->sugars.reset();
         const BakersFormula formula = shipped_formula(u"Stokbrood"_s);
-        const Label without_sugars = make_label(formula, shipped(), data, u"EN"_s, 0.0);
-        QCOMPARE(without_sugars.refusal, QString());
-        // 1000 g of flour brought 2.7 g of the 2.7 g of sugars in 1715 g.
-        QCOMPARE(without_sugars.per_100g.sugars, 0.0);
+        data.ingredients.at(u"Bloem (g)"_s).nutrients->fibre.reset();
+        const Label without_fibre = make_label(formula, shipped(), data, u"EN"_s, 0.0);
+        QCOMPARE(without_fibre.refusal, QString());
+        QVERIFY(!without_fibre.per_100g.fibre);
 
+        data.ingredients.at(u"Bloem (g)"_s).nutrients->sugars.reset();
+        QCOMPARE(make_label(formula, shipped(), data, u"FR"_s, 0.0).refusal,
+            u"La table ne donne pas de Sucres pour 'Bloem (g)' : l'étiquette ne peut être calculée."_s);
         data.ingredients.at(u"Bloem (g)"_s).nutrients->fat.reset();
         QCOMPARE(make_label(formula, shipped(), data, u"DE"_s, 0.0).refusal,
             u"Die Tabelle nennt kein Fett für 'Bloem (g)': das Etikett kann nicht berechnet werden."_s);
@@ -353,10 +462,8 @@ private Q_SLOTS:
             QVERIFY2(entry.nutrients && entry.source.startsWith(u"SR Legacy "_s), qPrintable(key));
             const Nutrients &n = *entry.nutrients;
             for (const std::optional<double> &figure :
-                {n.water, n.protein, n.fat, n.saturates, n.carbohydrate, n.fibre, n.sodium_mg})
+                {n.water, n.protein, n.fat, n.saturates, n.carbohydrate, n.sugars, n.fibre, n.sodium_mg})
                 QVERIFY2(figure.has_value(), qPrintable(key));
-            // The table gives no sugars for baker's yeast alone.
-            QCOMPARE(n.sugars.has_value(), !key.contains(u"gist"_s));
             // Sugars are measured apart from the carbohydrate by difference:
             // whole milk's 5.05 g exceed its 4.80 g, as the table has them.
             QVERIFY(*n.saturates <= *n.fat);

@@ -7,7 +7,10 @@
 #include "support/formula_fixture.h"
 #include "support/pdf_reading.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
+#include <QGroupBox>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -94,6 +97,69 @@ private Q_SLOTS:
         QVERIFY2(problem.isEmpty(), qPrintable(problem));
         QCOMPARE(text.count(u"Choux nature"_s), 8);
         QCOMPARE(text.count(u"Déclaration nutritionnelle pour 100 g"_s), 8);
+    }
+
+    // A free row the label data lacks is refused until the baker gives it
+    // its allergens and figures beside the label; a figure that does not
+    // stand is refused naming the row, and what was kept stays. The formula
+    // saved carries it, and opened again brings it back.
+    void free_row_is_told_beside_the_label()
+    {
+        open_label_of(u"Soezen"_s);
+        auto *free_row_box = find<QGroupBox>(formula(), u"free_row_box"_s);
+        QVERIFY(free_row_box->isHidden());
+        type_into(find<QLineEdit>(root_, u"extraname:extra 1"_s), u"Walnoten"_s);
+        type_into(find<QLineEdit>(root_, u"amount:extra 1"_s), u"50"_s);
+        settle();
+        QCOMPARE(message(), u"Ajoutez les allergènes de 'Walnoten' ou retirez la ligne."_s);
+        QVERIFY(!free_row_box->isHidden());
+        QCOMPARE(find<QComboBox>(formula(), u"free_row_select"_s)->currentText(), u"Walnoten"_s);
+        QCOMPARE(
+            find<QLabel>(formula(), u"free_fat_label"_s)->buddy(), find<QLineEdit>(formula(), u"free_fat_entry"_s));
+
+        find<QCheckBox>(formula(), u"allergen:nuts:walnuts"_s)->setChecked(true);
+        const std::pair<QString, QString> figures[] = {{u"free_water_entry"_s, u"4,07"_s},
+            {u"free_protein_entry"_s, u"15,23"_s}, {u"free_fat_entry"_s, u"65,21"_s},
+            {u"free_saturates_entry"_s, u"6,126"_s}, {u"free_carbohydrate_entry"_s, u"13,71"_s},
+            {u"free_sugars_entry"_s, u"2,61"_s}, {u"free_sodium_entry"_s, u"2"_s}};
+        for (const auto &[name, figure] : figures)
+            type_into(find<QLineEdit>(formula(), name), figure);
+        find<QPushButton>(formula(), u"keep_free_row_btn"_s)->click();
+        settle();
+        QVERIFY2(message().isEmpty(), qPrintable(message()));
+        // 250 g water, 150 g flour, 100 g butter, 50 g walnuts.
+        QCOMPARE(ingredient_list(), u"Ingrédients : eau, FARINE DE BLÉ, BEURRE, WALNOTEN."_s);
+        QVERIFY(desktop_.calls.isEmpty());
+
+        type_into(find<QLineEdit>(formula(), u"free_fat_entry"_s), u"-1"_s);
+        find<QPushButton>(formula(), u"keep_free_row_btn"_s)->click();
+        settle();
+        QCOMPARE(desktop_.calls.size(), 1);
+        QCOMPARE(desktop_.calls[0].kind, u"error"_s);
+        QCOMPARE(desktop_.calls[0].text, u"Matières grasses de 'Walnoten' doit être un nombre de 0 à 100 g."_s);
+        QVERIFY(ingredient_list().contains(u"WALNOTEN"_s));
+        desktop_.calls.clear();
+
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"choux.xml"_s);
+        desktop_.files = {path};
+        find<QPushButton>(formula(), u"save_formula_btn"_s)->click();
+        QFile saved(path);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        QVERIFY2(
+            saved.readAll().contains(R"(<label allergens="nuts:walnuts" water="4.07" protein="15.23" fat="65.21")"),
+            "the kept figures, not the refused one");
+        stop();
+
+        // A new run knows nothing of the walnuts until the file is opened.
+        open_label_of(u"Soezen"_s);
+        desktop_.files = {path};
+        find<QPushButton>(formula(), u"open_formula_btn"_s)->click();
+        find<QTabWidget>(formula(), u"formula_tabs"_s)->setCurrentIndex(3);
+        settle();
+        QVERIFY2(ingredient_list().contains(u"WALNOTEN"_s), qPrintable(message()));
+        QVERIFY(find<QCheckBox>(formula(), u"allergen:nuts:walnuts"_s)->isChecked());
+        QCOMPARE(find<QLineEdit>(formula(), u"free_fat_entry"_s)->text(), u"65.21"_s);
     }
 
     // A count of labels no sheet holds is refused before a name is asked.

@@ -6,6 +6,9 @@
 #include "support/shipped_grids.h"
 
 #include <QAbstractItemModel>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -102,6 +105,52 @@ private Q_SLOTS:
         QVERIFY(!tab.sheet().label.ready());
     }
 
+    // The box of free rows shows only beside a dough that has one; what is
+    // typed there stays while the dough refreshes, leaves with the keep
+    // button, and the kept data fills it again.
+    void free_row_box_keeps_what_is_typed()
+    {
+        LabelTab tab(nullptr);
+        LabelTab::Source source = baguette(u"0"_s);
+        tab.show_formula(source, u"EN"_s);
+        auto *box = tab.findChild<QGroupBox *>(u"free_row_box"_s);
+        QVERIFY(box->isHidden());
+
+        BakersFormula::Line seeds;
+        seeds.name = u"Graines de lin"_s;
+        seeds.grams = 40.0;
+        seeds.extra_key = u"extra 2"_s;
+        source.formula.lines.push_back(seeds);
+        tab.show_formula(source, u"EN"_s);
+        QVERIFY(!box->isHidden());
+        auto *fat = tab.findChild<QLineEdit *>(u"free_fat_entry"_s);
+        auto *sesame = tab.findChild<QCheckBox *>(u"allergen:sesame"_s);
+        sesame->setChecked(true);
+        fat->setText(u"42,2"_s);
+        tab.show_formula(source, u"EN"_s);
+        QCOMPARE(fat->text(), u"42,2"_s);
+        QVERIFY(sesame->isChecked());
+
+        std::optional<FreeRowTyped> kept;
+        connect(&tab, &LabelTab::free_row_kept, this, [&kept](const FreeRowTyped &typed) { kept = typed; });
+        tab.findChild<QPushButton *>(u"keep_free_row_btn"_s)->click();
+        QVERIFY(kept);
+        QCOMPARE(kept->row, u"Graines de lin"_s);
+        QCOMPARE(kept->allergens, QStringList{u"sesame"_s});
+        QCOMPARE(kept->figures.size(), NUTRIENT_FIELDS.size());
+        QCOMPARE(kept->figures[2], u"42,2"_s); // fat
+        QCOMPARE(kept->figures[0], QString()); // water, left empty
+
+        // What the desk keeps comes back into the fields and the label.
+        FreeRowLabels told;
+        told[u"Graines de lin"_s] = {{u"sesame"_s}, {6.96, 18.29, 42.16, 3.663, 28.88, 1.55, 27.3, 30.0}, {}};
+        source.free_rows = &told;
+        tab.show_formula(source, u"EN"_s);
+        QCOMPARE(fat->text(), u"42.16"_s);
+        QVERIFY(
+            tab.findChild<QPlainTextEdit *>(u"ingredient_list_value"_s)->toPlainText().contains(u"GRAINES DE LIN"_s));
+    }
+
     // Without its data file the page says why, and nothing else.
     void missing_data_is_told()
     {
@@ -138,6 +187,20 @@ private Q_SLOTS:
         const auto *list = tab.findChild<QLabel *>(u"ingredient_list_label"_s);
         QCOMPARE(list->buddy(), tab.findChild<QPlainTextEdit *>(u"ingredient_list_value"_s));
         QCOMPARE(list->textFormat(), Qt::PlainText);
+
+        // The box of free rows, in the same language.
+        for (const QString &word : {u"free_water"_s, u"free_protein"_s, u"free_fat"_s, u"free_saturates"_s,
+                 u"free_carbohydrate"_s, u"free_sugars"_s, u"free_fibre"_s, u"free_sodium"_s, u"free_source"_s}) {
+            const auto *label = tab.findChild<QLabel *>(word + u"_label"_s);
+            QVERIFY2(label && label->text().endsWith(u" :"_s) && label->text().size() > 4, qPrintable(word));
+            QCOMPARE(label->buddy(), tab.findChild<QLineEdit *>(word + u"_entry"_s));
+        }
+        QCOMPARE(tab.findChild<QLabel *>(u"free_row_select_label"_s)->buddy(),
+            tab.findChild<QComboBox *>(u"free_row_select"_s));
+        QVERIFY(!tab.findChild<QGroupBox *>(u"free_row_box"_s)->title().isEmpty());
+        QVERIFY(!tab.findChild<QPushButton *>(u"keep_free_row_btn"_s)->text().isEmpty());
+        for (const QString &key : allergen_keys())
+            QVERIFY2(!tab.findChild<QCheckBox *>(u"allergen:"_s + key)->text().isEmpty(), qPrintable(key));
     }
 };
 

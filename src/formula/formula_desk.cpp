@@ -106,6 +106,7 @@ void FormulaDesk::open_formula_window()
     connect_costs();
     connect(formula_window_->label(), &LabelTab::sheet_requested, this, &FormulaDesk::deliver_label_sheet);
     connect(formula_window_->label(), &LabelTab::shown, this, &FormulaDesk::refresh_label);
+    connect(formula_window_->label(), &LabelTab::free_row_kept, this, &FormulaDesk::keep_free_row);
     refresh_formula();
     place_beside(formula_window_, grid_.main_window());
     formula_window_->show();

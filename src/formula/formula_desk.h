@@ -1,6 +1,7 @@
 #pragma once
 
 #include "formula/costs.h"
+#include "formula/label_data.h"
 
 #include <QObject>
 #include <QPointer>
@@ -15,7 +16,7 @@ class Desktop;
 class FormulaWindow;
 class GridAccess;
 struct BakersFormula;
-struct LabelData;
+struct FreeRowTyped;
 struct WrittenFormula;
 struct WrittenRow;
 
@@ -52,6 +53,13 @@ private:
     // The label page's label of the grid, with the order's bake loss.
     void refresh_label();
     void deliver_label_sheet(bool print);
+    // What the baker typed for a free row, kept under its name when every
+    // figure reads; refused with a box naming the row and figure when not.
+    void keep_free_row(const FreeRowTyped &typed);
+    // A formula saved carries what was kept for its free rows; one opened
+    // brings its free rows' data.
+    void attach_free_row_labels(WrittenFormula &formula) const;
+    void take_free_row_labels(const WrittenFormula &formula);
 
     // ---- The formula in percentages and its file (written_formula_commands.cpp)
     // The grid's formula with the window's name, amount to make and
@@ -105,6 +113,8 @@ private:
     std::shared_ptr<const LabelData> label_data_;
     QString label_data_dir_;
     QString label_data_error_;
+    // The free rows' allergens and nutrients, kept this run by the row's name.
+    FreeRowLabels free_row_labels_;
 };
 
 } // namespace corvalen

@@ -8,6 +8,7 @@
 #include "catalogue/xml_file.h"
 #include "catalogue/xml_handler.h"
 #include "formula/formula_texts.h"
+#include "formula/label_data.h"
 
 #include <QFileInfo>
 #include <QHash>
@@ -18,6 +19,7 @@
 #include <charconv>
 #include <cmath>
 #include <new>
+#include <utility>
 
 namespace corvalen {
 
@@ -179,6 +181,8 @@ public:
                 in_production_ = is_named(name, "production");
         } else if (depth == 3 && current_row_ >= 0 && is_named(name, "composition")) {
             read_row_composition(attributes);
+        } else if (depth == 3 && current_row_ >= 0 && is_named(name, "label")) {
+            read_row_label(attributes);
         } else if (depth == 3 && in_production_) {
             in_preferment_ = is_named(name, "preferment");
             read_production(name, attributes);
@@ -342,8 +346,11 @@ private:
         if (!free && row.is_free())
             unknown_rows_.append(row.name);
         formula_.rows.push_back(std::move(row));
-        if (formula_.rows.back().is_free())
+        if (formula_.rows.back().is_free()) {
             current_row_ = qsizetype(formula_.rows.size()) - 1;
+            composition_read_ = false;
+            label_read_ = false;
+        }
     }
 
     // A row's own price, which readers before it leave aside; false, with
@@ -376,11 +383,53 @@ private:
 
     void read_row_composition(const XmlAttributes &attributes)
     {
+        // The first composition counts, as in the ingredient file.
+        if (std::exchange(composition_read_, true))
+            return;
         WrittenRow &row = formula_.rows[std::size_t(current_row_)];
         row.composition = read_composition(attributes);
         if (!row.composition)
             fault(u"file_composition"_s, quoted_content(row.name));
-        current_row_ = -1; // the first composition counts, as in the ingredient file
+    }
+
+    // A free row's allergens and nutrients per 100 g for the food label,
+    // which readers before it leave aside; the first one counts.
+    void read_row_label(const XmlAttributes &attributes)
+    {
+        if (std::exchange(label_read_, true))
+            return;
+        WrittenRow &row = formula_.rows[std::size_t(current_row_)];
+        const auto refuse = [&](const char *name, const char *value) {
+            fault_ = fault_ ? fault_
+                            : FormulaFault{u"file_free_label"_s, quoted_content(row.name), 0, quoted(name, value)};
+        };
+        FreeRowLabel label;
+        for (const auto &[name, member, most] : NUTRIENT_FIELDS) {
+            const char *value = attributes.value(name);
+            if (!value)
+                continue;
+            const std::optional<double> read = number_from_utf8(value);
+            if (!read || !(*read >= 0.0 && *read <= most)) {
+                refuse(name, value);
+                return;
+            }
+            label.nutrients.*member = *read;
+        }
+        if (const char *allergens = attributes.value("allergens")) {
+            label.allergens = QString::fromUtf8(allergens).split(u' ', Qt::SkipEmptyParts);
+            label.allergens.removeDuplicates();
+            for (const QString &allergen : std::as_const(label.allergens)) {
+                if (!is_allergen_key(allergen)) {
+                    refuse("allergens", allergen.toUtf8().constData());
+                    return;
+                }
+            }
+        }
+        std::optional<QString> source = text(attributes, "source");
+        if (!source)
+            return;
+        label.source = std::move(*source);
+        row.label = std::move(label);
     }
 
     template <typename Group, std::size_t N>
@@ -432,7 +481,9 @@ private:
     bool total_flour_basis_ = false;
     bool in_preferment_ = false;
     std::optional<FormulaFault> fault_;
-    qsizetype current_row_ = -1; // the free row whose composition may follow
+    qsizetype current_row_ = -1; // the free row whose composition and label may follow
+    bool composition_read_ = false;
+    bool label_read_ = false;
     bool in_production_ = false;
     bool saw_element_ = false;
 };
@@ -573,6 +624,25 @@ bool write_price(Writer &writer, const Price &price, RowUnit unit)
     writer.attribute("price", exact_money_text(price.amount));
     writer.attribute("price-per", price.quantity);
     writer.attribute("price-unit", price_unit_word(price.unit));
+    return true;
+}
+
+// A free row's label data, as the reader takes it; false for data it
+// would refuse.
+bool write_label(Writer &writer, const FreeRowLabel &label)
+{
+    if (free_row_label_fault(label) || character_count(label.source) > LONGEST_NAME)
+        return false;
+    writer.open(2, "label");
+    if (!label.allergens.isEmpty())
+        writer.attribute("allergens", label.allergens.join(u' '));
+    for (const auto &[name, member, most] : NUTRIENT_FIELDS) {
+        if (const std::optional<double> &value = label.nutrients.*member)
+            writer.attribute(name, *value);
+    }
+    if (!label.source.isEmpty())
+        writer.attribute("source", label.source);
+    writer.end_empty();
     return true;
 }
 
@@ -727,9 +797,13 @@ std::optional<QString> write_formula_file(
             writer.attribute("percent", row.percent);
             if (row.price && !write_price(writer, *row.price, RowUnit::Gram))
                 return u"the price of %1 does not fit its unit"_s.arg(quoted_content(row.name));
-            if (row.composition) {
+            if (row.composition || row.label) {
                 writer.end_open();
-                write_composition(writer, *row.composition);
+                if (row.composition)
+                    write_composition(writer, *row.composition);
+                if (row.label && !write_label(writer, *row.label))
+                    return u"the label data of %1 holds a figure out of bounds or an unknown allergen"_s.arg(
+                        quoted_content(row.name));
                 writer.close(1, "free");
             } else {
                 writer.end_empty();

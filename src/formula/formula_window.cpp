@@ -44,6 +44,7 @@ FormulaWindow::FormulaWindow(QWidget *main_window) : QWidget(main_window, Qt::Di
     label_ = new LabelTab(formula_tabs_);
     formula_tabs_->addTab(label_, {});
     connect(formula_tabs_, &QTabWidget::currentChanged, this, &FormulaWindow::fit_production_area);
+    connect(label_, &LabelTab::grew, this, &FormulaWindow::grow_to_fit, Qt::QueuedConnection);
     connect(percentages_, &PercentagesTab::mixer_capacity_changed, this, &FormulaWindow::show_production);
     connect(production_, &ProductionTab::input_changed, this, [this] {
         percentages_->set_per_load_shown(production_->final_dough_is_the_grid());
@@ -154,16 +155,21 @@ void FormulaWindow::fit_production_area()
     const int width = wanted.width() + production_area_->verticalScrollBar()->sizeHint().width();
     if (production_area_->minimumWidth() != width || production_area_->minimumHeight() != most) {
         production_area_->setMinimumSize(width, std::max(0, most));
-        const QRect before = geometry();
-        adjustSize();
-        // Placed to the left of the main window, it grows leftwards, so it
-        // does not come to cover the calculator.
-        const QWidget *main_window = parentWidget();
-        if (isVisible() && main_window && before.right() < main_window->geometry().left() && width > 0) {
-            const int grown = geometry().width() - before.width();
-            if (grown > 0)
-                move(std::max(0, pos().x() - grown), pos().y());
-        }
+        grow_to_fit();
+    }
+}
+
+void FormulaWindow::grow_to_fit()
+{
+    const QRect before = geometry();
+    adjustSize();
+    // Placed to the left of the main window, it grows leftwards, so it
+    // does not come to cover the calculator.
+    const QWidget *main_window = parentWidget();
+    if (isVisible() && main_window && before.right() < main_window->geometry().left()) {
+        const int grown = geometry().width() - before.width();
+        if (grown > 0)
+            move(std::max(0, pos().x() - grown), pos().y());
     }
 }
 

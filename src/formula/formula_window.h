@@ -57,6 +57,8 @@ private:
     void retranslate();
     void show_production();
     void fit_production_area();
+    // To its pages' size, growing away from the calculator.
+    void grow_to_fit();
     void showEvent(QShowEvent *event) override;
 
     QString language_;

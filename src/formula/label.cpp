@@ -46,6 +46,44 @@ const TextRow LABEL_TEXT_ROWS[] = {
     {u"label_too_large"_s, {u"De hoeveelheden van het deeg zijn te groot voor een etiket."_s, u"Les quantités de la pâte sont trop grandes pour une étiquette."_s, u"The dough's amounts are too large for a label."_s, u"Die Mengen des Teigs sind zu groß für ein Etikett."_s, u"Las cantidades de la masa son demasiado grandes para una etiqueta."_s, u"Le quantità dell'impasto sono troppo grandi per un'etichetta."_s}},
     {u"label_per_page"_s, {u"Van %1 tot %2 etiketten per blad."_s, u"De %1 à %2 étiquettes par page."_s, u"From %1 to %2 labels per page."_s, u"%1 bis %2 Etiketten je Seite."_s, u"De %1 a %2 etiquetas por página."_s, u"Da %1 a %2 etichette per pagina."_s}},
     {u"label_too_long"_s, {u"Het etiket past niet in zijn vak: druk minder etiketten per blad."_s, u"L'étiquette ne tient pas dans son cadre : imprimez moins d'étiquettes par page."_s, u"The label does not fit its box: print fewer labels per page."_s, u"Das Etikett passt nicht in sein Feld: drucken Sie weniger Etiketten je Seite."_s, u"La etiqueta no cabe en su recuadro: imprima menos etiquetas por página."_s, u"L'etichetta non entra nel suo riquadro: stampate meno etichette per pagina."_s}},
+    {u"label_water"_s, {u"Water"_s, u"Eau"_s, u"Water"_s, u"Wasser"_s, u"Agua"_s, u"Acqua"_s}},
+    {u"figure_saturates"_s, {u"Verzadigde vetzuren"_s, u"Acides gras saturés"_s, u"Saturates"_s, u"Gesättigte Fettsäuren"_s, u"Grasas saturadas"_s, u"Acidi grassi saturi"_s}},
+    {u"figure_sugars"_s, {u"Suikers"_s, u"Sucres"_s, u"Sugars"_s, u"Zucker"_s, u"Azúcares"_s, u"Zuccheri"_s}},
+    {u"label_sodium"_s, {u"Natrium"_s, u"Sodium"_s, u"Sodium"_s, u"Natrium"_s, u"Sodio"_s, u"Sodio"_s}},
+    {u"free_row_box"_s, {u"Vrije rij op het etiket (per 100 g)"_s, u"Ligne libre sur l'étiquette (pour 100 g)"_s, u"Free row on the label (per 100 g)"_s, u"Freie Zeile auf dem Etikett (je 100 g)"_s, u"Fila libre en la etiqueta (por 100 g)"_s, u"Riga libera sull'etichetta (per 100 g)"_s}},
+    {u"free_row_select"_s, {u"Vrije rij :"_s, u"Ligne libre :"_s, u"Free row :"_s, u"Freie Zeile :"_s, u"Fila libre :"_s, u"Riga libera :"_s}},
+    {u"free_allergens"_s, {u"Allergenen :"_s, u"Allergènes :"_s, u"Allergens :"_s, u"Allergene :"_s, u"Alérgenos :"_s, u"Allergeni :"_s}},
+    {u"free_source"_s, {u"Bron :"_s, u"Source :"_s, u"Source :"_s, u"Quelle :"_s, u"Fuente :"_s, u"Fonte :"_s}},
+    {u"keep_free_row_btn"_s, {u"Gegevens bewaren"_s, u"Garder les données"_s, u"Keep the figures"_s, u"Angaben übernehmen"_s, u"Guardar los datos"_s, u"Conserva i dati"_s}},
+    {u"label_bad_figure"_s, {u"%2 van '%1' moet een getal van 0 tot %3 zijn."_s, u"%2 de '%1' doit être un nombre de 0 à %3."_s, u"%2 of '%1' must be a number from 0 to %3."_s, u"%2 von '%1' muss eine Zahl von 0 bis %3 sein."_s, u"%2 de '%1' debe ser un número de 0 a %3."_s, u"%2 di '%1' deve essere un numero da 0 a %3."_s}},
+    // The allergen groups and kinds, as a box on the free row's page names them.
+    {u"allergen:crustaceans"_s, {u"schaaldieren"_s, u"crustacés"_s, u"crustaceans"_s, u"Krebstiere"_s, u"crustáceos"_s, u"crostacei"_s}},
+    {u"allergen:eggs"_s, {u"eieren"_s, u"œufs"_s, u"eggs"_s, u"Eier"_s, u"huevos"_s, u"uova"_s}},
+    {u"allergen:fish"_s, {u"vis"_s, u"poisson"_s, u"fish"_s, u"Fisch"_s, u"pescado"_s, u"pesce"_s}},
+    {u"allergen:peanuts"_s, {u"pinda's"_s, u"arachides"_s, u"peanuts"_s, u"Erdnüsse"_s, u"cacahuetes"_s, u"arachidi"_s}},
+    {u"allergen:soybeans"_s, {u"soja"_s, u"soja"_s, u"soybeans"_s, u"Soja"_s, u"soja"_s, u"soia"_s}},
+    {u"allergen:milk"_s, {u"melk"_s, u"lait"_s, u"milk"_s, u"Milch"_s, u"leche"_s, u"latte"_s}},
+    {u"allergen:celery"_s, {u"selderij"_s, u"céleri"_s, u"celery"_s, u"Sellerie"_s, u"apio"_s, u"sedano"_s}},
+    {u"allergen:mustard"_s, {u"mosterd"_s, u"moutarde"_s, u"mustard"_s, u"Senf"_s, u"mostaza"_s, u"senape"_s}},
+    {u"allergen:sesame"_s, {u"sesamzaad"_s, u"graines de sésame"_s, u"sesame seeds"_s, u"Sesamsamen"_s, u"granos de sésamo"_s, u"semi di sesamo"_s}},
+    {u"allergen:sulphites"_s, {u"sulfieten"_s, u"sulfites"_s, u"sulphites"_s, u"Sulfite"_s, u"sulfitos"_s, u"solfiti"_s}},
+    {u"allergen:lupin"_s, {u"lupine"_s, u"lupin"_s, u"lupin"_s, u"Lupinen"_s, u"altramuces"_s, u"lupini"_s}},
+    {u"allergen:molluscs"_s, {u"weekdieren"_s, u"mollusques"_s, u"molluscs"_s, u"Weichtiere"_s, u"moluscos"_s, u"molluschi"_s}},
+    {u"allergen:gluten:wheat"_s, {u"tarwe"_s, u"blé"_s, u"wheat"_s, u"Weizen"_s, u"trigo"_s, u"grano"_s}},
+    {u"allergen:gluten:rye"_s, {u"rogge"_s, u"seigle"_s, u"rye"_s, u"Roggen"_s, u"centeno"_s, u"segale"_s}},
+    {u"allergen:gluten:barley"_s, {u"gerst"_s, u"orge"_s, u"barley"_s, u"Gerste"_s, u"cebada"_s, u"orzo"_s}},
+    {u"allergen:gluten:oats"_s, {u"haver"_s, u"avoine"_s, u"oats"_s, u"Hafer"_s, u"avena"_s, u"avena"_s}},
+    {u"allergen:gluten:spelt"_s, {u"spelt"_s, u"épeautre"_s, u"spelt"_s, u"Dinkel"_s, u"espelta"_s, u"farro spelta"_s}},
+    {u"allergen:gluten:kamut"_s, {u"kamut"_s, u"kamut"_s, u"kamut"_s, u"Kamut"_s, u"kamut"_s, u"kamut"_s}},
+    {u"allergen:nuts"_s, {u"noten"_s, u"fruits à coque"_s, u"nuts"_s, u"Schalenfrüchte"_s, u"frutos de cáscara"_s, u"frutta a guscio"_s}},
+    {u"allergen:nuts:almonds"_s, {u"amandelen"_s, u"amandes"_s, u"almonds"_s, u"Mandeln"_s, u"almendras"_s, u"mandorle"_s}},
+    {u"allergen:nuts:hazelnuts"_s, {u"hazelnoten"_s, u"noisettes"_s, u"hazelnuts"_s, u"Haselnüsse"_s, u"avellanas"_s, u"nocciole"_s}},
+    {u"allergen:nuts:walnuts"_s, {u"walnoten"_s, u"noix"_s, u"walnuts"_s, u"Walnüsse"_s, u"nueces"_s, u"noci"_s}},
+    {u"allergen:nuts:cashews"_s, {u"cashewnoten"_s, u"noix de cajou"_s, u"cashews"_s, u"Cashewnüsse"_s, u"anacardos"_s, u"anacardi"_s}},
+    {u"allergen:nuts:pecans"_s, {u"pecannoten"_s, u"noix de pécan"_s, u"pecan nuts"_s, u"Pekannüsse"_s, u"pacanas"_s, u"noci pecan"_s}},
+    {u"allergen:nuts:brazil"_s, {u"paranoten"_s, u"noix du Brésil"_s, u"Brazil nuts"_s, u"Paranüsse"_s, u"nueces de Brasil"_s, u"noci del Brasile"_s}},
+    {u"allergen:nuts:pistachios"_s, {u"pistachenoten"_s, u"pistaches"_s, u"pistachios"_s, u"Pistazien"_s, u"pistachos"_s, u"pistacchi"_s}},
+    {u"allergen:nuts:macadamia"_s, {u"macadamianoten"_s, u"noix de macadamia"_s, u"macadamia nuts"_s, u"Macadamianüsse"_s, u"nueces de macadamia"_s, u"noci macadamia"_s}},
 };
 // clang-format on
 
@@ -146,18 +184,17 @@ private:
         }
         const Nutrients &n = *entry.nutrients;
         const std::pair<const std::optional<double> *, QStringView> required[] = {
-            {&n.fat, u"fat"},
-            {&n.saturates, u"saturates"},
-            {&n.carbohydrate, u"carbohydrate"},
-            {&n.protein, u"protein"},
-            {&n.sodium_mg, u"salt"},
-            {&n.water, u"water"},
+            {&n.fat, u"label_fat"},
+            {&n.saturates, u"figure_saturates"},
+            {&n.carbohydrate, u"label_carbohydrate"},
+            {&n.sugars, u"figure_sugars"},
+            {&n.protein, u"label_protein"},
+            {&n.sodium_mg, u"label_salt"},
+            {&n.water, u"label_water"},
         };
         for (const auto &[figure, key] : required) {
             if (!*figure) {
-                const QString name
-                    = key == u"water" ? key.toString() : label_text(language_, u"label_"_s + key.toString());
-                label_.refusal = label_text(language_, u"label_no_figure").arg(row_name_, name);
+                label_.refusal = label_text(language_, u"label_no_figure").arg(row_name_, label_text(language_, key));
                 return false;
             }
         }
@@ -166,9 +203,7 @@ private:
         sums_.fat += *n.fat * share;
         sums_.saturates += *n.saturates * share;
         sums_.carbohydrate += *n.carbohydrate * share;
-        // A table gives no sugars for some ingredients (baker's yeast): they
-        // count as bringing none, as the label data's header says.
-        sums_.sugars += n.sugars.value_or(0.0) * share;
+        sums_.sugars += *n.sugars * share;
         sums_.protein += *n.protein * share;
         sums_.sodium += *n.sodium_mg / 1000.0 * share;
         if (n.fibre)
@@ -227,20 +262,31 @@ private:
     QString added_water_; // the name of the water added as such
 };
 
-// The label data of a row: an ingredient's by its key name, the cream's for
-// the free row a recipe filled with cream; nothing for any other free row.
-const LabelEntry *entry_of(const BakersFormula::Line &line, const Catalogue &catalogue, const LabelData &data)
+// The label data of a row: an ingredient's by its key name; for a free row,
+// what the baker told of it, else the cream's for the free row a recipe
+// filled with cream; nothing for any other free row.
+std::optional<LabelEntry> entry_of(
+    const BakersFormula::Line &line, const Catalogue &catalogue, const LabelData &data, const FreeRowLabels &free_rows)
 {
     if (line.position >= 0) {
         const NameList *keys = catalogue.INGREDIENTS.find(KEY_LANGUAGE);
         if (!keys || line.position >= keys->size())
-            return nullptr;
+            return std::nullopt;
         const auto found = data.ingredients.find(keys->at(line.position));
-        return found == data.ingredients.end() ? nullptr : &found->second;
+        return found == data.ingredients.end() ? std::nullopt : std::optional(found->second);
+    }
+    if (const auto told = free_rows.find(line.name.trimmed()); told != free_rows.end()) {
+        // Its name is the baker's, in every language.
+        LabelEntry entry;
+        entry.names.fill(line.name.trimmed());
+        entry.allergens = told->second.allergens;
+        entry.source = told->second.source;
+        entry.nutrients = told->second.nutrients;
+        return entry;
     }
     const bool is_cream = line.extra_key == u"extra 1" && line.composition && catalogue.CREAM_COMPOSITION
         && *line.composition == *catalogue.CREAM_COMPOSITION;
-    return is_cream && data.cream ? &*data.cream : nullptr;
+    return is_cream ? data.cream : std::nullopt;
 }
 
 QString with_decimals(double value, int decimals, const QString &language)
@@ -267,13 +313,13 @@ QString item_text(const LabelItem &item)
 } // namespace
 
 Label make_label(const BakersFormula &formula, const Catalogue &catalogue, const LabelData &data,
-    const QString &language, double bake_loss_percent)
+    const QString &language, double bake_loss_percent, const FreeRowLabels &free_rows)
 {
     LabelBuilder builder(data, language);
     for (const BakersFormula::Line &line : formula.lines) {
         if (!(line.grams > 0.0))
             continue;
-        const LabelEntry *entry = entry_of(line, catalogue, data);
+        const std::optional<LabelEntry> entry = entry_of(line, catalogue, data, free_rows);
         if (!entry) {
             builder.refuse(label_text(language, u"label_unknown_row").arg(line.name));
             break;

@@ -55,10 +55,11 @@ struct Label {
 // The label of a formula in a language. The bake loss (percent of the dough,
 // 0 to under 100) is water the oven takes: it leaves the mix before the
 // figures per 100 g are worked. Every row must be known to the label data:
-// a free row that is not refuses the label, naming it, so that no allergen
-// is left off silently.
+// a free row counts by what the baker told of it in free_rows, under its
+// own name; one that is in neither refuses the label, naming it, so that no
+// allergen is left off silently.
 Label make_label(const BakersFormula &formula, const Catalogue &catalogue, const LabelData &data,
-    const QString &language, double bake_loss_percent);
+    const QString &language, double bake_loss_percent, const FreeRowLabels &free_rows = {});
 
 // ---- The declaration as printed, rounded as the EU guidance on tolerances
 // and rounding of nutrition labelling (December 2012) asks.

@@ -20,6 +20,11 @@ const QStringList GLUTEN_KINDS = {u"wheat"_s, u"rye"_s, u"barley"_s, u"oats"_s, 
 const QStringList NUT_KINDS = {u"almonds"_s, u"hazelnuts"_s, u"walnuts"_s, u"cashews"_s, u"pecans"_s, u"brazil"_s,
     u"pistachios"_s, u"macadamia"_s};
 
+bool is_figure(double value, double most)
+{
+    return value >= 0.0 && value <= most;
+}
+
 class LabelReader final : public XmlHandler {
 public:
     explicit LabelReader(XmlFile &file) : file_(file) { }
@@ -120,7 +125,7 @@ private:
     std::optional<double> figure(const char *text, double largest)
     {
         const std::optional<double> value = number_from_utf8(text);
-        if (!value || !(*value >= 0.0 && *value <= largest)) {
+        if (!value || !is_figure(*value, largest)) {
             file_.fault(u"%1 is not a figure from 0 to %2, at line %3"_s.arg(quoted_content(QString::fromUtf8(text)))
                             .arg(largest)
                             .arg(file_.line()));
@@ -132,22 +137,10 @@ private:
     void read_nutrients(const XmlAttributes &attributes)
     {
         Nutrients nutrients;
-        const std::pair<const char *, std::optional<double> Nutrients::*> figures[] = {
-            {"water", &Nutrients::water},
-            {"protein", &Nutrients::protein},
-            {"fat", &Nutrients::fat},
-            {"saturates", &Nutrients::saturates},
-            {"carbohydrate", &Nutrients::carbohydrate},
-            {"sugars", &Nutrients::sugars},
-            {"fibre", &Nutrients::fibre},
-        };
-        for (const auto &[name, member] : figures) {
+        for (const auto &[name, member, most] : NUTRIENT_FIELDS) {
             if (const char *text = attributes.value(name))
-                nutrients.*member = figure(text, 100.0);
+                nutrients.*member = figure(text, most);
         }
-        // Table salt is 38.758 g of sodium per 100 g; 40 is pure sodium chloride.
-        if (const char *text = attributes.value("sodium-mg"))
-            nutrients.sodium_mg = figure(text, 40000.0);
         if (const char *source = attributes.value("source"))
             entry_->source = QString::fromUtf8(source);
         entry_->nutrients = nutrients;
@@ -175,6 +168,44 @@ private:
 };
 
 } // namespace
+
+const std::array<NutrientField, 8> NUTRIENT_FIELDS{{
+    {"water", &Nutrients::water, MOST_GRAMS},
+    {"protein", &Nutrients::protein, MOST_GRAMS},
+    {"fat", &Nutrients::fat, MOST_GRAMS},
+    {"saturates", &Nutrients::saturates, MOST_GRAMS},
+    {"carbohydrate", &Nutrients::carbohydrate, MOST_GRAMS},
+    {"sugars", &Nutrients::sugars, MOST_GRAMS},
+    {"fibre", &Nutrients::fibre, MOST_GRAMS},
+    {"sodium-mg", &Nutrients::sodium_mg, MOST_SODIUM_MG},
+}};
+
+std::optional<QString> free_row_label_fault(const FreeRowLabel &label)
+{
+    for (const auto &[name, member, most] : NUTRIENT_FIELDS) {
+        const std::optional<double> &value = label.nutrients.*member;
+        if (value && !is_figure(*value, most))
+            return QString::fromLatin1(name);
+    }
+    for (const QString &allergen : label.allergens) {
+        if (!is_allergen_key(allergen))
+            return allergen;
+    }
+    return std::nullopt;
+}
+
+QStringList allergen_keys()
+{
+    QStringList keys;
+    for (const QString &group : ALLERGEN_GROUPS) {
+        if (group != u"gluten")
+            keys.append(group);
+        const QStringList *kinds = group == u"gluten" ? &GLUTEN_KINDS : group == u"nuts" ? &NUT_KINDS : nullptr;
+        for (qsizetype i = 0; kinds && i < kinds->size(); ++i)
+            keys.append(group + u':' + kinds->at(i));
+    }
+    return keys;
+}
 
 QString LabelEntry::name(const QString &language) const
 {

@@ -25,7 +25,22 @@ struct Nutrients {
     std::optional<double> sugars;
     std::optional<double> fibre;
     std::optional<double> sodium_mg;
+    bool operator==(const Nutrients &) const = default;
 };
+
+// The most a figure per 100 g can be: grams of anything in 100 g, and
+// sodium up to pure sodium chloride's 40 g (table salt has 38.758 g).
+inline constexpr double MOST_GRAMS = 100.0;
+inline constexpr double MOST_SODIUM_MG = 40000.0;
+
+// Each nutrient with its attribute name in the files and its bound: one
+// list for reading, writing and checking, so they cannot drift apart.
+struct NutrientField {
+    const char *attribute;
+    std::optional<double> Nutrients::*member;
+    double most;
+};
+extern const std::array<NutrientField, 8> NUTRIENT_FIELDS;
 
 // One ingredient made of others, by share of its weight (a starter: flour
 // and water).
@@ -51,11 +66,29 @@ struct LabelData {
     std::optional<LabelEntry> cream; // the cream a recipe loads into "extra 1"
 };
 
+// What the baker tells the label of a free row (an ingredient the label
+// data does not hold): its allergens and its nutrients per 100 g.
+struct FreeRowLabel {
+    QStringList allergens; // Annex II keys, as in the label data
+    Nutrients nutrients;
+    QString source; // where the figures come from, as the baker says it
+    bool operator==(const FreeRowLabel &) const = default;
+};
+// By the free row's name, trimmed.
+using FreeRowLabels = std::map<QString, FreeRowLabel>;
+
+// What makes a free row's label data unfit: the attribute of the first
+// figure that is not a number from 0 to its bound, else the first allergen
+// that is not a key; nothing when it is fit.
+[[nodiscard]] std::optional<QString> free_row_label_fault(const FreeRowLabel &label);
+
 // The fourteen groups of allergens, as keys: a group ("milk") or a group and
 // its kind ("gluten:wheat", "nuts:almonds").
 [[nodiscard]] bool is_allergen_key(const QString &key);
 // The group of a key: "gluten" for "gluten:wheat".
 [[nodiscard]] QString allergen_group(const QString &key);
+// Every key, groups in Annex II order, each group's kinds after it.
+[[nodiscard]] QStringList allergen_keys();
 
 // Reads the label file from the data directory; throws DataFileError naming
 // it when it is missing or does not read.

@@ -4,6 +4,7 @@
 #include "catalogue/composition.h"
 #include "formula/bakers_formula.h"
 #include "formula/costs.h"
+#include "formula/label_data.h"
 #include "formula/production.h"
 #include "grid/grid_snapshot.h"
 #include "grid/grid_write.h"
@@ -43,6 +44,8 @@ struct WrittenRow {
     QString extra_key;
     // Its price as bought, when the formula carries one.
     std::optional<Price> price{};
+    // A free row's allergens and nutrients for the food label, when told.
+    std::optional<FreeRowLabel> label{};
     [[nodiscard]] bool is_free() const { return position < 0; }
 };
 

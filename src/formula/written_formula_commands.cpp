@@ -225,6 +225,7 @@ void FormulaDesk::save_formula()
     if (written->name.trimmed().isEmpty())
         written->name = QFileInfo(*path).completeBaseName();
     attach_prices(*written);
+    attach_free_row_labels(*written);
     if (const std::optional<QString> reason = write_formula_file(*path, *written, grid_.catalogue(), language())) {
         desktop_.error(formula_window_, text(language(), u"error_title"_s), *path + u'\n' + *reason);
         return;
@@ -298,6 +299,7 @@ void FormulaDesk::open_formula()
     if (!write_formula(*formula, FormulaWrite::Replace))
         return;
     take_prices(*formula);
+    take_free_row_labels(*formula);
     formula_folder_ = QFileInfo(*path).absolutePath();
     if (!formula_window_)
         return;
