@@ -7,6 +7,7 @@
 #include <vector>
 
 class QComboBox;
+class QDateEdit;
 class QGridLayout;
 class QGroupBox;
 class QLabel;
@@ -71,6 +72,7 @@ private:
     void build_temperature(QVBoxLayout *column);
     void build_loads_and_sheet(QVBoxLayout *column);
     void retranslate();
+    void show_base_label();
     void on_preferment_picked();
     void recompute();
     void show_lines();
@@ -113,12 +115,15 @@ private:
     Field preferment_temperature_;
     Field friction_;
     Field tap_temperature_;
+    Field base_temperature_;
     Field water_temperature_;
     Field ice_;
     Field tap_water_;
     Field ice_per_load_;
     Field tap_water_per_load_;
     Field final_loads_;
+    QLabel *made_for_label_;
+    QDateEdit *made_for_entry_;
     QPushButton *save_sheet_btn_;
     QPushButton *print_sheet_btn_;
 };
