@@ -199,8 +199,8 @@ void ProductionTab::build_temperature(QVBoxLayout *column)
     preferment_temperature_ = add_field(temperature, u"preferment_temperature"_s);
     friction_ = add_field(temperature, u"friction"_s);
     tap_temperature_ = add_field(temperature, u"tap_temperature"_s);
-    base_temperature_ = add_field(temperature, u"base_temperature"_s, true);
     water_temperature_ = add_field(temperature, u"water_temperature"_s, true);
+    base_temperature_ = add_field(temperature, u"base_temperature"_s, true, true);
     ice_ = add_field(temperature, u"ice"_s, true);
     tap_water_ = add_field(temperature, u"tap_water"_s, true);
     ice_per_load_ = add_field(temperature, u"ice_per_load"_s, true);
@@ -220,15 +220,14 @@ void ProductionTab::build_loads_and_sheet(QVBoxLayout *column)
     final_loads_ = add_field(loads, u"final_loads"_s, true);
     // The day the sheet is for: today unless typed.
     made_for_label_ = make_plain_label(this, {}, u"made_for_label"_s);
-    made_for_label_->setWordWrap(true);
-    made_for_label_->setFixedWidth(17 * character_width(made_for_label_->fontMetrics()));
     made_for_entry_ = new QDateEdit(QDate::currentDate(), this);
     made_for_entry_->setObjectName(u"made_for_entry"_s);
     made_for_entry_->setCalendarPopup(true);
     made_for_label_->setBuddy(made_for_entry_);
-    const int row = loads->rowCount();
-    loads->addWidget(made_for_label_, row, 0);
-    loads->addWidget(made_for_entry_, row, 1, Qt::AlignLeft);
+    // Beside the loads, so the column grows no longer.
+    const int row = loads->rowCount() - 1;
+    loads->addWidget(made_for_label_, row, 2);
+    loads->addWidget(made_for_entry_, row, 3, Qt::AlignLeft);
     save_sheet_btn_ = make_button(this, u"save_sheet_btn"_s);
     print_sheet_btn_ = make_button(this, u"print_sheet_btn"_s);
     auto *sheet_buttons = new QHBoxLayout;
@@ -247,19 +246,22 @@ QGridLayout *ProductionTab::add_group(QGroupBox *&box, const QString &name, QVBo
     return grid;
 }
 
-ProductionTab::Field ProductionTab::add_field(QGridLayout *layout, const QString &word, bool read_only)
+ProductionTab::Field ProductionTab::add_field(QGridLayout *layout, const QString &word, bool read_only, bool beside)
 {
     QWidget *owner = layout->parentWidget() ? layout->parentWidget() : this;
     auto *label = make_plain_label(owner, {}, word + u"_label"_s);
-    // Long names wrap, so both columns fit a small screen.
-    label->setWordWrap(true);
-    label->setFixedWidth(17 * character_width(label->fontMetrics()));
+    // Long names wrap, so both columns fit a small screen; a field beside
+    // another has the room to its right and stays on one line.
+    label->setWordWrap(!beside);
+    if (!beside)
+        label->setFixedWidth(17 * character_width(label->fontMetrics()));
     auto *entry = make_text_field(owner, word + (read_only ? u"_value"_s : u"_entry"_s), read_only ? 10 : 7, {});
     entry->setReadOnly(read_only);
     label->setBuddy(entry);
-    const int row = layout->rowCount();
-    layout->addWidget(label, row, 0);
-    layout->addWidget(entry, row, 1, Qt::AlignLeft);
+    const int row = beside ? layout->rowCount() - 1 : layout->rowCount();
+    const int column = beside ? 2 : 0;
+    layout->addWidget(label, row, column);
+    layout->addWidget(entry, row, column + 1, Qt::AlignLeft);
     const Field field{label, entry, word};
     fields_.push_back(field);
     return field;

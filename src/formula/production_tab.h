@@ -64,7 +64,8 @@ private:
         QString key;
     };
     QGridLayout *add_group(QGroupBox *&box, const QString &name, QVBoxLayout *column);
-    Field add_field(QGridLayout *layout, const QString &word, bool read_only = false);
+    // A field on a row of its own, or beside the last row's field.
+    Field add_field(QGridLayout *layout, const QString &word, bool read_only = false, bool beside = false);
     QComboBox *add_menu(QGridLayout *layout, QLabel *&label, const QString &word);
     void build_table(QVBoxLayout *layout);
     void build_order(QVBoxLayout *column);
