@@ -86,6 +86,21 @@ QStringList columns(const ProductionSplit &split)
     return out;
 }
 
+// Each line's baker's percentages as published formulas print them: name,
+// of the total flour, of the pre-ferment's flour, of the final dough's
+// flour, one decimal.
+QStringList percent_columns(const ProductionSplit &split)
+{
+    QStringList out;
+    const QStringList names = columns(split);
+    for (std::size_t i = 0; i < split.lines.size(); ++i) {
+        const ProductionLine &line = split.lines[i];
+        out << names[static_cast<qsizetype>(i)].section(u' ', 0, -4) + u" "_s + grams(line.percent) + u" "_s
+                + grams(line.preferment_percent) + u" "_s + grams(line.final_percent);
+    }
+    return out;
+}
+
 } // namespace
 
 class TestProduction : public QObject {
@@ -242,21 +257,22 @@ private Q_SLOTS:
                    u"[pre-ferment] — — 780.0"_s, u"[total] 1830.2 780.0 1830.2"_s}
             << u"505.0"_s << QString();
         // 200 g of levain at 100 % from a 1:5:5 feed: 90.9 flour, 90.9
-        // water, 18.2 mother starter; the levain's flour and water stand in
-        // the overall formula, the levain itself in the final dough.
+        // water, 18.2 mother starter; each stands in the overall formula as
+        // weighed for the build, the levain itself in the final dough.
         QTest::newRow("the shipped sourdough's levain, fed 1:5:5")
             << u"Desembrood"_s << Preferment::Levain << u"99"_s << u"55"_s << u"20"_s
             << QStringList{u"Bloem (g) 900.0 — 900.0"_s, u"Volkorenmeel (g) 100.0 — 100.0"_s,
-                   u"Water (ml) 680.0 — 680.0"_s, u"Zout (g) 22.0 — 22.0"_s, u"[flour] 100.0 90.9 —"_s,
-                   u"[water] 100.0 90.9 —"_s, u"[seed] — 18.2 —"_s, u"[pre-ferment] — — 200.0"_s,
+                   u"Water (ml) 680.0 — 680.0"_s, u"Zout (g) 22.0 — 22.0"_s, u"[flour] 90.9 90.9 —"_s,
+                   u"[water] 90.9 90.9 —"_s, u"[seed] 18.2 18.2 —"_s, u"[pre-ferment] — — 200.0"_s,
                    u"[total] 1902.0 200.0 1902.0"_s}
             << u"680.0"_s << QString();
         // A levain of 20 % of the flour holds 200 flour and 200 water, of
-        // which the mother starter brings 18.2 each.
+        // which the mother starter brings 18.2 each: on its own line, so
+        // the flour is 181.8 + 800.0 and the water 181.8 + 480.0.
         QTest::newRow("a baguette turned to levain, 20 % at 100 %")
             << u"Stokbrood"_s << Preferment::Levain << u"20"_s << u"100"_s << u"20"_s
-            << QStringList{u"Bloem (g) 1000.0 181.8 800.0"_s, u"Water (ml) 680.0 181.8 480.0"_s,
-                   u"Zout (g) 20.0 — 20.0"_s, u"Verse gist (g) 15.0 — 15.0"_s, u"[seed] — 36.4 —"_s,
+            << QStringList{u"Bloem (g) 981.8 181.8 800.0"_s, u"Water (ml) 661.8 181.8 480.0"_s,
+                   u"Zout (g) 20.0 — 20.0"_s, u"Verse gist (g) 15.0 — 15.0"_s, u"[seed] 36.4 36.4 —"_s,
                    u"[pre-ferment] — — 400.0"_s, u"[total] 1715.0 400.0 1715.0"_s}
             << u"480.0"_s << QString();
         QTest::newRow("no pre-ferment: the final dough is the formula")
@@ -323,16 +339,113 @@ private Q_SLOTS:
     void levain_of_the_starter_row_takes_its_hydration()
     {
         // A stiff levain of 200 g at 50 %: 133.3 flour and 66.7 water in
-        // the formula; fed 1:5:2.5 it is 117.6 flour, 58.8 water, 23.5 seed.
+        // the formula; fed 1:5:2.5 it is 117.6 flour, 58.8 water, 23.5 seed,
+        // each in the overall column as weighed.
         const ProductionSplit split
             = split_production(shipped_formula(u"Desembrood"_s, 50.0), {Preferment::Levain, u""_s, u"100"_s, u"20"_s});
         QVERIFY(split.from_starter_row);
         QCOMPARE(split.hydration, 50.0);
         QCOMPARE(QString::number(split.share, 'f', 1), u"11.8"_s); // 133.3 of 1133.3
         const QStringList lines = columns(split);
-        QVERIFY(lines.contains(u"[flour] 133.3 117.6 —"_s));
-        QVERIFY(lines.contains(u"[water] 66.7 58.8 —"_s));
-        QVERIFY(lines.contains(u"[seed] — 23.5 —"_s));
+        QVERIFY(lines.contains(u"[flour] 117.6 117.6 —"_s));
+        QVERIFY(lines.contains(u"[water] 58.8 58.8 —"_s));
+        QVERIFY(lines.contains(u"[seed] 23.5 23.5 —"_s));
+    }
+
+    // The percentages of each column, each against its own flour: the
+    // pre-ferment's flour is its 100, the final dough's flour rows theirs,
+    // and each total is its column's weight against that flour.
+    void each_column_has_the_percentages_of_its_own_flour_data()
+    {
+        QTest::addColumn<QString>("recipe");
+        QTest::addColumn<Preferment>("kind");
+        QTest::addColumn<QString>("share");
+        QTest::addColumn<QString>("hydration");
+        QTest::addColumn<QString>("seed");
+        QTest::addColumn<QStringList>("lines");
+
+        // Poolish 300 flour, 300 water, 0.3 yeast: 100 / 100 / 0.1, 600.3 of
+        // 300 is 200.1. The final dough's 700 g of flour: 380 water is 54.3,
+        // 600.3 poolish 85.8, 1715 in all 245.0; overall 1715 of 1000.
+        QTest::newRow("poolish baguette, 30 % at 100 %")
+            << u"Stokbrood"_s << Preferment::Poolish << u"30"_s << u""_s << u"0.1"_s
+            << QStringList{u"Bloem (g) 100.0 100.0 100.0"_s, u"Water (ml) 68.0 100.0 54.3"_s, u"Zout (g) 2.0 — 2.9"_s,
+                   u"Verse gist (g) 1.5 0.1 2.1"_s, u"[pre-ferment] — — 85.8"_s, u"[total] 171.5 200.1 245.0"_s};
+        // Biga 500 flour, 300 water, 1 yeast: 100 / 60 / 0.2, 801 of 500.
+        // The final dough's 500 g: 480 water 96.0, 22 salt 4.4, 9 yeast
+        // 1.8, 18.2 oil 3.6, the biga 160.2, 1830.2 in all 366.0.
+        QTest::newRow("biga ciabatta, 50 % at 60 %")
+            << u"Ciabatta"_s << Preferment::Biga << u"50"_s << u"60"_s << u"0.2"_s
+            << QStringList{u"Bloem (g) 100.0 100.0 100.0"_s, u"Water (ml) 78.0 60.0 96.0"_s, u"Zout (g) 2.2 — 4.4"_s,
+                   u"Verse gist (g) 1.0 0.2 1.8"_s, u"Olie (ml) 1.8 — 3.6"_s, u"[pre-ferment] — — 160.2"_s,
+                   u"[total] 183.0 160.2 366.0"_s};
+        // The grid's 200 g levain fed 1:5:5: 90.9 fresh flour is its 100,
+        // water 100, seed 20, 200 g in all 220.0. Of the 1100 g of flour
+        // overall the fresh flour and water are 8.3 each, the seed 1.7; the
+        // final dough's flour is the 1000 g of its two flour rows.
+        QTest::newRow("the shipped sourdough's levain")
+            << u"Desembrood"_s << Preferment::Levain << u""_s << u""_s << u"20"_s
+            << QStringList{u"Bloem (g) 81.8 — 90.0"_s, u"Volkorenmeel (g) 9.1 — 10.0"_s, u"Water (ml) 61.8 — 68.0"_s,
+                   u"Zout (g) 2.0 — 2.2"_s, u"[flour] 8.3 100.0 —"_s, u"[water] 8.3 100.0 —"_s, u"[seed] 1.7 20.0 —"_s,
+                   u"[pre-ferment] — — 20.0"_s, u"[total] 172.9 220.0 190.2"_s};
+        QTest::newRow("no pre-ferment: the final dough's flour is all the flour")
+            << u"Stokbrood"_s << Preferment::None << u""_s << u""_s << u""_s
+            << QStringList{u"Bloem (g) 100.0 — 100.0"_s, u"Water (ml) 68.0 — 68.0"_s, u"Zout (g) 2.0 — 2.0"_s,
+                   u"Verse gist (g) 1.5 — 1.5"_s, u"[total] 171.5 — 171.5"_s};
+    }
+    void each_column_has_the_percentages_of_its_own_flour()
+    {
+        QFETCH(QString, recipe);
+        QFETCH(Preferment, kind);
+        QFETCH(QString, share);
+        QFETCH(QString, hydration);
+        QFETCH(QString, seed);
+        const ProductionSplit split = split_production(shipped_formula(recipe), {kind, share, hydration, seed});
+        QVERIFY2(split.refusal.isEmpty(), qPrintable(split.refusal));
+        QFETCH(QStringList, lines);
+        QCOMPARE(percent_columns(split), lines);
+    }
+
+    // Every line closes across: its overall figure is what the pre-ferment
+    // and the final dough weigh of it, and the overall column adds up to
+    // the dough.
+    void every_line_closes_across_data()
+    {
+        QTest::addColumn<QString>("recipe");
+        QTest::addColumn<Preferment>("kind");
+        QTest::addColumn<QString>("share");
+        QTest::addColumn<QString>("hydration");
+        QTest::addColumn<QString>("seed");
+
+        QTest::newRow("the grid's starter as a stiff levain")
+            << u"Desembrood"_s << Preferment::Levain << u""_s << u""_s << u"50"_s;
+        QTest::newRow("the grid's starter beside three flours")
+            << u"Boerenbrood"_s << Preferment::Levain << u""_s << u""_s << u"20"_s;
+        QTest::newRow("a levain from whole-wheat flour")
+            << u"Volkorenbrood"_s << Preferment::Levain << u"25"_s << u"80"_s << u"30"_s;
+        QTest::newRow("a poolish") << u"Stokbrood"_s << Preferment::Poolish << u"40"_s << u"100"_s << u"0.2"_s;
+        QTest::newRow("a biga") << u"Ciabatta"_s << Preferment::Biga << u"50"_s << u"45"_s << u"1"_s;
+    }
+    void every_line_closes_across()
+    {
+        QFETCH(QString, recipe);
+        QFETCH(Preferment, kind);
+        QFETCH(QString, share);
+        QFETCH(QString, hydration);
+        QFETCH(QString, seed);
+        const BakersFormula formula = shipped_formula(recipe, 60.0);
+        const ProductionSplit split = split_production(formula, {kind, share, hydration, seed});
+        QVERIFY2(split.built(), qPrintable(split.refusal));
+        double overall = 0.0;
+        for (const ProductionLine &line : split.lines) {
+            if (line.kind == ProductionLine::Kind::Total || line.kind == ProductionLine::Kind::Preferment)
+                continue;
+            QVERIFY(line.overall);
+            const double across = line.preferment.value_or(0.0) + line.final_dough.value_or(0.0);
+            QVERIFY2(std::abs(*line.overall - across) < 1e-9, qPrintable(line.name));
+            overall += *line.overall;
+        }
+        QVERIFY(std::abs(overall - formula.dough_weight) < 1e-9);
     }
 
     // A build takes its flour from the flour rows picked for it (a levain of
@@ -345,16 +458,17 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("flours"); // name, overall, pre-ferment, final dough
 
         // 200 g of the 1000 g of flour pre-fermented; fed at 20 % of mother
-        // starter at 100 %, 181.8 g of it is weighed fresh.
+        // starter at 100 %, 181.8 g of it is weighed fresh and 18.2 g comes
+        // with the mother starter, on its own line.
         QTest::newRow("every flour in proportion")
             << QStringList{} << u"20"_s << QString()
-            << QStringList{u"Bloem (g) 800.0 145.5 640.0"_s, u"Roggemeel (g) 200.0 36.4 160.0"_s};
+            << QStringList{u"Bloem (g) 785.5 145.5 640.0"_s, u"Roggemeel (g) 196.4 36.4 160.0"_s};
         QTest::newRow("the bread flour alone")
             << QStringList{u"Bloem (g)"_s} << u"20"_s << QString()
-            << QStringList{u"Bloem (g) 800.0 181.8 600.0"_s, u"Roggemeel (g) 200.0 — 200.0"_s};
+            << QStringList{u"Bloem (g) 781.8 181.8 600.0"_s, u"Roggemeel (g) 200.0 — 200.0"_s};
         QTest::newRow("the rye alone, all of it")
             << QStringList{u"Roggemeel (g)"_s} << u"20"_s << QString()
-            << QStringList{u"Bloem (g) 800.0 — 800.0"_s, u"Roggemeel (g) 200.0 181.8 0.0"_s};
+            << QStringList{u"Bloem (g) 800.0 — 800.0"_s, u"Roggemeel (g) 181.8 181.8 0.0"_s};
         QTest::newRow("more than the rye holds")
             << QStringList{u"Roggemeel (g)"_s} << u"25"_s << u"error_preferment_flours_picked"_s << QStringList{};
         QTest::newRow("a flour the dough lacks")
@@ -451,6 +565,13 @@ private Q_SLOTS:
         QTest::newRow("desired temperature of 0")
             << QStringList{u"0"_s, u"20"_s, u"22"_s, u""_s, u"12"_s, u"15"_s} << false << 500.0 << 0 << QString()
             << QString() << QString() << u"error_desired"_s;
+        // 78 °F is a warm dough, 75 °F a room: typed as °C they are refused.
+        QTest::newRow("a desired temperature in Fahrenheit")
+            << QStringList{u"78"_s, u"20"_s, u"22"_s, u""_s, u"12"_s, u"15"_s} << false << 500.0 << 0 << QString()
+            << QString() << QString() << u"error_desired"_s;
+        QTest::newRow("a room temperature in Fahrenheit")
+            << QStringList{u"24"_s, u"20"_s, u"75"_s, u""_s, u"12"_s, u"15"_s} << false << 500.0 << 0 << QString()
+            << QString() << QString() << u"error_temperature"_s;
         QTest::newRow("flour at 90 degrees")
             << QStringList{u"24"_s, u"90"_s, u"22"_s, u""_s, u"12"_s, u"15"_s} << false << 500.0 << 0 << QString()
             << QString() << QString() << u"error_temperature"_s;
@@ -484,6 +605,32 @@ private Q_SLOTS:
         QCOMPARE(grams(t.ice), ice);
         QFETCH(QString, tap_water);
         QCOMPARE(grams(t.tap_water), tap_water);
+    }
+
+    // The French base temperature beside the water: the desired dough
+    // temperature times the factor, the sum the flour, room, pre-ferment,
+    // friction and water make.
+    void base_temperature_is_the_factor_times_the_desired_data()
+    {
+        QTest::addColumn<QString>("desired");
+        QTest::addColumn<bool>("with_preferment");
+        QTest::addColumn<double>("base");
+
+        QTest::newRow("straight dough, 3 x 24") << u"24"_s << false << 72.0;
+        QTest::newRow("with a pre-ferment, 4 x 25") << u"25"_s << true << 100.0;
+        QTest::newRow("a decimal comma, 3 x 24.5") << u"24,5"_s << false << 73.5;
+    }
+    void base_temperature_is_the_factor_times_the_desired()
+    {
+        QFETCH(QString, desired);
+        QFETCH(bool, with_preferment);
+        const WaterTemperature t
+            = water_temperature({desired, u"20"_s, u"22"_s, u"21"_s, u"12"_s, u""_s}, with_preferment, 500.0);
+        QVERIFY2(t.refusal.isEmpty(), qPrintable(t.refusal));
+        QFETCH(double, base);
+        QCOMPARE(t.base, base);
+        // The water makes up what the others leave of it.
+        QCOMPARE(t.water, base - 20.0 - 22.0 - (with_preferment ? 21.0 : 0.0) - 12.0);
     }
 
     // ---- Mixer loads of the final dough
@@ -617,6 +764,9 @@ private Q_SLOTS:
         QTest::newRow("poolish baguette") << u"Stokbrood"_s << Preferment::Poolish << u"30"_s << u""_s;
         QTest::newRow("biga ciabatta") << u"Ciabatta"_s << Preferment::Biga << u"50"_s << u"55"_s;
         QTest::newRow("white bread on a levain") << u"Witbrood"_s << Preferment::Levain << u"20"_s << u"100"_s;
+        QTest::newRow("farmhouse bread, three flours and a levain")
+            << u"Boerenbrood"_s << Preferment::Levain << u""_s << u""_s;
+        QTest::newRow("rye bread on its levain") << u"Roggebrood"_s << Preferment::Levain << u""_s << u""_s;
     }
     void sheet_of_a_preferment_dough_fits_one_page()
     {
@@ -629,6 +779,7 @@ private Q_SLOTS:
         input.preferment = {kind, share, hydration, u"1"_s};
         input.temperature = {u"24"_s, u"20"_s, u"22"_s, u"21"_s, u"12"_s, u"25"_s};
         input.mixer_capacity = u"15"_s;
+        input.made_for = QDate(2026, 12, 18);
         const Production production = compute_production(shipped_formula(recipe), input);
         QVERIFY2(production.split.built(), qPrintable(production.split.refusal));
         QVERIFY(production.loads && production.loads->loads == 2);
@@ -654,6 +805,102 @@ private Q_SLOTS:
                 std::any_of(pages[i].begin(), pages[i].end(), [&](const SheetText &t) { return t.text == footer; }),
                 qPrintable(footer));
         }
+    }
+
+    // What the baker at the mixer reads beside each label of the sheet: the
+    // day, how the loads divide, the yeast of the build named, the butter
+    // of each laminating block, the base temperature and the blanks to
+    // write each load's measured temperature in.
+    void sheet_for_the_wall_data()
+    {
+        QTest::addColumn<QString>("recipe");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<Preferment>("kind");
+        QTest::addColumn<QStringList>("order"); // pieces, weight of the dough piece, dividing loss
+        QTest::addColumn<QString>("capacity");
+        QTest::addColumn<QDate>("made_for");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("figure"); // empty: no such line
+
+        const QDate friday(2026, 12, 18);
+        const QStringList forty{u"40"_s, u"500"_s, u"0"_s};
+        QTest::newRow("the day in Dutch") << u"Stokbrood"_s << u"NL"_s << Preferment::Poolish << forty << u"15"_s
+                                          << friday << u"Productiedag :"_s << u"vrijdag 18 december 2026"_s;
+        QTest::newRow("the day in French") << u"Stokbrood"_s << u"FR"_s << Preferment::Poolish << forty << u"15"_s
+                                           << friday << u"Production du :"_s << u"vendredi 18 décembre 2026"_s;
+        QTest::newRow("the day in English, day before month")
+            << u"Stokbrood"_s << u"EN"_s << Preferment::Poolish << forty << u"15"_s << friday << u"Production day :"_s
+            << u"Friday, 18 December 2026"_s;
+        QTest::newRow("no day typed, no line") << u"Stokbrood"_s << u"EN"_s << Preferment::Poolish << forty << u"15"_s
+                                               << QDate() << u"Production day :"_s << QString();
+        // 40 x 500 g = 20 kg in 2 loads of 15 kg at most: 20 each.
+        QTest::newRow("pieces share evenly") << u"Stokbrood"_s << u"EN"_s << Preferment::Poolish << forty << u"15"_s
+                                             << friday << u"Pieces per mixer load :"_s << u"20"_s;
+        // In 3 loads of 8 kg: 13, 13 and 14.
+        QTest::newRow("pieces share unevenly") << u"Stokbrood"_s << u"EN"_s << Preferment::Poolish << forty << u"8"_s
+                                               << friday << u"Pieces per mixer load :"_s << u"13–14"_s;
+        // 500 g a piece, 2 % lost in dividing: each piece is scaled at 500 g.
+        QTest::newRow("the divide weight")
+            << u"Stokbrood"_s << u"EN"_s << Preferment::Poolish << QStringList{u"40"_s, u"500"_s, u"2"_s} << u"15"_s
+            << friday << u"Divide weight :"_s << u"500.0 g"_s;
+        QTest::newRow("no order, no pieces per load")
+            << u"Stokbrood"_s << u"EN"_s << Preferment::Poolish << QStringList{u""_s, u""_s, u""_s} << u"15"_s << friday
+            << u"Pieces per mixer load :"_s << QString();
+        QTest::newRow("a poolish of fresh yeast")
+            << u"Stokbrood"_s << u"EN"_s << Preferment::Poolish << forty << u"15"_s << friday
+            << u"Fresh yeast (% of the pre-ferment's flour) :"_s << u"0.10 %"_s;
+        QTest::newRow("a poolish of instant yeast")
+            << u"Focaccia"_s << u"FR"_s << Preferment::Poolish << forty << u"15"_s << friday
+            << u"Levure sèche instantanée (% de la farine du préferment) :"_s << u"0.10 %"_s;
+        // 200 croissants of 70 g, 3 % lost: 14 433.0 g of dough, 21.86 % of
+        // it roll-in, 3 154.8 g in 2 blocks.
+        QTest::newRow("the butter plaque of each croissant block")
+            << u"Croissantdeeg"_s << u"FR"_s << Preferment::None << QStringList{u"200"_s, u"70"_s, u"3"_s} << u"10"_s
+            << friday << u"Plaque de beurre par détrempe :"_s << u"1577.4 g"_s;
+        QTest::newRow("a bread has no plaque") << u"Stokbrood"_s << u"FR"_s << Preferment::Poolish << forty << u"15"_s
+                                               << friday << u"Plaque de beurre par détrempe :"_s << QString();
+        // 4 x 24 with the poolish.
+        QTest::newRow("the base temperature") << u"Stokbrood"_s << u"FR"_s << Preferment::Poolish << forty << u"15"_s
+                                              << friday << u"Température de base (× 4) :"_s << u"96.0 °C"_s;
+        QTest::newRow("a blank for each of two loads")
+            << u"Stokbrood"_s << u"EN"_s << Preferment::Poolish << forty << u"15"_s << friday
+            << u"Measured dough temperature :"_s << u"1: ________ °C     2: ________ °C"_s;
+        QTest::newRow("one blank for one load") << u"Stokbrood"_s << u"EN"_s << Preferment::Poolish << forty << u"25"_s
+                                                << friday << u"Measured dough temperature :"_s << u"________ °C"_s;
+    }
+    void sheet_for_the_wall()
+    {
+        QFETCH(QString, recipe);
+        QFETCH(QString, language);
+        QFETCH(Preferment, kind);
+        QFETCH(QStringList, order);
+        QFETCH(QString, capacity);
+        QFETCH(QDate, made_for);
+        ProductionInput input;
+        input.order = {order[0], order[1], PieceWeight::Dough, u""_s, order[2]};
+        input.preferment = {kind, u"30"_s, u""_s, u"0.1"_s};
+        input.temperature = {u"24"_s, u"20"_s, u"22"_s, u"21"_s, u"12"_s, u""_s};
+        input.mixer_capacity = capacity;
+        input.made_for = made_for;
+        const Production production = compute_production(shipped_formula(recipe), input);
+        QVERIFY2(production.split.refusal.isEmpty(), qPrintable(production.split.refusal));
+        QFETCH(QString, label);
+        QStringList found;
+        bool labelled = false;
+        for (const SheetPage &page : production_sheet_pages({recipe, language, input, production})) {
+            for (const SheetText &text : page) {
+                if (text.text != label)
+                    continue;
+                labelled = true;
+                for (const SheetText &beside : page) {
+                    if (beside.y == text.y && beside.x != text.x)
+                        found << beside.text;
+                }
+            }
+        }
+        QFETCH(QString, figure);
+        QCOMPARE(labelled, !figure.isEmpty());
+        QCOMPARE(found, figure.isEmpty() ? QStringList() : QStringList{figure});
     }
 
     void percentages_between_the_limits_never_read_as_them_data()

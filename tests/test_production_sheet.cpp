@@ -88,6 +88,7 @@ private Q_SLOTS:
         QFETCH(QString, language);
         QFETCH(QString, recipe);
         QFETCH(ProductionInput, input);
+        input.made_for = QDate(2026, 12, 18); // a fixed day keeps the bytes
 
         const Catalogue &catalogue = shipped();
         const GridSnapshot grid = loaded_grid(catalogue, language, recipe);

@@ -5,6 +5,9 @@
 #include "support/formula_fixture.h"
 #include "support/pdf_reading.h"
 
+#include "formula/production_sheet.h"
+
+#include <QDateEdit>
 #include <QDir>
 #include <QLabel>
 #include <QPushButton>
@@ -225,7 +228,7 @@ private Q_SLOTS:
             type_into(production_field(u"piece_weight_entry"_s), u"500"_s);
         }
         settle();
-        QVERIFY(!production_column(5).isEmpty());
+        QVERIFY(!production_column(7).isEmpty());
         // The first page as the baker finds it on coming back to it.
         find<QTabWidget>(formula(), u"formula_tabs"_s)->setCurrentIndex(0);
         settle();
@@ -298,11 +301,21 @@ private Q_SLOTS:
         // the units in the titles; a pinch of yeast to a hundredth.
         QCOMPARE(production_column(3), (QStringList{u"300.0"_s, u"291.3"_s, u""_s, u"0.30"_s, u""_s, u"600.3"_s}));
         QCOMPARE(
-            production_column(4), (QStringList{u"700.0"_s, u"328.7"_s, u"20.0"_s, u"2.37"_s, u"600.3"_s, u"1661.3"_s}));
+            production_column(5), (QStringList{u"700.0"_s, u"328.7"_s, u"20.0"_s, u"2.37"_s, u"600.3"_s, u"1661.3"_s}));
         const QAbstractItemModel *model = find<QTableView>(formula(), u"production_table"_s)->model();
-        QCOMPARE(model->headerData(4, Qt::Horizontal).toString(), u"Pâte finale\n(g / ml)"_s);
-        // 4 x 25 - 20 - 22 - 21 - 12 = 25 °C with the pre-ferment.
+        QCOMPARE(model->headerData(5, Qt::Horizontal).toString(), u"Pâte finale\n(g / ml)"_s);
+        // Each column's baker's percentages against its own flour: the
+        // whole 1000 g (1661.3 g in all is 166.1), the poolish's 300 g, the
+        // final dough's 700 g (its 338.6 g of water is 48.4 %).
+        QCOMPARE(production_column(2), (QStringList{u"100.0"_s, u"63.9"_s, u"2.0"_s, u"0.27"_s, u""_s, u"166.1"_s}));
+        QCOMPARE(production_column(4), (QStringList{u"100.0"_s, u"100.0"_s, u""_s, u"0.10"_s, u""_s, u"200.1"_s}));
+        QCOMPARE(
+            production_column(6), (QStringList{u"100.0"_s, u"48.4"_s, u"2.9"_s, u"0.34"_s, u"85.8"_s, u"237.3"_s}));
+        // 4 x 25 - 20 - 22 - 21 - 12 = 25 °C with the pre-ferment; the base
+        // temperature beside it is 4 x 25.
         QCOMPARE(production_field(u"water_temperature_value"_s)->text(), u"25.0 °C"_s);
+        QCOMPARE(production_field(u"base_temperature_value"_s)->text(), u"100.0 °C"_s);
+        QCOMPARE(find<QLabel>(formula(), u"base_temperature_label"_s)->text(), u"Température de base (× 4) :"_s);
         QCOMPARE(production_field(u"ice_value"_s)->text(), u"—"_s);
 
         // A hot day: the water must be colder than the tap, so ice.
@@ -318,7 +331,7 @@ private Q_SLOTS:
         type_into(find<QLineEdit>(formula(), u"mixer_capacity_entry"_s), u"0,5"_s);
         settle();
         QCOMPARE(production_field(u"final_loads_value"_s)->text(), u"4"_s);
-        QCOMPARE(production_column(5).first(), u"175.0"_s);
+        QCOMPARE(production_column(7).first(), u"175.0"_s);
 
         // A share over 100 % is said at once, and the columns go.
         type_into(production_field(u"share_entry"_s), u"120"_s);
@@ -375,9 +388,10 @@ private Q_SLOTS:
         const QStringList texts = sheet.texts;
         const QStringList in_order{u"Type de pâte :"_s, u"Pâte feuilletée"_s,
             u"Formule globale, préferment et pâte finale"_s, u"Farine (g)"_s, u"1000.0"_s, u"Farine du levain"_s,
-            u"100.0"_s, u"90.9"_s, u"Eau du levain"_s, u"Levain-chef"_s, u"18.2"_s, u"Levain (g)"_s, u"200.0"_s,
-            u"Total"_s, u"Température de l'eau"_s, u"Température de pâte souhaitée (°C) :"_s, u"18.0 °C"_s,
-            u"Température de l'eau de coulage :"_s, u"Repères de la pâte"_s, u"Farine totale :"_s, u"1100.0 g"_s};
+            u"90.9"_s, u"8.3"_s, u"90.9"_s, u"100.0"_s, u"Eau du levain"_s, u"Levain-chef"_s, u"18.2"_s,
+            u"Levain (g)"_s, u"200.0"_s, u"Total"_s, u"Température de l'eau"_s,
+            u"Température de pâte souhaitée (°C) :"_s, u"18.0 °C"_s, u"Température de l'eau de coulage :"_s,
+            u"Repères de la pâte"_s, u"Farine totale :"_s, u"1100.0 g"_s};
         qsizetype at = 0;
         for (const QString &text : in_order) {
             at = texts.indexOf(text, at);
@@ -387,6 +401,11 @@ private Q_SLOTS:
         // with ice from the 500 g of water.
         QVERIFY(texts.contains(u"6.0 °C"_s));
         QVERIFY(texts.contains(u"47.4 g"_s)); // 500 x (15 - 6) / (15 + 80) of ice, the tap at 15 °C
+        // The day it is for: today unless typed, written out in French.
+        const auto *made_for = find<QDateEdit>(formula(), u"made_for_entry"_s);
+        QCOMPARE(made_for->date(), QDate::currentDate());
+        QCOMPARE(made_for->displayFormat(), u"dd/MM/yyyy"_s);
+        QVERIFY(texts.contains(made_for_text(QDate::currentDate(), u"FR"_s)));
     }
 
     void production_sheet_refuses_bad_input_and_is_printed()

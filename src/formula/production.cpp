@@ -80,9 +80,35 @@ bool has_starter_row(const BakersFormula &formula)
     return false;
 }
 
+// The final dough's own flour: what its flour rows still weigh.
+double final_flour(const ProductionSplit &split)
+{
+    double flour = 0.0;
+    for (const ProductionLine &line : split.lines) {
+        if (line.kind == ProductionLine::Kind::Row && line.role == Role::Flour)
+            flour += line.final_dough.value_or(0.0);
+    }
+    return flour;
+}
+
+// Each line's percentages of the pre-ferment's own flour and of the final
+// dough's own flour, as published formulas print the two columns.
+void add_column_percents(ProductionSplit &split)
+{
+    const double final_base = final_flour(split);
+    const double preferment_base = split.built() ? split.flour : 0.0;
+    for (ProductionLine &line : split.lines) {
+        if (line.preferment && preferment_base > 0.0)
+            line.preferment_percent = *line.preferment / preferment_base * 100.0;
+        if (line.final_dough && final_base > 0.0)
+            line.final_percent = *line.final_dough / final_base * 100.0;
+    }
+}
+
 // The total line: the overall column is the dough weight the grid shows; the
-// other two add up their own lines.
-void add_total(ProductionSplit &split, double overall)
+// other two add up their own lines. Each column's total also as a
+// percentage of its own flour.
+void add_total(ProductionSplit &split, const BakersFormula &formula)
 {
     double preferment = 0.0;
     double final_dough = 0.0;
@@ -94,11 +120,13 @@ void add_total(ProductionSplit &split, double overall)
     split.final_weight = final_dough;
     ProductionLine total;
     total.kind = ProductionLine::Kind::Total;
-    total.overall = overall;
+    total.overall = formula.dough_weight;
+    total.percent = formula.percent_of_flour(formula.dough_weight);
     if (split.built())
         total.preferment = preferment;
     total.final_dough = final_dough;
     split.lines.push_back(std::move(total));
+    add_column_percents(split);
 }
 
 // A row that the build leaves as it is: in the overall formula and the
@@ -160,14 +188,16 @@ ProductionSplit build_starter_row(const BakersFormula &formula, ProductionSplit 
     split.water = split.flour * split.hydration / 100.0;
     split.seed = split.flour * seed / 100.0;
     split.weight = starter;
-    ProductionLine flour{ProductionLine::Kind::PrefermentFlour, {}, Role::Flour, formula.starter_flour,
-        formula.percent_of_flour(formula.starter_flour), split.flour, {}};
-    ProductionLine water{ProductionLine::Kind::PrefermentWater, {}, Role::Liquid, formula.starter_water,
-        formula.percent_of_flour(formula.starter_water), split.water, {}};
-    ProductionLine mother{ProductionLine::Kind::Seed, {}, Role::Starter, {}, {}, split.seed, {}};
+    // The mother starter's flour and water stand on its own line.
+    ProductionLine flour{ProductionLine::Kind::PrefermentFlour, {}, Role::Flour, split.flour,
+        formula.percent_of_flour(split.flour), split.flour, {}};
+    ProductionLine water{ProductionLine::Kind::PrefermentWater, {}, Role::Liquid, split.water,
+        formula.percent_of_flour(split.water), split.water, {}};
+    ProductionLine mother{ProductionLine::Kind::Seed, {}, Role::Starter, split.seed,
+        formula.percent_of_flour(split.seed), split.seed, {}};
     ProductionLine levain{ProductionLine::Kind::Preferment, starter_name, Role::Starter, {}, {}, {}, starter};
     split.lines.insert(split.lines.end(), {flour, water, mother, levain});
-    add_total(split, formula.dough_weight);
+    add_total(split, formula);
     return split;
 }
 
@@ -239,6 +269,11 @@ void split_rows(const BakersFormula &formula, const Taken &taken,
         out.unit_grams = line.unit_grams;
         const double row_taken = flour_taken[i] + water_taken[i] + yeast_taken[i];
         const double weighed = flour_weighed[i] + water_weighed[i] + yeast_taken[i];
+        // The part of the row the mother starter brings is on its line.
+        if (row_taken > weighed) {
+            out.overall = line.grams - (row_taken - weighed);
+            out.percent = formula.percent_of_flour(*out.overall);
+        }
         if (row_taken > 0.0)
             out.preferment = weighed;
         out.final_dough = line.grams - row_taken;
@@ -296,11 +331,14 @@ ProductionSplit build_chosen_preferment(
     split.seed = levain ? split.flour * seed / 100.0 : taken.yeast;
     split.weight = taken.flour + taken.water + taken.yeast;
 
+    split.seed_yeast = seed_yeast;
     split_rows(formula, taken, feeds, is_seed_yeast, split);
-    if (levain)
-        split.lines.push_back({ProductionLine::Kind::Seed, {}, Role::Starter, {}, {}, split.seed, {}});
+    if (levain) {
+        split.lines.push_back({ProductionLine::Kind::Seed, {}, Role::Starter, split.seed,
+            formula.percent_of_flour(split.seed), split.seed, {}});
+    }
     split.lines.push_back({ProductionLine::Kind::Preferment, {}, Role::Other, {}, {}, {}, split.weight});
-    add_total(split, formula.dough_weight);
+    add_total(split, formula);
     return split;
 }
 
@@ -376,7 +414,7 @@ ProductionSplit split_production(const BakersFormula &formula, const PrefermentI
 
     if (input.kind == Preferment::None) {
         lines_as_grid(formula, split);
-        add_total(split, formula.dough_weight);
+        add_total(split, formula);
         return split;
     }
     if (starter_row && input.kind != Preferment::Levain)
@@ -425,7 +463,8 @@ WaterTemperature water_temperature(const TemperatureInput &input, bool with_pref
             return refuse_temperature(u"error_tap");
     }
 
-    result.water = result.factor * *desired - others - *friction;
+    result.base = result.factor * *desired;
+    result.water = result.base - others - *friction;
     if (!(result.water < 100.0))
         return refuse_temperature(u"error_water_too_hot");
     const bool needs_ice = tap && result.water < *tap && water_grams > 0.0;
@@ -485,6 +524,14 @@ std::optional<FinalLoads> final_dough_loads(const ProductionSplit &split, double
         return std::nullopt;
     FinalLoads plan;
     plan.loads = *loads;
+    double roll_in = 0.0;
+    for (const ProductionLine &line : split.lines) {
+        if (line.kind != ProductionLine::Kind::Total && line.role == Role::RollIn)
+            roll_in += line.final_dough.value_or(0.0);
+    }
+    // Each load's base dough is one laminating block.
+    if (roll_in > 0.0)
+        plan.roll_in_per_block = roll_in / *loads;
     for (const ProductionLine &line : split.lines) {
         if (line.kind == ProductionLine::Kind::Total || line.role == Role::RollIn || !line.final_dough)
             plan.per_load.emplace_back();
@@ -492,6 +539,16 @@ std::optional<FinalLoads> final_dough_loads(const ProductionSplit &split, double
             plan.per_load.emplace_back(*line.final_dough / *loads);
     }
     return plan;
+}
+
+std::optional<PiecesPerLoad> pieces_per_load(const Production &production, const OrderInput &order)
+{
+    if (!production.order.ready() || !production.loads)
+        return std::nullopt;
+    // The order stands: its pieces are whole, and at most ten tonnes of them.
+    const auto pieces = static_cast<qint64>(read_number(order.pieces).value_or(0.0));
+    const qint64 loads = production.loads->loads;
+    return PiecesPerLoad{pieces / loads, (pieces + loads - 1) / loads};
 }
 
 Production compute_production(const BakersFormula &formula, const ProductionInput &input)

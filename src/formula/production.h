@@ -3,6 +3,7 @@
 #include "formula/bakers_formula.h"
 #include "formula/formula_texts.h" // every refusal is one of its keys
 
+#include <QDate>
 #include <QString>
 
 #include <optional>
@@ -71,7 +72,9 @@ PrefermentDefaults preferment_defaults(Preferment kind);
 
 // One line of the three columns: an ingredient with its grams in the overall
 // formula, in the pre-ferment and in the final dough (nothing where it has no
-// part), and its baker's percentage in the overall formula.
+// part), and its baker's percentage in each: of the total flour, of the
+// pre-ferment's own flour and of the final dough's own flour. Every line
+// closes across: overall = pre-ferment + final dough.
 struct ProductionLine {
     enum class Kind {
         Row, // a row of the grid
@@ -90,6 +93,8 @@ struct ProductionLine {
     std::optional<double> percent;
     std::optional<double> preferment;
     std::optional<double> final_dough;
+    std::optional<double> preferment_percent{}; // percent of the flour weighed for the build
+    std::optional<double> final_percent{}; // percent of the final dough's flour rows
     // Grams in one unit of the row as weighed (a millilitre, a piece); the
     // build's own lines are weighed in grams.
     double unit_grams = 1.0;
@@ -109,6 +114,8 @@ struct ProductionSplit {
     double flour = 0.0; // fresh flour weighed for the build
     double water = 0.0; // water weighed for the build
     double seed = 0.0; // mother starter or yeast weighed for the build
+    // The yeast a poolish or biga is seeded with: the dough's fresh, else its dry.
+    Composition::Yeast seed_yeast = Composition::Yeast::None;
     double weight = 0.0; // the pre-ferment as mixed into the final dough
     double final_water = 0.0; // the water row(s) of the final dough
     double final_weight = 0.0;
@@ -122,7 +129,9 @@ struct ProductionSplit {
 // yeast from the yeast the dough holds; a levain likewise, seeded with mother
 // starter kept at the levain's hydration, so its flour and water are part of
 // the levain's. A grid that holds a starter row is built as a levain of that
-// weight.
+// weight. The mother starter's own flour and water stand on its line in the
+// overall column, not on the flour and water lines, so each line's overall
+// is what the pre-ferment and the final dough weigh of it.
 ProductionSplit split_production(const BakersFormula &formula, const PrefermentInput &input);
 
 // ---- The water temperature
@@ -141,6 +150,9 @@ struct WaterTemperature {
     // dough without water, or a batter; a key of formula_text, else empty.
     QString not_worked;
     int factor = 3; // 3, or 4 with a pre-ferment
+    // The French "température de base": factor x desired, the sum the
+    // flour, room, pre-ferment, friction and water temperatures make.
+    double base = 0.0;
     double water = 0.0; // degrees the water must have
     std::optional<double> ice; // grams of ice replacing part of the water
     std::optional<double> tap_water; // grams of tap water beside the ice
@@ -169,6 +181,9 @@ struct FinalLoads {
     // One load's ice and tap water, when the water is made with ice.
     std::optional<double> ice;
     std::optional<double> tap_water;
+    // A laminated dough: the roll-in folded into one load's base dough, the
+    // plaque laid in each laminating block.
+    std::optional<double> roll_in_per_block{};
 };
 std::optional<FinalLoads> final_dough_loads(const ProductionSplit &split, double capacity_kg);
 
@@ -178,6 +193,7 @@ struct ProductionInput {
     PrefermentInput preferment;
     TemperatureInput temperature;
     QString mixer_capacity; // kg of dough
+    QDate made_for{}; // the day the sheet is for; not kept in the formula file
 };
 
 struct Production {
@@ -189,6 +205,14 @@ struct Production {
     WaterTemperature temperature;
     std::optional<FinalLoads> loads;
 };
+
+// The pieces of an order that each load makes: pieces / loads, the fewest
+// and the most when they do not share evenly; nothing without an order.
+struct PiecesPerLoad {
+    qint64 fewest = 0;
+    qint64 most = 0;
+};
+std::optional<PiecesPerLoad> pieces_per_load(const Production &production, const OrderInput &order);
 
 // An order that stands makes the grid's dough at the order's weight, so the
 // table, the loads, the water and the sheet are all of the dough ordered.

@@ -25,12 +25,16 @@ constexpr double TEXT_SIZE = 10;
 constexpr double STEP = 11.5;
 constexpr double FOOTER_SIZE = 8;
 constexpr double FOOTER_Y = 30;
-// Right edges of the columns of figures.
-constexpr double OVERALL_RIGHT = 320;
-constexpr double PERCENT_RIGHT = 375;
-constexpr double PREFERMENT_RIGHT = 460;
-constexpr double FINAL_RIGHT = 545;
+// Right edges of the columns of figures: each column's grams, then its
+// baker's percentage.
+constexpr double OVERALL_RIGHT = 290;
+constexpr double PERCENT_RIGHT = 330;
+constexpr double PREFERMENT_RIGHT = 400;
+constexpr double PREFERMENT_PERCENT_RIGHT = 440;
+constexpr double FINAL_RIGHT = 505;
+constexpr double FINAL_PERCENT_RIGHT = 545;
 constexpr double VALUE_RIGHT = 400; // a figure beside its label
+constexpr double BLANKS_LEFT = 250; // the blanks to write a measured figure in
 
 // Lays texts down the pages line by line, beginning a page when the next
 // line would fall below the bottom margin.
@@ -102,6 +106,26 @@ QString column_title(const QString &language, QStringView key)
 
 } // namespace
 
+QLocale date_locale(const QString &language)
+{
+    // English as written in Europe, day before month, like the other five.
+    return QLocale(language == u"EN"_s ? u"en_GB"_s : language.toLower());
+}
+
+QString made_for_text(QDate date, const QString &language)
+{
+    return date_locale(language).toString(date, QLocale::LongFormat);
+}
+
+QString date_field_format(const QString &language)
+{
+    QString format = date_locale(language).dateFormat(QLocale::ShortFormat);
+    // A year of two digits reads as last century: always four.
+    if (!format.contains(u"yyyy"_s))
+        format.replace(u"yy"_s, u"yyyy"_s);
+    return format;
+}
+
 QString preferment_name(Preferment kind, const QString &language)
 {
     switch (kind) {
@@ -144,13 +168,15 @@ void write_title(Flow &flow, const ProductionSheet &sheet)
     const QString &language = sheet.language;
     const BakersFormula &formula = sheet.production.dough;
     flow.line({{LEFT, 0, sheet.title, true, TITLE_SIZE, false}}, STEP + 8);
+    if (sheet.input.made_for.isValid())
+        figure(flow, formula_text(language, u"made_for"), made_for_text(sheet.input.made_for, language), true);
     figure(flow, formula_text(language, u"kind"), kind_name(formula.kind, language));
 }
 
-// A name too long for the room left of the figures, at 10 points about 40
+// A name too long for the room left of the figures, at 10 points about 34
 // characters, goes on two lines: its start alone, then the rest beside the
 // figures, so no name runs under a figure.
-constexpr qsizetype NAME_ROOM = 40;
+constexpr qsizetype NAME_ROOM = 34;
 
 QStringList name_lines(const QString &name)
 {
@@ -185,6 +211,23 @@ QStringList units_of(const ProductionSplit &split, const QString &language)
     return units;
 }
 
+// The build's seed: a levain's mother starter, or the yeast a poolish or
+// biga is seeded with, named fresh or instant as the dough holds it.
+QStringView seed_key(const ProductionSplit &split)
+{
+    if (split.kind == Preferment::Levain)
+        return u"seed_levain";
+    switch (split.seed_yeast) {
+    case Composition::Yeast::Fresh:
+        return u"seed_fresh_yeast";
+    case Composition::Yeast::Dry:
+        return u"seed_instant_yeast";
+    case Composition::Yeast::None:
+        break;
+    }
+    return u"seed_yeast";
+}
+
 // The three columns, as bakery formulas are written: each line's amount in
 // the overall formula with its baker's %, in the pre-ferment and in the
 // final dough, in the unit it is weighed in; then the build as it is set.
@@ -207,7 +250,8 @@ void write_columns(Flow &flow, const ProductionSheet &sheet)
     const QString unit_line = u'(' + units.join(u" / "_s) + u')';
     flow.line({left(formula_text(language, u"ingredient"), true), right(OVERALL_RIGHT, title(u"col_overall"), true),
         right(PERCENT_RIGHT, u"%"_s, true), right(PREFERMENT_RIGHT, title(u"col_preferment"), true),
-        right(FINAL_RIGHT, title(u"col_final"), true)});
+        right(PREFERMENT_PERCENT_RIGHT, u"%"_s, true), right(FINAL_RIGHT, title(u"col_final"), true),
+        right(FINAL_PERCENT_RIGHT, u"%"_s, true)});
     flow.line({right(OVERALL_RIGHT, unit_line, true), right(PREFERMENT_RIGHT, unit_line, true),
         right(FINAL_RIGHT, unit_line, true)});
     for (const ProductionLine &line : split.lines) {
@@ -219,10 +263,13 @@ void write_columns(Flow &flow, const ProductionSheet &sheet)
         QStringList name = name_lines(production_line_name(line, split.kind, language));
         if (name.size() > 1)
             flow.line({left(name.takeFirst(), total)});
+        const auto percent
+            = [](const std::optional<double> &value) { return value ? percent_text(*value) : QString(); };
         flow.line({left(name.first(), total), right(OVERALL_RIGHT, shown(line.overall), total),
-            right(PERCENT_RIGHT, line.percent ? percent_text(*line.percent) : QString(), total),
-            right(PREFERMENT_RIGHT, shown(line.preferment), total),
-            right(FINAL_RIGHT, shown(line.final_dough), total)});
+            right(PERCENT_RIGHT, percent(line.percent), total), right(PREFERMENT_RIGHT, shown(line.preferment), total),
+            right(PREFERMENT_PERCENT_RIGHT, percent(line.preferment_percent), total),
+            right(FINAL_RIGHT, shown(line.final_dough), total),
+            right(FINAL_PERCENT_RIGHT, percent(line.final_percent), total)});
     }
     // The build as it is set.
     if (split.kind != Preferment::None) {
@@ -230,8 +277,7 @@ void write_columns(Flow &flow, const ProductionSheet &sheet)
         figure(flow, formula_text(language, u"preferment"), preferment_name(split.kind, language));
         figure(flow, formula_text(language, u"share"), production_percent(split.share) + u" %"_s);
         figure(flow, formula_text(language, u"preferment_hydration"), production_percent(split.hydration) + u" %"_s);
-        figure(flow, formula_text(language, split.kind == Preferment::Levain ? u"seed_levain" : u"seed_yeast"),
-            production_percent(split.seed_percent) + u" %"_s);
+        figure(flow, formula_text(language, seed_key(split)), production_percent(split.seed_percent) + u" %"_s);
     }
 }
 
@@ -261,6 +307,34 @@ void write_loads(Flow &flow, const ProductionSheet &sheet)
         figure(flow, formula_text(language, u"ice_per_load"), grams_text(loads.ice) + u" g"_s, true);
         figure(flow, formula_text(language, u"tap_water_per_load"), grams_text(loads.tap_water) + u" g"_s, true);
     }
+    if (loads.roll_in_per_block)
+        figure(flow, formula_text(language, u"roll_in_per_block"), grams_text(loads.roll_in_per_block) + u" g"_s, true);
+    if (const std::optional<PiecesPerLoad> pieces = pieces_per_load(production, sheet.input.order)) {
+        QString text = QString::number(pieces->fewest);
+        if (pieces->most != pieces->fewest)
+            text += u"–"_s + QString::number(pieces->most);
+        figure(flow, formula_text(language, u"pieces_per_load"), text, true);
+        figure(flow, formula_text(language, u"divide_weight"), grams_text(production.order.dough_per_piece) + u" g"_s,
+            true);
+    }
+}
+
+// A line to write the dough's temperature on as each load leaves the mixer:
+// a blank per load, numbered, for up to four loads; one blank beyond.
+void write_measured_temperature(Flow &flow, const ProductionSheet &sheet)
+{
+    const int loads = sheet.production.loads ? sheet.production.loads->loads : 1;
+    const QString blank = u"________ °C"_s;
+    QStringList blanks;
+    if (loads > 1 && loads <= 4) {
+        for (int i = 1; i <= loads; ++i)
+            blanks << QString::number(i) + u": "_s + blank;
+    } else {
+        blanks << blank;
+    }
+    flow.gap(6);
+    flow.line({left(formula_text(sheet.language, u"measured_temperature"), true),
+        left(blanks.join(u"     "_s), false, BLANKS_LEFT)});
 }
 
 // The water temperature: the figures typed, the water they ask for, and the
@@ -291,6 +365,7 @@ void write_temperature(Flow &flow, const ProductionSheet &sheet)
     if (!t.refusal.isEmpty()) {
         flow.line({left(formula_text(language, t.refusal))});
     } else {
+        figure(flow, formula_text(language, u"base_temperature").arg(t.factor), degrees_text(t.base));
         figure(flow, formula_text(language, u"water_temperature"), degrees_text(t.water), true);
         if (t.cold_liquids)
             flow.line({left(formula_text(language, u"cold_liquids"))});
@@ -300,6 +375,7 @@ void write_temperature(Flow &flow, const ProductionSheet &sheet)
             figure(flow, formula_text(language, u"tap_water"), grams_text(t.tap_water) + u" g"_s, true);
         }
     }
+    write_measured_temperature(flow, sheet);
 }
 
 // The order as typed and the dough it asks for, when one is typed.
@@ -327,7 +403,9 @@ void write_order(Flow &flow, const ProductionSheet &sheet)
             if (o.weighed_as == PieceWeight::Baked)
                 figure(flow, formula_text(language, u"bake_loss"), typed_percent(o.bake_loss));
             figure(flow, formula_text(language, u"dividing_loss"), typed_percent(o.dividing_loss));
-            figure(flow, formula_text(language, u"dough_per_piece"), grams_text(order.dough_per_piece) + u" g"_s);
+            // With mixer loads the divide weight stands under them.
+            if (!pieces_per_load(production, o))
+                figure(flow, formula_text(language, u"dough_per_piece"), grams_text(order.dough_per_piece) + u" g"_s);
             figure(flow, formula_text(language, u"dough_to_mix"), grams_text(order.dough_to_mix) + u" g"_s, true);
         }
     }
@@ -367,23 +445,30 @@ void write_figures(Flow &flow, const ProductionSheet &sheet)
     const BakersFormula &formula = sheet.production.dough;
     flow.heading(formula_text(language, u"sheet_figures"));
     const auto grams = [&formula](double value) { return formula.finite() ? grams_text(value) + u" g"_s : u"—"_s; };
-    const auto of_flour = [&formula](double value) { return percent_figure(formula.percent_of_flour(value)); };
+    // A share the dough does not hold (no sugar, no roll-in) is left out:
+    // the page keeps room for the figures that are there.
+    const auto share = [&](QStringView key, const std::optional<double> &percent) {
+        if (!percent || *percent != 0.0)
+            figure(flow, formula_text(language, key), percent_figure(percent));
+    };
+    const auto of_flour = [&formula](double value) { return formula.percent_of_flour(value); };
     figure(flow, formula_text(language, u"flour"), grams(formula.total_flour));
     // The flour of the build, whether the grid's starter or a chosen one.
     const ProductionSplit &split = sheet.production.split;
-    figure(flow, formula_text(language, u"prefermented"),
-        split.built() ? percent_figure(split.share) : of_flour(formula.prefermented_flour));
+    share(u"prefermented", split.built() ? std::optional<double>(split.share) : of_flour(formula.prefermented_flour));
     figure(flow, formula_text(language, u"hydration"), percent_figure(formula.hydration()));
     const std::optional<int> yield = formula.dough_yield();
     figure(flow, formula_text(language, u"dough_yield"), yield ? QString::number(*yield) : u"—"_s);
-    figure(flow, formula_text(language, u"salt"), of_flour(formula.salt));
-    figure(flow, formula_text(language, u"sugar"), of_flour(formula.sugar_added));
-    figure(flow, formula_text(language, u"fat"), of_flour(formula.fat_as_weighed));
-    figure(flow, formula_text(language, u"roll_in"), percent_figure(formula.roll_in_percent_of_flour()));
-    figure(flow, formula_text(language, u"roll_in_base"), percent_figure(formula.roll_in_percent_of_base_dough()));
-    figure(flow, formula_text(language, u"fresh_yeast"), of_flour(formula.fresh_yeast));
-    figure(flow, formula_text(language, u"instant_yeast"), of_flour(formula.instant_yeast));
-    figure(flow, formula_text(language, u"fresh_equivalent"), of_flour(formula.fresh_equivalent()));
+    share(u"salt", of_flour(formula.salt));
+    share(u"sugar", of_flour(formula.sugar_added));
+    share(u"fat", of_flour(formula.fat_as_weighed));
+    share(u"roll_in", formula.roll_in_percent_of_flour());
+    share(u"roll_in_base", formula.roll_in_percent_of_base_dough());
+    share(u"fresh_yeast", of_flour(formula.fresh_yeast));
+    share(u"instant_yeast", of_flour(formula.instant_yeast));
+    // Fresh yeast alone is its own fresh equivalent.
+    if (formula.instant_yeast > 0.0)
+        share(u"fresh_equivalent", of_flour(formula.fresh_equivalent()));
     if (formula.roll_in > 0.0)
         figure(flow, formula_text(language, u"base_dough_weight"), grams(formula.base_dough_weight));
     figure(flow, formula_text(language, u"dough_weight"), grams(formula.dough_weight));

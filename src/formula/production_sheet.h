@@ -4,6 +4,8 @@
 #include "formula/production.h"
 #include "sharing/recipe_sheet.h"
 
+#include <QDate>
+#include <QLocale>
 #include <QString>
 
 #include <vector>
@@ -13,6 +15,13 @@ namespace corvalen {
 // The name a production line shows in a language: the grid row's own name,
 // or the build's words for the lines the build adds.
 QString production_line_name(const ProductionLine &line, Preferment kind, const QString &language);
+
+// The locale a language writes its dates in.
+QLocale date_locale(const QString &language);
+// The day a sheet is for, written out in a language ("vendredi 18 décembre 2026").
+QString made_for_text(QDate date, const QString &language);
+// The format a date is typed in, in a language, with the year in four digits.
+QString date_field_format(const QString &language);
 
 // The pre-ferment's name in a language ("Poolish", "Levain", ...).
 QString preferment_name(Preferment kind, const QString &language);

@@ -10,6 +10,7 @@
 
 #include <QAbstractTableModel>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -30,18 +31,18 @@ namespace corvalen {
 
 using namespace Qt::StringLiterals;
 
-// The three columns and the per-load amounts: name, overall, %, pre-ferment,
-// final dough, per load. It holds the figures and writes a cell's text when
-// the view asks: a dough of thousands of rows shows a dozen, and a keystroke
-// that moves every per-load figure writes those alone.
+// The three columns, each with its baker's percentage, and the per-load
+// amounts: name, overall, %, pre-ferment, %, final dough, %, per load. It holds the figures and writes a cell's text
+// when the view asks: a dough of thousands of rows shows a dozen, and a keystroke that moves every per-load figure
+// writes those alone.
 struct ProductionRow {
     QString name;
     double unit_grams = 1.0; // grams in one of the row's units: amounts show in its unit
-    std::array<std::optional<double>, 5> figures; // overall, %, pre-ferment, final dough, per load
+    std::array<std::optional<double>, 7> figures; // overall, %, pre-ferment, %, final dough, %, per load
     friend bool operator==(const ProductionRow &, const ProductionRow &) = default;
 };
 
-class ProductionTableModel : public RowTableModel<6, ProductionRow> {
+class ProductionTableModel : public RowTableModel<8, ProductionRow> {
 public:
     using RowTableModel::RowTableModel;
 
@@ -53,7 +54,8 @@ protected:
         const std::optional<double> &figure = row.figures[static_cast<std::size_t>(column - 1)];
         if (!figure)
             return {};
-        return column == 2 ? percent_text(*figure) : amount_text(figure, row.unit_grams);
+        const bool percent = column == 2 || column == 4 || column == 6;
+        return percent ? percent_text(*figure) : amount_text(figure, row.unit_grams);
     }
 };
 
@@ -198,6 +200,7 @@ void ProductionTab::build_temperature(QVBoxLayout *column)
     friction_ = add_field(temperature, u"friction"_s);
     tap_temperature_ = add_field(temperature, u"tap_temperature"_s);
     water_temperature_ = add_field(temperature, u"water_temperature"_s, true);
+    base_temperature_ = add_field(temperature, u"base_temperature"_s, true, true);
     ice_ = add_field(temperature, u"ice"_s, true);
     tap_water_ = add_field(temperature, u"tap_water"_s, true);
     ice_per_load_ = add_field(temperature, u"ice_per_load"_s, true);
@@ -215,6 +218,16 @@ void ProductionTab::build_loads_and_sheet(QVBoxLayout *column)
     auto *loads = new QGridLayout;
     column->addLayout(loads);
     final_loads_ = add_field(loads, u"final_loads"_s, true);
+    // The day the sheet is for: today unless typed.
+    made_for_label_ = make_plain_label(this, {}, u"made_for_label"_s);
+    made_for_entry_ = new QDateEdit(QDate::currentDate(), this);
+    made_for_entry_->setObjectName(u"made_for_entry"_s);
+    made_for_entry_->setCalendarPopup(true);
+    made_for_label_->setBuddy(made_for_entry_);
+    // Beside the loads, so the column grows no longer.
+    const int row = loads->rowCount() - 1;
+    loads->addWidget(made_for_label_, row, 2);
+    loads->addWidget(made_for_entry_, row, 3, Qt::AlignLeft);
     save_sheet_btn_ = make_button(this, u"save_sheet_btn"_s);
     print_sheet_btn_ = make_button(this, u"print_sheet_btn"_s);
     auto *sheet_buttons = new QHBoxLayout;
@@ -233,19 +246,22 @@ QGridLayout *ProductionTab::add_group(QGroupBox *&box, const QString &name, QVBo
     return grid;
 }
 
-ProductionTab::Field ProductionTab::add_field(QGridLayout *layout, const QString &word, bool read_only)
+ProductionTab::Field ProductionTab::add_field(QGridLayout *layout, const QString &word, bool read_only, bool beside)
 {
     QWidget *owner = layout->parentWidget() ? layout->parentWidget() : this;
     auto *label = make_plain_label(owner, {}, word + u"_label"_s);
-    // Long names wrap, so both columns fit a small screen.
-    label->setWordWrap(true);
-    label->setFixedWidth(17 * character_width(label->fontMetrics()));
+    // Long names wrap, so both columns fit a small screen; a field beside
+    // another has the room to its right and stays on one line.
+    label->setWordWrap(!beside);
+    if (!beside)
+        label->setFixedWidth(17 * character_width(label->fontMetrics()));
     auto *entry = make_text_field(owner, word + (read_only ? u"_value"_s : u"_entry"_s), read_only ? 10 : 7, {});
     entry->setReadOnly(read_only);
     label->setBuddy(entry);
-    const int row = layout->rowCount();
-    layout->addWidget(label, row, 0);
-    layout->addWidget(entry, row, 1, Qt::AlignLeft);
+    const int row = beside ? layout->rowCount() - 1 : layout->rowCount();
+    const int column = beside ? 2 : 0;
+    layout->addWidget(label, row, column);
+    layout->addWidget(entry, row, column + 1, Qt::AlignLeft);
     const Field field{label, entry, word};
     fields_.push_back(field);
     return field;
@@ -307,6 +323,7 @@ ProductionInput ProductionTab::input() const
         = {desired_temperature_.entry->text(), flour_temperature_.entry->text(), room_temperature_.entry->text(),
             preferment_temperature_.entry->text(), friction_.entry->text(), tap_temperature_.entry->text()};
     in.mixer_capacity = mixer_capacity_;
+    in.made_for = made_for_entry_->date();
     return in;
 }
 
@@ -348,7 +365,22 @@ void ProductionTab::retranslate()
     save_sheet_btn_->setText(formula_text(language_, u"save_sheet_btn"));
     print_sheet_btn_->setText(formula_text(language_, u"print_sheet_btn"));
     production_model_->set_headers({formula_text(language_, u"ingredient"), header(language_, u"col_overall"), u"%"_s,
-        header(language_, u"col_preferment"), header(language_, u"col_final"), header(language_, u"per_load")});
+        header(language_, u"col_preferment"), u"%"_s, header(language_, u"col_final"), u"%"_s,
+        header(language_, u"per_load")});
+    set_plain_text(made_for_label_, formula_text(language_, u"made_for"));
+    // The date's own text field is the one a screen reader lands on.
+    if (auto *text = made_for_entry_->findChild<QLineEdit *>())
+        text->setAccessibleName(made_for_label_->text());
+    made_for_entry_->setDisplayFormat(date_field_format(language_));
+    made_for_entry_->setLocale(date_locale(language_));
+    show_base_label();
+}
+
+// The base temperature's label names its factor: 3, or 4 with a pre-ferment.
+void ProductionTab::show_base_label()
+{
+    set_plain_text(
+        base_temperature_.label, formula_text(language_, base_temperature_.key).arg(production_.temperature.factor));
 }
 
 void ProductionTab::on_preferment_picked()
@@ -459,6 +491,8 @@ void ProductionTab::recompute()
         return shown && grams ? grams_text(grams) + u" g"_s : u"—"_s;
     };
     water_temperature_.entry->setText(temperature ? degrees_text(t.water) : u"—"_s);
+    base_temperature_.entry->setText(temperature ? degrees_text(t.base) : u"—"_s);
+    show_base_label();
     ice_.entry->setText(grams_or_dash(temperature, t.ice));
     tap_water_.entry->setText(grams_or_dash(temperature, t.tap_water));
     const std::optional<FinalLoads> &loads = production_.loads;
@@ -496,20 +530,23 @@ void ProductionTab::show_lines()
         if (!units.contains(unit))
             units << unit;
         rows.push_back({std::move(name), own_unit ? line.unit_grams : 1.0,
-            {line.overall, line.percent, line.preferment, line.final_dough,
+            {line.overall, line.percent, line.preferment, line.preferment_percent, line.final_dough, line.final_percent,
                 production_.loads ? production_.loads->per_load[i] : std::nullopt}});
     }
     bool changed = production_model_->set_rows(std::move(rows));
     const ProductionTableModel::Headers headers{formula_text(language_, u"ingredient"),
         title_with_units(header(language_, u"col_overall"), units), u"%"_s,
-        title_with_units(header(language_, u"col_preferment"), units),
-        title_with_units(header(language_, u"col_final"), units),
+        title_with_units(header(language_, u"col_preferment"), units), u"%"_s,
+        title_with_units(header(language_, u"col_final"), units), u"%"_s,
         title_with_units(header(language_, u"per_load"), units)};
     if (production_model_->headers() != headers) {
         production_model_->set_headers(headers);
         changed = true;
     }
-    for (const auto &[column, hidden] : {std::pair{3, !split.built()}, std::pair{5, !production_.loads.has_value()}}) {
+    // Without a build the final dough is the whole dough: its percentages
+    // would repeat the overall ones.
+    for (const auto &[column, hidden] : {std::pair{3, !split.built()}, std::pair{4, !split.built()},
+             std::pair{6, !split.built()}, std::pair{7, !production_.loads.has_value()}}) {
         changed = changed || production_table_->isColumnHidden(column) != hidden;
         production_table_->setColumnHidden(column, hidden);
     }

@@ -7,6 +7,7 @@
 #include <vector>
 
 class QComboBox;
+class QDateEdit;
 class QGridLayout;
 class QGroupBox;
 class QLabel;
@@ -63,7 +64,8 @@ private:
         QString key;
     };
     QGridLayout *add_group(QGroupBox *&box, const QString &name, QVBoxLayout *column);
-    Field add_field(QGridLayout *layout, const QString &word, bool read_only = false);
+    // A field on a row of its own, or beside the last row's field.
+    Field add_field(QGridLayout *layout, const QString &word, bool read_only = false, bool beside = false);
     QComboBox *add_menu(QGridLayout *layout, QLabel *&label, const QString &word);
     void build_table(QVBoxLayout *layout);
     void build_order(QVBoxLayout *column);
@@ -71,6 +73,7 @@ private:
     void build_temperature(QVBoxLayout *column);
     void build_loads_and_sheet(QVBoxLayout *column);
     void retranslate();
+    void show_base_label();
     void on_preferment_picked();
     void recompute();
     void show_lines();
@@ -116,12 +119,15 @@ private:
     Field preferment_temperature_;
     Field friction_;
     Field tap_temperature_;
+    Field base_temperature_;
     Field water_temperature_;
     Field ice_;
     Field tap_water_;
     Field ice_per_load_;
     Field tap_water_per_load_;
     Field final_loads_;
+    QLabel *made_for_label_;
+    QDateEdit *made_for_entry_;
     QPushButton *save_sheet_btn_;
     QPushButton *print_sheet_btn_;
 };
