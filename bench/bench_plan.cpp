@@ -1,9 +1,15 @@
 // Recomputing the day's plan, as its window does on every keystroke: 50
 // doughs from the shipped recipes, the levain built in three stages, the
-// clock worked back and the weigh-up summed.
+// clock worked back and the weigh-up summed; the arithmetic alone, then the
+// window's whole refresh after a keystroke in a line's oven time.
 
+#include "bench_support.h"
 #include "catalogue/catalogue.h"
 #include "formula/plan.h"
+#include "formula/plan_desk.h"
+#include "formula/plan_window.h"
+
+#include <QLineEdit>
 
 #include <benchmark/benchmark.h>
 
@@ -55,6 +61,37 @@ void recompute_plan(benchmark::State &state)
 }
 BENCHMARK(recompute_plan)->Arg(5)->Arg(50)->Arg(500)->Unit(benchmark::kMillisecond);
 
+void keystroke_in_the_plan_window(benchmark::State &state)
+{
+    const Catalogue catalogue = build_catalogue(QStringLiteral(CORVALEN_SOURCE_DATA_DIR));
+    bench::NoDesktop desktop;
+    auto *root = new QWidget;
+    const MainWindowParts parts = build_main_window(root, catalogue, desktop, AppOptions{.notice_duration_ms = 1});
+    parts.plan_desk->open_plan_window();
+    auto *window = root->findChild<PlanWindow *>();
+    window->set_plan(day_of(static_cast<int>(state.range(0))).plan);
+    QCoreApplication::processEvents();
+    auto *oven = window->findChild<QLineEdit *>(u"oven_time_entry"_s);
+    bool later = false;
+    for (auto _ : state) {
+        oven->setText(later ? u"06:05"_s : u"06:00"_s);
+        later = !later;
+        Q_EMIT oven->textEdited(oven->text());
+        QCoreApplication::processEvents();
+    }
+    delete root;
+}
+BENCHMARK(keystroke_in_the_plan_window)
+    ->Arg(5)
+    ->Arg(50)
+    ->Arg(500)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(50)
+    ->MeasureProcessCPUTime();
+
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char **argv)
+{
+    return bench::run_widget_benchmarks(argc, argv);
+}

@@ -187,6 +187,7 @@ void PlanWindow::build_products(QVBoxLayout *column)
 {
     products_table_ = make_table(this, u"products_table"_s, ProductColumns);
     products_table_->setMinimumHeight(110);
+    products_table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     column->addWidget(products_table_);
     auto *buttons = new QHBoxLayout;
     column->addLayout(buttons);
@@ -231,22 +232,29 @@ void PlanWindow::build_levain(QVBoxLayout *column)
         }
         stage_labels_[s]->setBuddy(stage_entries_[s][0]);
     }
-    levain_label_ = make_plain_label(this, {}, u"levain_label"_s);
-    levain_label_->setWordWrap(true);
-    grid->addWidget(levain_label_, grid->rowCount(), 0, 1, 2);
 }
 
 void PlanWindow::build_results(QVBoxLayout *column)
 {
     results_tabs_ = new QTabWidget(this);
     results_tabs_->setObjectName(u"results_tabs"_s);
-    results_tabs_->setMinimumHeight(200);
+    results_tabs_->setMinimumHeight(180);
     timeline_table_ = make_table(results_tabs_, u"timeline_table"_s, 4);
     weigh_up_table_ = make_table(results_tabs_, u"weigh_up_table"_s, 4);
     doughs_table_ = make_table(results_tabs_, u"doughs_table"_s, 6);
     results_tabs_->addTab(timeline_table_, {});
     results_tabs_->addTab(weigh_up_table_, {});
     results_tabs_->addTab(doughs_table_, {});
+    // The levain's stages as built, on a page of their own.
+    levain_label_ = make_plain_label(results_tabs_, {}, u"levain_label"_s);
+    levain_label_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    levain_label_->setMargin(6);
+    levain_label_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    results_tabs_->addTab(levain_label_, {});
+    for (QTableWidget *table : {timeline_table_, weigh_up_table_, doughs_table_}) {
+        table->setWordWrap(false);
+        table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    }
     column->addWidget(results_tabs_, 1);
 }
 
@@ -326,6 +334,7 @@ void PlanWindow::update_language(const QString &language)
     results_tabs_->setTabText(0, plan_text(language, u"tab_timeline"));
     results_tabs_->setTabText(1, plan_text(language, u"tab_weigh_up"));
     results_tabs_->setTabText(2, plan_text(language, u"tab_doughs"));
+    results_tabs_->setTabText(3, plan_text(language, u"levain_box"));
 }
 
 void PlanWindow::set_dough_choices(const std::vector<std::pair<QString, QString>> &choices)
