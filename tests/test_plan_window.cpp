@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProcess>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -151,6 +152,38 @@ private Q_SLOTS:
         QCoreApplication::processEvents();
         QCOMPARE(find<QListWidget>(u"lines_list"_s)->count(), 2);
         QCOMPARE(find<QTableWidget>(u"doughs_table"_s)->rowCount(), 2);
+    }
+
+    // The sheet saved and read back: the timeline in the window's order, the
+    // weigh-up's every figure, each dough's columns.
+    void the_sheet_holds_the_day()
+    {
+        add_dough(u"Stokbrood"_s, u"40"_s, u"350"_s, u"06:00"_s);
+        add_dough(u"Desembrood"_s, u"20"_s, u"800"_s, u"05:00"_s);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"day.pdf"_s);
+        desktop_.answers = {path};
+        QTest::mouseClick(find<QPushButton>(u"save_sheet_btn"_s), Qt::LeftButton);
+        QVERIFY2(QFile::exists(path), qPrintable(desktop_.calls.last().text));
+        QProcess reader;
+        reader.start(u"pdftotext"_s, {u"-layout"_s, path, u"-"_s});
+        QVERIFY(reader.waitForFinished(30000));
+        const QString sheet = QString::fromUtf8(reader.readAllStandardOutput());
+
+        const auto *timeline = find<QTableWidget>(u"timeline_table"_s);
+        qsizetype at = 0;
+        for (int r = 0; r < timeline->rowCount(); ++r) {
+            const QString line = timeline->item(r, 1)->text();
+            at = sheet.indexOf(line, at);
+            QVERIFY2(at >= 0, qPrintable(line));
+        }
+        const auto *weigh_up = find<QTableWidget>(u"weigh_up_table"_s);
+        QVERIFY(weigh_up->rowCount() > 0);
+        for (int r = 0; r < weigh_up->rowCount(); ++r)
+            QVERIFY2(sheet.contains(weigh_up->item(r, 3)->text()), qPrintable(weigh_up->item(r, 1)->text()));
+        const auto *doughs = find<QTableWidget>(u"doughs_table"_s);
+        for (int r = 0; r < doughs->rowCount(); ++r)
+            QVERIFY(sheet.contains(doughs->item(r, 1)->text()));
     }
 
     void a_plan_whose_formula_is_missing_changes_nothing()

@@ -4,6 +4,7 @@
 #include "catalogue/numbers.h"
 #include "weights/weights.h"
 
+#include <algorithm>
 #include <tuple>
 
 namespace corvalen {

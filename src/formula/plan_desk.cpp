@@ -5,8 +5,11 @@
 #include "formula/formula_texts.h"
 #include "formula/plan.h"
 #include "formula/plan_file.h"
+#include "formula/plan_sheet.h"
 #include "formula/plan_texts.h"
 #include "formula/plan_window.h"
+#include "formula/production_sheet.h"
+#include "sharing/sheet_delivery.h"
 #include "ui/grid_access.h"
 #include "widgets/desktop.h"
 #include "widgets/placement.h"
@@ -18,6 +21,8 @@
 #include <QMenu>
 #include <QShortcut>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace corvalen {
 
@@ -101,6 +106,35 @@ QString levain_text(const QString &language, const PlanResult &result)
     return lines.join(u'\n');
 }
 
+// A dough's three columns and one mixer load, as the wall sheet shows them.
+PlanSheetTable dough_table(
+    const QString &language, const QString &name, const PlanDough &dough, const Catalogue &catalogue)
+{
+    // The doughs hold their rows under the key language's names.
+    const NameMap *names = name_map(catalogue.INGREDIENT_MAPS, KEY_LANGUAGE, language);
+    const Production &p = dough.production;
+    const int loads = p.loads ? p.loads->loads : 1;
+    PlanSheetTable table;
+    table.heading = plan_text(language, u"dough_heading").arg(name, grams_text(dough.dough_to_mix)).arg(loads);
+    table.headers = {plan_text(language, u"ingredient"), plan_text(language, u"col_overall"),
+        plan_text(language, u"col_preferment"), plan_text(language, u"col_final"), plan_text(language, u"per_load")};
+    const auto figure = [](const std::optional<double> &grams) { return grams ? grams_text(*grams) : QString(); };
+    for (std::size_t i = 0; i < p.split.lines.size(); ++i) {
+        const ProductionLine &line = p.split.lines[i];
+        QString per_load;
+        if (p.loads && i < p.loads->per_load.size() && p.loads->per_load[i].has_value())
+            per_load = grams_text(p.loads->per_load[i].value());
+        QString shown = production_line_name(line, p.split.kind, language);
+        if (line.kind == ProductionLine::Kind::Row || line.kind == ProductionLine::Kind::Preferment) {
+            const QString translated = translate_name(names, shown);
+            shown = translated.isEmpty() ? shown : translated;
+        }
+        table.rows.push_back(
+            {shown, figure(line.overall), figure(line.preferment), figure(line.final_dough), per_load});
+    }
+    return table;
+}
+
 } // namespace
 
 PlanDesk::PlanDesk(GridAccess &grid, Desktop &desktop) : QObject(&grid), grid_(grid), desktop_(desktop)
@@ -143,6 +177,7 @@ void PlanDesk::open_plan_window()
     connect(plan_window_, &PlanWindow::folder_changed, this, &PlanDesk::list_doughs);
     connect(plan_window_, &PlanWindow::open_requested, this, &PlanDesk::open_plan);
     connect(plan_window_, &PlanWindow::save_requested, this, &PlanDesk::save_plan);
+    connect(plan_window_, &PlanWindow::sheet_requested, this, &PlanDesk::deliver_plan_sheet);
     list_doughs();
     refresh_plan();
     place_beside(plan_window_, grid_.main_window());
@@ -229,17 +264,22 @@ void PlanDesk::schedule_refresh()
     });
 }
 
-void PlanDesk::refresh_plan()
+PlanResult PlanDesk::worked_plan(const Plan &plan, QStringList &names)
 {
-    const Plan plan = plan_window_->plan();
     std::vector<BakersFormula> doughs;
-    QStringList names;
     for (const PlanLine &line : plan.lines) {
         const BakersFormula *dough = dough_of(line);
         doughs.push_back(dough ? *dough : BakersFormula{});
         names << dough_name(line);
     }
-    const PlanResult result = compute_plan(plan, doughs);
+    return compute_plan(plan, doughs);
+}
+
+void PlanDesk::refresh_plan()
+{
+    const Plan plan = plan_window_->plan();
+    QStringList names;
+    const PlanResult result = worked_plan(plan, names);
     const QString &lang = language();
     PlanWindow::Shown shown;
     for (qsizetype i = 0; i < names.size(); ++i)
@@ -316,6 +356,39 @@ void PlanDesk::save_plan()
         return;
     }
     plan_folder_ = QFileInfo(*path).absolutePath();
+}
+
+void PlanDesk::deliver_plan_sheet(bool print)
+{
+    const Plan plan = plan_window_->plan();
+    QStringList names;
+    const PlanResult result = worked_plan(plan, names);
+    const QString lang = language();
+    // The tables as the window shows them, then each dough that stands.
+    const PlanWindow::Shown shown = plan_window_->shown();
+    std::vector<PlanSheetTable> tables;
+    PlanSheetTable timeline{plan_text(lang, u"tab_timeline"),
+        {plan_text(lang, u"col_day"), plan_text(lang, u"col_time"), plan_text(lang, u"col_dough"),
+            plan_text(lang, u"col_step")},
+        {}};
+    for (const auto &row : shown.timeline)
+        timeline.rows.push_back({row[0], row[1], row[2], row[3]});
+    PlanSheetTable weigh_up{plan_text(lang, u"tab_weigh_up"),
+        {plan_text(lang, u"col_when"), plan_text(lang, u"ingredient"), plan_text(lang, u"col_amount"),
+            plan_text(lang, u"weight")},
+        {}};
+    for (const auto &row : shown.weigh_up)
+        weigh_up.rows.push_back({row[0], row[1], row[2], row[3]});
+    tables.push_back(std::move(timeline));
+    tables.push_back(std::move(weigh_up));
+    for (std::size_t i = 0; i < result.doughs.size(); ++i) {
+        if (result.doughs[i].ready())
+            tables.push_back(dough_table(lang, names[static_cast<qsizetype>(i)], result.doughs[i], grid_.catalogue()));
+    }
+    deliver_sheet(desktop_, plan_window_, lang, print ? SheetDelivery::Print : SheetDelivery::Pdf,
+        plan_text(lang, print ? u"plan_sheet_print_prompt" : u"plan_sheet_prompt"),
+        [tables](
+            const QString &title, QString *error) { return render_pages(plan_sheet_pages(title, tables), error); });
 }
 
 } // namespace corvalen

@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 
 #include <map>
 #include <optional>
@@ -40,12 +41,17 @@ private:
     void list_doughs();
     void schedule_refresh();
     void refresh_plan();
+    // The plan worked out with each line's dough, and each line's name.
+    PlanResult worked_plan(const Plan &plan, QStringList &names);
     // The dough of a line: a shipped recipe, or its formula file, read once
     // this run; nothing for a file that cannot be read.
     [[nodiscard]] const BakersFormula *dough_of(const PlanLine &line);
     [[nodiscard]] QString dough_name(const PlanLine &line) const;
     void open_plan();
     void save_plan();
+    // The plan sheet: the timeline, the weigh-up, and each dough's three
+    // columns with its loads.
+    void deliver_plan_sheet(bool print);
 
     GridAccess &grid_;
     Desktop &desktop_;

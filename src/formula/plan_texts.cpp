@@ -12,6 +12,11 @@ namespace {
 // clang-format off
 const TextRow PLAN_TEXT_ROWS[] = {
     // The window
+    {u"save_sheet_btn"_s, {u"Planblad (PDF)"_s, u"Fiche du plan (PDF)"_s, u"Plan sheet (PDF)"_s, u"Planblatt (PDF)"_s, u"Hoja del plan (PDF)"_s, u"Foglio del piano (PDF)"_s}},
+    {u"print_sheet_btn"_s, {u"Planblad afdrukken"_s, u"Imprimer la fiche du plan"_s, u"Print the plan sheet"_s, u"Planblatt drucken"_s, u"Imprimir la hoja del plan"_s, u"Stampa il foglio del piano"_s}},
+    {u"plan_sheet_prompt"_s, {u"Naam van het planblad (bestandsnaam) :"_s, u"Nom de la fiche du plan (nom du fichier) :"_s, u"Name of the plan sheet (file name) :"_s, u"Name des Planblatts (Dateiname) :"_s, u"Nombre de la hoja del plan (nombre del archivo) :"_s, u"Nome del foglio del piano (nome del file) :"_s}},
+    {u"plan_sheet_print_prompt"_s, {u"Titel van het planblad :"_s, u"Titre de la fiche du plan :"_s, u"Title of the plan sheet :"_s, u"Titel des Planblatts :"_s, u"Título de la hoja del plan :"_s, u"Titolo del foglio del piano :"_s}},
+    {u"dough_heading"_s, {u"%1: %2 g te kneden, %3 kneedbeurt(en)"_s, u"%1 : %2 g à pétrir, %3 pétrissée(s)"_s, u"%1: %2 g to mix, %3 load(s)"_s, u"%1: %2 g zu kneten, %3 Knetung(en)"_s, u"%1: %2 g a amasar, %3 amasada(s)"_s, u"%1: %2 g da impastare, %3 impastata/e"_s}},
     {u"plan_window"_s, {u"Productieplan"_s, u"Plan de production"_s, u"Production plan"_s, u"Produktionsplan"_s, u"Plan de producción"_s, u"Piano di produzione"_s}},
     {u"plan_menu_item"_s, {u"Productieplan…"_s, u"Plan de production…"_s, u"Production plan…"_s, u"Produktionsplan…"_s, u"Plan de producción…"_s, u"Piano di produzione…"_s}},
     {u"add_line_btn"_s, {u"Deeg toevoegen"_s, u"Ajouter une pâte"_s, u"Add a dough"_s, u"Teig hinzufügen"_s, u"Añadir una masa"_s, u"Aggiungi un impasto"_s}},

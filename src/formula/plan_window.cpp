@@ -144,6 +144,10 @@ void PlanWindow::build_buttons(QVBoxLayout *column)
     buttons->addWidget(remove_line_btn_, 0, 1);
     buttons->addWidget(open_plan_btn_, 1, 0);
     buttons->addWidget(save_plan_btn_, 1, 1);
+    save_sheet_btn_ = make_button(this, u"save_sheet_btn"_s);
+    print_sheet_btn_ = make_button(this, u"print_sheet_btn"_s);
+    buttons->addWidget(save_sheet_btn_, 2, 0);
+    buttons->addWidget(print_sheet_btn_, 2, 1);
     lines_list_ = new QListWidget(this);
     lines_list_->setObjectName(u"lines_list"_s);
     column->addWidget(lines_list_, 1);
@@ -264,6 +268,8 @@ void PlanWindow::connect_edits()
     connect(remove_line_btn_, &QPushButton::clicked, this, &PlanWindow::remove_line);
     connect(open_plan_btn_, &QPushButton::clicked, this, &PlanWindow::open_requested);
     connect(save_plan_btn_, &QPushButton::clicked, this, &PlanWindow::save_requested);
+    connect(save_sheet_btn_, &QPushButton::clicked, this, [this] { Q_EMIT sheet_requested(false); });
+    connect(print_sheet_btn_, &QPushButton::clicked, this, [this] { Q_EMIT sheet_requested(true); });
     connect(add_product_btn_, &QPushButton::clicked, this, &PlanWindow::add_product);
     connect(remove_product_btn_, &QPushButton::clicked, this, &PlanWindow::remove_product);
     connect(lines_list_, &QListWidget::currentRowChanged, this, &PlanWindow::pick_line);
@@ -306,8 +312,8 @@ void PlanWindow::update_language(const QString &language)
     language_ = language;
     setWindowTitle(plan_text(language, u"plan_window"));
     set_plain_text(formulas_folder_label_, plan_text(language, u"formulas_folder"));
-    for (QPushButton *button :
-        {add_line_btn_, remove_line_btn_, open_plan_btn_, save_plan_btn_, add_product_btn_, remove_product_btn_})
+    for (QPushButton *button : {add_line_btn_, remove_line_btn_, open_plan_btn_, save_plan_btn_, save_sheet_btn_,
+             print_sheet_btn_, add_product_btn_, remove_product_btn_})
         button->setText(plan_text(language, button->objectName()));
     line_box_->setTitle(plan_text(language, u"line_box"));
     times_box_->setTitle(plan_text(language, u"times_box"));
@@ -527,6 +533,7 @@ void PlanWindow::name_seed(Preferment kind)
 
 void PlanWindow::show_result(const Shown &shown)
 {
+    shown_ = shown;
     for (int i = 0; i < lines_list_->count() && i < shown.line_names.size(); ++i) {
         if (lines_list_->item(i)->text() != shown.line_names[i])
             lines_list_->item(i)->setText(shown.line_names[i]);

@@ -55,6 +55,8 @@ public:
         QString levain;
     };
     void show_result(const Shown &shown);
+    // What it shows now.
+    [[nodiscard]] const Shown &shown() const { return shown_; }
 
     // A line's dough choice as the editor keeps it.
     static QString choice_of(const PlanLine &line);
@@ -64,6 +66,8 @@ Q_SIGNALS:
     void folder_changed();
     void open_requested();
     void save_requested();
+    // The plan sheet, saved as a PDF or printed.
+    void sheet_requested(bool print);
 
 private:
     struct Field {
@@ -93,6 +97,7 @@ private:
     void name_seed(Preferment kind);
 
     QString language_;
+    Shown shown_;
     std::vector<PlanLine> lines_;
     LevainInput levain_;
     bool showing_ = false; // the fields are being filled, not typed
@@ -103,6 +108,8 @@ private:
     QPushButton *remove_line_btn_ = nullptr;
     QPushButton *open_plan_btn_ = nullptr;
     QPushButton *save_plan_btn_ = nullptr;
+    QPushButton *save_sheet_btn_ = nullptr;
+    QPushButton *print_sheet_btn_ = nullptr;
     QListWidget *lines_list_ = nullptr;
 
     QGroupBox *line_box_ = nullptr;
