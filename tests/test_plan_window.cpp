@@ -4,6 +4,7 @@
 
 #include "app/startup.h"
 #include "catalogue/catalogue.h"
+#include "formula/formula_file.h"
 #include "formula/plan_desk.h"
 #include "formula/plan_file.h"
 #include "formula/plan_texts.h"
@@ -184,6 +185,36 @@ private Q_SLOTS:
         const auto *doughs = find<QTableWidget>(u"doughs_table"_s);
         for (int r = 0; r < doughs->rowCount(); ++r)
             QVERIFY(sheet.contains(doughs->item(r, 1)->text()));
+    }
+
+    // The formulas folder offers its files by their names beside the
+    // recipes; a plan keeps such a line's file by its path from the plan.
+    void the_formulas_folder_offers_its_files()
+    {
+        QTemporaryDir dir;
+        QDir().mkpath(dir.filePath(u"formulas"_s));
+        const QString formula_path = dir.filePath(u"formulas/monday.xml"_s);
+        WrittenFormula written = *written_formula_of(*shipped_dough(catalogue_, u"Stokbrood"_s));
+        written.name = u"Baguette de tradition"_s;
+        QVERIFY(!write_formula_file(formula_path, written, catalogue_, u"EN"_s));
+        auto *folder = find<QLineEdit>(u"formulas_folder_entry"_s);
+        folder->setText(dir.filePath(u"formulas"_s));
+        Q_EMIT folder->editingFinished();
+        auto *dough = find<QComboBox>(u"dough_menu"_s);
+        const int offered = dough->findData(u"file:"_s + formula_path);
+        QVERIFY(offered >= 0);
+        QCOMPARE(dough->itemText(offered), u"Baguette de tradition"_s);
+
+        add_dough(u"Stokbrood"_s, u"40"_s, u"350"_s, u"06:00"_s);
+        dough->setCurrentIndex(offered);
+        QCoreApplication::processEvents();
+        QCOMPARE(find<QTableWidget>(u"doughs_table"_s)->item(0, 0)->text(), u"Baguette de tradition"_s);
+        QVERIFY(find<QTableWidget>(u"doughs_table"_s)->item(0, 5)->text().isEmpty());
+        const QString plan_path = dir.filePath(u"plans/monday.xml"_s);
+        QDir().mkpath(dir.filePath(u"plans"_s));
+        desktop_.files = {plan_path};
+        QTest::mouseClick(find<QPushButton>(u"save_plan_btn"_s), Qt::LeftButton);
+        QCOMPARE(read_plan_document(plan_path).plan->lines[0].formula_path, u"../formulas/monday.xml"_s);
     }
 
     void a_plan_whose_formula_is_missing_changes_nothing()
