@@ -9,7 +9,7 @@ cd "$(dirname "$0")/.." || exit 1
 
 build=${1:-build/fuzz}
 seconds=${CORVALEN_FUZZ_SECONDS:-60}
-fuzzers=(fuzz_ingredients fuzz_conversions fuzz_recipes fuzz_numbers fuzz_formula_file fuzz_formula_writer fuzz_price_file fuzz_label_data)
+fuzzers=(fuzz_ingredients fuzz_conversions fuzz_recipes fuzz_numbers fuzz_formula_file fuzz_formula_writer fuzz_price_file fuzz_label_data fuzz_plan_file)
 
 cmake -S . -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCORVALEN_FUZZ=ON -DCORVALEN_BENCHMARKS=OFF >/dev/null || exit 1

@@ -227,6 +227,19 @@ PRICES
     -strip -define png:exclude-chunks=date,time -define png:compression-level=9 "$out/label-sheet.png"
   echo "wrote docs/label-sheet.png"
 
+  # The day's plan: the sample day of five doughs opened in its window.
+  xdotool windowactivate --sync "$main" 2>/dev/null || xdotool windowfocus --sync "$main"
+  xdotool key --clearmodifiers F3
+  plan=$(wait_for_window "Production plan" 10) || die "F3 opened no plan window"
+  click "Open a plan…"
+  box=$(wait_for_window "Open a production plan" 10) || die "no file dialog for the plan"
+  xdotool windowfocus --sync "$box"
+  xdotool type --delay 20 "$repo/docs/plan-sample.xml"
+  xdotool key --clearmodifiers Return
+  sleep 1
+  park_pointer
+  shoot plan-window.png "$plan"
+
   wmctrl -i -c "$main"
   wait_for_exit 20
   [[ "$status" == 0 ]] || die "the program ended with status $status"

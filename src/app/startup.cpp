@@ -2,6 +2,7 @@
 
 #include "catalogue/catalogue.h"
 #include "formula/formula_desk.h"
+#include "formula/plan_desk.h"
 #include "sharing/recipe_sheet.h"
 #include "ui/ingredient_app.h"
 #include "widgets/desktop.h"
@@ -50,7 +51,11 @@ MainWindowParts build_main_window(
     QWidget *root, const Catalogue &catalogue, Desktop &desktop, const AppOptions &options)
 {
     auto *app = new IngredientApp(root, catalogue, desktop, options); // owned by the window
-    return {app, new FormulaDesk(*app, desktop)}; // owned by the controller
+    auto *formula_desk = new FormulaDesk(*app, desktop); // owned by the controller
+    auto *plan_desk = new PlanDesk(*app, desktop);
+    // The plan is one more item of the fields' menu, after the formula's.
+    QObject::connect(formula_desk, &FormulaDesk::field_menu_opening, plan_desk, &PlanDesk::add_menu_item);
+    return {app, formula_desk, plan_desk};
 }
 
 int run_corvalen(Desktop &desktop, const QString &data_dir, const AppOptions &options)

@@ -12,6 +12,7 @@ namespace corvalen {
 class Desktop;
 class FormulaDesk;
 class IngredientApp;
+class PlanDesk;
 struct Catalogue;
 
 // Lets a write past the file-size limit (RLIMIT_FSIZE, a full quota) fail
@@ -27,6 +28,7 @@ QStringList required_libraries();
 struct MainWindowParts {
     IngredientApp *app = nullptr;
     FormulaDesk *formula_desk = nullptr;
+    PlanDesk *plan_desk = nullptr;
 };
 
 // Builds the main window in root as the program does: the controller, then

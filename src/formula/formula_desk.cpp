@@ -56,6 +56,7 @@ void FormulaDesk::install_formula_access()
             QAction *item = menu->addAction(formula_text(language(), u"menu_item"));
             item->setObjectName(u"formula_action"_s);
             connect(item, &QAction::triggered, this, &FormulaDesk::open_formula_window);
+            Q_EMIT field_menu_opening(menu);
             menu->exec(field->mapToGlobal(position));
             delete menu;
         });

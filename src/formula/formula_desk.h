@@ -3,6 +3,7 @@
 #include "formula/costs.h"
 #include "formula/label_data.h"
 
+#include <QMenu> // the signal's argument, complete for the meta-type system
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -34,6 +35,13 @@ public:
     FormulaDesk(GridAccess &grid, Desktop &desktop);
 
     void open_formula_window();
+
+Q_SIGNALS:
+    // A field's menu is about to show, the formula's item in it: another
+    // feature may add its own.
+    void field_menu_opening(QMenu *menu);
+
+public:
     // Where the label page reads its data file; the program's own folder
     // unless set, as tests do.
     void set_label_data_dir(const QString &dir) { label_data_dir_ = dir; }
