@@ -359,7 +359,7 @@ type_file_name() {
 # Adds a row to the formula by its name ($1) with its percentage ($2).
 # The name is typed into the picker, the field before the percentage.
 add_formula_row() {
-  type_into_field "Pourcentage du boulanger" "$2" || return 1
+  type_into_field "% de la farine pesée" "$2" || return 1
   xdotool key --clearmodifiers shift+Tab ctrl+a BackSpace
   xdotool type --delay 20 "$1"
   xdotool key --clearmodifiers Tab Return
