@@ -334,6 +334,18 @@ private Q_SLOTS:
         QVERIFY(app_->language_menu->isEnabled());
     }
 
+    // Qt's Spanish names a file "fichero" here and "archivo" there; the
+    // program's word is "archivo".
+    void file_dialogs_say_the_programs_word_for_a_file()
+    {
+        pick_language(u"Español"_s);
+        const QString type = QCoreApplication::translate("QFileDialog", "Files of type:");
+        QVERIFY2(type.startsWith(u"Archivos"_s), qPrintable(type));
+        const QString exists
+            = QCoreApplication::translate("QFileDialog", "%1 already exists.\nDo you want to replace it?");
+        QVERIFY2(exists.contains(u"archivo"_s) && !exists.contains(u"ichero"_s), qPrintable(exists));
+    }
+
     void qt_dialog_buttons_follow_the_language()
     {
         QDialogButtonBox box(QDialogButtonBox::Cancel);

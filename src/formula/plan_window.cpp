@@ -191,7 +191,10 @@ void PlanWindow::build_products(QVBoxLayout *column)
 {
     products_table_ = make_table(this, u"products_table"_s, ProductColumns);
     products_table_->setMinimumHeight(110);
-    products_table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    // The figures' columns are as wide as their headings; the name takes
+    // the rest.
+    products_table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    products_table_->horizontalHeader()->setSectionResizeMode(NameColumn, QHeaderView::Stretch);
     column->addWidget(products_table_);
     auto *buttons = new QHBoxLayout;
     column->addLayout(buttons);
@@ -333,6 +336,11 @@ void PlanWindow::update_language(const QString &language)
         set_plain_text(stage_labels_[s], plan_text(language, u"stage").arg(s + 1));
     set_headers(products_table_, language,
         {u"col_product", u"col_pieces", u"col_weight", u"col_dough_piece", u"col_bake_loss"});
+    // Every heading whole, and room for a product's name beside them.
+    int headings = products_table_->verticalHeader()->sizeHint().width() + 2 * products_table_->frameWidth();
+    for (int c = 0; c < ProductColumns; ++c)
+        headings += products_table_->horizontalHeader()->sectionSizeHint(c);
+    products_table_->setMinimumWidth(headings + 60);
     set_headers(timeline_table_, language, {u"col_day", u"col_time", u"col_dough", u"col_step"});
     set_headers(weigh_up_table_, language, {u"col_when", u"ingredient", u"col_amount", u"weight"});
     set_headers(
