@@ -249,6 +249,8 @@ private Q_SLOTS:
         // A levain of the bread flour alone, beside the wholemeal.
         production.production.preferment.flours = {position_of(u"Bloem (g)"_s)};
         QTest::newRow("the flour the pre-ferment takes") << production;
+        production.production.preferment = {Preferment::PateFermentee, u"30"_s, u"65"_s, u"1"_s};
+        QTest::newRow("a piece of old dough as the pre-ferment") << production;
 
         WrittenFormula typed = campagne();
         typed.basis = MakeBasis::Dough;

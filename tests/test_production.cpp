@@ -101,6 +101,18 @@ QStringList percent_columns(const ProductionSplit &split)
     return out;
 }
 
+// A dough of shipped ingredients by their NL names and grams.
+BakersFormula dough_of(const std::vector<std::pair<QString, double>> &amounts)
+{
+    const NameList &names = *shipped().INGREDIENTS.find(KEY_LANGUAGE);
+    std::vector<FormulaRow> rows;
+    for (const auto &[name, grams] : amounts) {
+        const qsizetype at = names.indexOf(name);
+        rows.push_back({name, grams, shipped().COMPOSITIONS[std::size_t(at)], at});
+    }
+    return compute_formula(rows, {u"bread"_s});
+}
+
 } // namespace
 
 class TestProduction : public QObject {
@@ -497,6 +509,65 @@ private Q_SLOTS:
         const QStringList lines = columns(split);
         QCOMPARE(lines.mid(0, 2), flours);
         QCOMPARE(QString::number(split.flour, 'f', 1), u"181.8"_s);
+    }
+
+    // A piece of an earlier dough, salted as this one: 1000 g of flour,
+    // 680 water, 19 salt (1.9 %), 15 fresh yeast. A 40 % pâte fermentée at
+    // 65 %, seeded 1 %, holds 400 flour, 260 water, 4 yeast and
+    // 19 x 400 / 1000 = 7.6 salt: 671.6 g, 1.9 % salt of its own flour.
+    void pate_fermentee_takes_its_salt_with_it_data()
+    {
+        QTest::addColumn<QString>("share");
+        QTest::addColumn<QString>("hydration");
+        QTest::addColumn<QString>("seed");
+        QTest::addColumn<bool>("salted");
+        QTest::addColumn<QString>("refusal");
+        QTest::addColumn<QStringList>("lines");
+
+        QTest::newRow("40 % at 65 %, seeded 1 %")
+            << u"40"_s << u"65"_s << u"1"_s << true << QString()
+            << QStringList{u"Bloem (g) 1000.0 400.0 600.0"_s, u"Water (ml) 680.0 260.0 420.0"_s,
+                   u"Zout (g) 19.0 7.6 11.4"_s, u"Verse gist (g) 15.0 4.0 11.0"_s, u"[pre-ferment] — — 671.6"_s,
+                   u"[total] 1714.0 671.6 1714.0"_s};
+        // All the flour: every gram of salt goes into the build, never more.
+        QTest::newRow("all the flour at the dough's own water")
+            << u"100"_s << u"68"_s << u"0"_s << true << QString()
+            << QStringList{u"Bloem (g) 1000.0 1000.0 0.0"_s, u"Water (ml) 680.0 680.0 0.0"_s,
+                   u"Zout (g) 19.0 19.0 0.0"_s, u"Verse gist (g) 15.0 — 15.0"_s, u"[pre-ferment] — — 1699.0"_s,
+                   u"[total] 1714.0 1699.0 1714.0"_s};
+        // An unsalted dough makes an unsalted piece.
+        QTest::newRow("no salt in the dough")
+            << u"40"_s << u"65"_s << u"1"_s << false << QString()
+            << QStringList{u"Bloem (g) 1000.0 400.0 600.0"_s, u"Water (ml) 680.0 260.0 420.0"_s,
+                   u"Verse gist (g) 15.0 4.0 11.0"_s, u"[pre-ferment] — — 664.0"_s, u"[total] 1695.0 664.0 1695.0"_s};
+        QTest::newRow("more water than the dough holds")
+            << u"100"_s << u"70"_s << u"1"_s << true << u"error_preferment_water"_s << QStringList{};
+        QTest::newRow("more yeast than the dough holds")
+            << u"40"_s << u"65"_s << u"5"_s << true << u"error_preferment_yeast"_s << QStringList{};
+        QTest::newRow("no hydration") << u"40"_s << u""_s << u"1"_s << true << u"error_hydration"_s << QStringList{};
+    }
+    void pate_fermentee_takes_its_salt_with_it()
+    {
+        QFETCH(QString, share);
+        QFETCH(QString, hydration);
+        QFETCH(QString, seed);
+        QFETCH(bool, salted);
+        QFETCH(QString, refusal);
+        QFETCH(QStringList, lines);
+        std::vector<std::pair<QString, double>> amounts{{u"Bloem (g)"_s, 1000.0}, {u"Water (ml)"_s, 680.0}};
+        if (salted)
+            amounts.emplace_back(u"Zout (g)"_s, 19.0);
+        amounts.emplace_back(u"Verse gist (g)"_s, 15.0);
+        const ProductionSplit split
+            = split_production(dough_of(amounts), {Preferment::PateFermentee, share, hydration, seed});
+        QCOMPARE(split.refusal, refusal);
+        QVERIFY(!formula_text(u"FR"_s, split.refusal.isEmpty() ? u"pf_pate_fermentee"_s : split.refusal).isEmpty());
+        if (!refusal.isEmpty())
+            return;
+        QCOMPARE(columns(split), lines);
+        // The piece is salted as the dough it came from.
+        if (salted)
+            QCOMPARE(grams(split.lines[2].preferment_percent), u"1.9"_s);
     }
 
     void builds_refuse_a_dough_they_cannot_count()

@@ -76,6 +76,10 @@ private Q_SLOTS:
             << u"ciabatta_biga_it.pdf"_s << u"IT"_s << u"Ciabatta"_s
             << ProductionInput{{u"1000000"_s, u"10"_s, PieceWeight::Baked, u"0"_s, u"0"_s},
                    {Preferment::Biga, u"50"_s, u"55"_s, u"1"_s}, spring(u"30"_s), u"25"_s};
+        // A piece of yesterday's dough carries its salt into the build.
+        QTest::newRow("baguette on a piece of old dough")
+            << u"stokbrood_pate_fermentee_fr.pdf"_s << u"FR"_s << u"Stokbrood"_s
+            << ProductionInput{no_order, {Preferment::PateFermentee, u"20"_s, u"65"_s, u"1"_s}, spring(), u"10"_s};
         QTest::newRow("refusals in place of the figures: biga, order and water")
             << u"pizzadeeg_refused_es.pdf"_s << u"ES"_s << u"Pizzadeeg"_s
             << ProductionInput{{u"12"_s, u"0"_s, PieceWeight::Baked, u"10"_s, u"2"_s},

@@ -38,11 +38,12 @@ constexpr std::array<std::pair<const char *, MakeBasis>, 3> BASES{{
     {"dough", MakeBasis::Dough},
     {"order", MakeBasis::Order},
 }};
-constexpr std::array<std::pair<const char *, Preferment>, 4> PREFERMENTS{{
+constexpr std::array<std::pair<const char *, Preferment>, 5> PREFERMENTS{{
     {"none", Preferment::None},
     {"levain", Preferment::Levain},
     {"poolish", Preferment::Poolish},
     {"biga", Preferment::Biga},
+    {"pate-fermentee", Preferment::PateFermentee},
 }};
 constexpr std::array<std::pair<const char *, PieceWeight>, 2> PIECE_WEIGHTS{{
     {"baked", PieceWeight::Baked},

@@ -242,6 +242,7 @@ const TextRow FORMULA_TEXT_ROWS[] = {
     {u"divide_weight"_s, {u"Deegstukgewicht :"_s, u"Poids du pâton :"_s, u"Divide weight :"_s, u"Teigeinlage :"_s, u"Peso de la pieza de masa :"_s, u"Pezzatura :"_s}},
     {u"seed_fresh_yeast"_s, {u"Verse gist (% van de bloem van het voordeeg) :"_s, u"Levure fraîche (% de la farine du préferment) :"_s, u"Fresh yeast (% of the pre-ferment's flour) :"_s, u"Frischhefe (% vom Vorteigmehl) :"_s, u"Levadura fresca (% de la harina del prefermento) :"_s, u"Lievito fresco (% della farina del prefermento) :"_s}},
     {u"seed_instant_yeast"_s, {u"Instantgist (% van de bloem van het voordeeg) :"_s, u"Levure sèche instantanée (% de la farine du préferment) :"_s, u"Instant yeast (% of the pre-ferment's flour) :"_s, u"Trockenhefe (% vom Vorteigmehl) :"_s, u"Levadura seca instantánea (% de la harina del prefermento) :"_s, u"Lievito secco istantaneo (% della farina del prefermento) :"_s}},
+    {u"pf_pate_fermentee"_s, {u"Oud deeg"_s, u"Pâte fermentée"_s, u"Pâte fermentée (old dough)"_s, u"Altteig"_s, u"Masa vieja"_s, u"Pasta di riporto"_s}},
 };
 // clang-format on
 

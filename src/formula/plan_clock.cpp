@@ -54,8 +54,9 @@ StageMinutes default_stage_minutes(const QString &kind, Preferment preferment)
         m = {10, 30, 10, 10, 30, 5, 0};
     else if (kind == u"batter"_s || kind == u"sponge"_s || kind == u"choux"_s)
         m = {15, 0, 0, 15, 0, 30, 0};
-    // A poolish ripens overnight; a stiff biga takes longer in the cool.
-    if (preferment == Preferment::Poolish)
+    // A poolish or a piece of dough ripens overnight; a stiff biga takes
+    // longer in the cool.
+    if (preferment == Preferment::Poolish || preferment == Preferment::PateFermentee)
         m.preferment = hours(12.0);
     else if (preferment == Preferment::Biga)
         m.preferment = hours(16.0);

@@ -22,11 +22,12 @@ namespace {
 
 constexpr auto FORMAT_VERSION = "1";
 
-constexpr std::array<std::pair<const char *, Preferment>, 4> PREFERMENTS{{
+constexpr std::array<std::pair<const char *, Preferment>, 5> PREFERMENTS{{
     {"none", Preferment::None},
     {"levain", Preferment::Levain},
     {"poolish", Preferment::Poolish},
     {"biga", Preferment::Biga},
+    {"pate-fermentee", Preferment::PateFermentee},
 }};
 constexpr std::array<std::pair<const char *, PieceWeight>, 2> PIECE_WEIGHTS{{
     {"baked", PieceWeight::Baked},

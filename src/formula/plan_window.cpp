@@ -169,7 +169,8 @@ void PlanWindow::build_editor(QVBoxLayout *column)
     preferment_label_ = make_plain_label(this, {}, u"preferment_label"_s);
     preferment_menu_ = new QComboBox(this);
     preferment_menu_->setObjectName(u"preferment_menu"_s);
-    for (const Preferment kind : {Preferment::None, Preferment::Levain, Preferment::Poolish, Preferment::Biga})
+    for (const Preferment kind :
+        {Preferment::None, Preferment::Levain, Preferment::Poolish, Preferment::Biga, Preferment::PateFermentee})
         preferment_menu_->addItem(QString(), static_cast<int>(kind));
     preferment_label_->setBuddy(preferment_menu_);
     const int row = grid->rowCount();

@@ -71,6 +71,12 @@ bool is_water(const BakersFormula::Line &line)
     return line.role == Role::Liquid && line.water_share == 1.0;
 }
 
+// A salt row: an ingredient that is mostly salt.
+bool is_salt(const BakersFormula::Line &line)
+{
+    return line.composition && line.composition->salt >= 0.5;
+}
+
 bool has_starter_row(const BakersFormula &formula)
 {
     for (const BakersFormula::Line &line : formula.lines) {
@@ -238,11 +244,13 @@ Composition::Yeast seed_yeast_of(const BakersFormula &formula)
 }
 
 // What a chosen build takes from the dough, in grams: its flour and water
-// and, for a poolish or biga, its yeast.
+// and, for a poolish, biga or pâte fermentée, its yeast; for a pâte
+// fermentée its salt too.
 struct Taken {
     double flour = 0.0;
     double water = 0.0;
     double yeast = 0.0;
+    double salt = 0.0;
 };
 
 // Each grid row in three columns under a chosen build. The build takes its
@@ -259,6 +267,7 @@ void split_rows(const BakersFormula &formula, const Taken &taken,
     const std::vector<double> water_taken = take_in_proportion(formula, is_water, taken.water);
     const std::vector<double> water_weighed = take_in_proportion(formula, is_water, split.water);
     const std::vector<double> yeast_taken = take_in_proportion(formula, is_seed_yeast, taken.yeast);
+    const std::vector<double> salt_taken = take_in_proportion(formula, is_salt, taken.salt);
     for (std::size_t i = 0; i < formula.lines.size(); ++i) {
         const BakersFormula::Line &line = formula.lines[i];
         ProductionLine out;
@@ -267,8 +276,8 @@ void split_rows(const BakersFormula &formula, const Taken &taken,
         out.overall = line.grams;
         out.percent = formula.percent_of_flour(line.grams);
         out.unit_grams = line.unit_grams;
-        const double row_taken = flour_taken[i] + water_taken[i] + yeast_taken[i];
-        const double weighed = flour_weighed[i] + water_weighed[i] + yeast_taken[i];
+        const double row_taken = flour_taken[i] + water_taken[i] + yeast_taken[i] + salt_taken[i];
+        const double weighed = flour_weighed[i] + water_weighed[i] + yeast_taken[i] + salt_taken[i];
         // The part of the row the mother starter brings is on its line.
         if (row_taken > weighed) {
             out.overall = line.grams - (row_taken - weighed);
@@ -283,8 +292,8 @@ void split_rows(const BakersFormula &formula, const Taken &taken,
     }
 }
 
-// A levain, poolish or biga built from the dough's own flour, water and
-// yeast. It holds flour = total flour x share / 100 and water = flour x
+// A levain, poolish, biga or pâte fermentée built from the dough's own
+// flour, water and yeast, and a pâte fermentée's salt. It holds flour = total flour x share / 100 and water = flour x
 // hydration / 100, all taken from the dough's flour from the sack and its
 // water row; a poolish or biga also yeast = flour x seed / 100 of the
 // dough's yeast. A levain's mother starter, kept at the levain's hydration
@@ -325,11 +334,14 @@ ProductionSplit build_chosen_preferment(
         if (taken.yeast > available_grams(formula, is_seed_yeast) * (1.0 + 1e-12))
             return refuse(std::move(split), u"error_preferment_yeast");
     }
+    // An earlier dough was salted as this one is: its salt per flour.
+    if (input.kind == Preferment::PateFermentee)
+        taken.salt = available_grams(formula, is_salt) * taken.flour / formula.total_flour;
 
     split.flour = levain ? taken.flour / (1.0 + seed / 100.0 * 100.0 / (100.0 + split.hydration)) : taken.flour;
     split.water = split.flour * split.hydration / 100.0;
     split.seed = levain ? split.flour * seed / 100.0 : taken.yeast;
-    split.weight = taken.flour + taken.water + taken.yeast;
+    split.weight = taken.flour + taken.water + taken.yeast + taken.salt;
 
     split.seed_yeast = seed_yeast;
     split_rows(formula, taken, feeds, is_seed_yeast, split);
@@ -394,6 +406,9 @@ PrefermentDefaults preferment_defaults(Preferment kind)
         return {30.0, 100.0, 0.1};
     case Preferment::Biga:
         return {50.0, 55.0, 1.0};
+    case Preferment::PateFermentee:
+        // A piece of yesterday's dough, about a fifth of the flour.
+        return {20.0, 65.0, 1.0};
     case Preferment::None:
         break;
     }

@@ -49,7 +49,8 @@ struct OrderPlan {
 OrderPlan plan_order(const OrderInput &input);
 
 // ---- The pre-ferment build
-enum class Preferment { None, Levain, Poolish, Biga };
+// A pâte fermentée is a piece of an earlier dough: salted as the dough is.
+enum class Preferment { None, Levain, Poolish, Biga, PateFermentee };
 
 struct PrefermentInput {
     Preferment kind = Preferment::None;
@@ -123,10 +124,10 @@ struct ProductionSplit {
     [[nodiscard]] bool built() const { return refusal.isEmpty() && kind != Preferment::None; }
 };
 
-// The dough as three columns. Poolish and biga take their flour from the
-// flour rows (those picked, else all) and their water from the water row in
-// proportion, and their
-// yeast from the yeast the dough holds; a levain likewise, seeded with mother
+// The dough as three columns. Poolish, biga and pâte fermentée take their
+// flour from the flour rows (those picked, else all) and their water from
+// the water row in proportion, and their yeast from the yeast the dough
+// holds; a pâte fermentée also its salt, at the dough's salt per flour; a levain likewise, seeded with mother
 // starter kept at the levain's hydration, so its flour and water are part of
 // the levain's. A grid that holds a starter row is built as a levain of that
 // weight. The mother starter's own flour and water stand on its line in the

@@ -135,6 +135,8 @@ QString preferment_name(Preferment kind, const QString &language)
         return formula_text(language, u"pf_poolish");
     case Preferment::Biga:
         return formula_text(language, u"pf_biga");
+    case Preferment::PateFermentee:
+        return formula_text(language, u"pf_pate_fermentee");
     case Preferment::None:
         break;
     }

@@ -181,7 +181,8 @@ void ProductionTab::build_preferment(QVBoxLayout *column)
 {
     QGridLayout *preferment = add_group(preferment_box_, u"preferment_box"_s, column);
     preferment_menu_ = add_menu(preferment, preferment_label_, u"preferment"_s);
-    for (const Preferment kind : {Preferment::None, Preferment::Levain, Preferment::Poolish, Preferment::Biga})
+    for (const Preferment kind :
+        {Preferment::None, Preferment::Levain, Preferment::Poolish, Preferment::Biga, Preferment::PateFermentee})
         preferment_menu_->addItem(QString(), static_cast<int>(kind));
     share_ = add_field(preferment, u"share"_s);
     preferment_hydration_ = add_field(preferment, u"preferment_hydration"_s);
