@@ -22,7 +22,6 @@
 #include <QStyle>
 #include <QStyledItemDelegate>
 #include <QTableView>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -108,6 +107,10 @@ QString header(const QString &language, QStringView key)
     return text;
 }
 
+// A field's label wraps past this many characters.
+constexpr int LABEL_CHARACTERS = 18;
+constexpr int TEMPERATURE_LABEL_CHARACTERS = 28;
+
 QString number_text(double value)
 {
     return QString::number(value, 'g', 6);
@@ -121,16 +124,21 @@ ProductionTab::ProductionTab(QWidget *parent) : QWidget(parent)
     auto *layout = new QVBoxLayout(this);
     build_table(layout);
     auto *columns = new QHBoxLayout;
+    // Three columns under the table, so the page fits a small screen's
+    // height without scrolling in every language.
     auto *left = new QVBoxLayout;
+    auto *middle = new QVBoxLayout;
     auto *right = new QVBoxLayout;
     columns->addLayout(left);
+    columns->addLayout(middle);
     columns->addLayout(right);
     layout->addLayout(columns);
     build_order(left);
-    build_preferment(left);
     left->addStretch(1);
+    build_preferment(middle);
+    build_loads_and_sheet(middle);
+    middle->addStretch(1);
     build_temperature(right);
-    build_loads_and_sheet(right);
     right->addStretch(1);
 
     connect(rescale_order_btn_, &QPushButton::clicked, this, &ProductionTab::rescale_requested);
@@ -188,10 +196,10 @@ void ProductionTab::build_preferment(QVBoxLayout *column)
     // Which flour rows feed the build: all in proportion unless picked.
     preferment_flours_label_ = make_plain_label(preferment_box_, {}, u"preferment_flours_label"_s);
     preferment_flours_label_->setWordWrap(true);
-    preferment_flours_label_->setFixedWidth(17 * character_width(preferment_flours_label_->fontMetrics()));
-    preferment_flours_btn_ = new QToolButton(preferment_box_);
+    preferment_flours_label_->setFixedWidth(
+        LABEL_CHARACTERS * character_width(preferment_flours_label_->fontMetrics()));
+    preferment_flours_btn_ = new QPushButton(preferment_box_);
     preferment_flours_btn_->setObjectName(u"preferment_flours_btn"_s);
-    preferment_flours_btn_->setPopupMode(QToolButton::InstantPopup);
     preferment_flours_menu_ = new QMenu(preferment_flours_btn_);
     preferment_flours_menu_->setObjectName(u"preferment_flours_menu"_s);
     preferment_flours_btn_->setMenu(preferment_flours_menu_);
@@ -223,6 +231,10 @@ void ProductionTab::build_temperature(QVBoxLayout *column)
     tap_water_ = add_field(temperature, u"tap_water"_s, true);
     ice_per_load_ = add_field(temperature, u"ice_per_load"_s, true);
     tap_water_per_load_ = add_field(temperature, u"tap_water_per_load"_s, true);
+    // The temperatures' names are long in German: one line each.
+    for (const Field &field : {desired_temperature_, flour_temperature_, room_temperature_, preferment_temperature_,
+             friction_, tap_temperature_, water_temperature_, ice_, tap_water_, ice_per_load_, tap_water_per_load_})
+        field.label->setFixedWidth(TEMPERATURE_LABEL_CHARACTERS * character_width(field.label->fontMetrics()));
     desired_temperature_.entry->setText(number_text(default_dough_temperature({})));
     flour_temperature_.entry->setText(u"20"_s);
     room_temperature_.entry->setText(u"22"_s);
@@ -242,13 +254,15 @@ void ProductionTab::build_loads_and_sheet(QVBoxLayout *column)
     made_for_entry_->setObjectName(u"made_for_entry"_s);
     made_for_entry_->setCalendarPopup(true);
     made_for_label_->setBuddy(made_for_entry_);
-    // Beside the loads, so the column grows no longer.
-    const int row = loads->rowCount() - 1;
-    loads->addWidget(made_for_label_, row, 2);
-    loads->addWidget(made_for_entry_, row, 3, Qt::AlignLeft);
+    made_for_label_->setWordWrap(true);
+    made_for_label_->setFixedWidth(LABEL_CHARACTERS * character_width(made_for_label_->fontMetrics()));
+    const int row = loads->rowCount();
+    loads->addWidget(made_for_label_, row, 0);
+    loads->addWidget(made_for_entry_, row, 1, Qt::AlignLeft);
     save_sheet_btn_ = make_button(this, u"save_sheet_btn"_s);
     print_sheet_btn_ = make_button(this, u"print_sheet_btn"_s);
-    auto *sheet_buttons = new QHBoxLayout;
+    // One above the other: the column stays as narrow as the build's box.
+    auto *sheet_buttons = new QVBoxLayout;
     sheet_buttons->addWidget(save_sheet_btn_);
     sheet_buttons->addWidget(print_sheet_btn_);
     column->addLayout(sheet_buttons);
@@ -272,7 +286,7 @@ ProductionTab::Field ProductionTab::add_field(QGridLayout *layout, const QString
     // another has the room to its right and stays on one line.
     label->setWordWrap(!beside);
     if (!beside)
-        label->setFixedWidth(17 * character_width(label->fontMetrics()));
+        label->setFixedWidth(LABEL_CHARACTERS * character_width(label->fontMetrics()));
     auto *entry = make_text_field(owner, word + (read_only ? u"_value"_s : u"_entry"_s), read_only ? 10 : 7, {});
     entry->setReadOnly(read_only);
     label->setBuddy(entry);
@@ -294,7 +308,7 @@ QComboBox *ProductionTab::add_menu(QGridLayout *layout, QLabel *&label, const QS
     menu->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     label->setBuddy(menu);
     label->setWordWrap(true);
-    label->setFixedWidth(17 * character_width(label->fontMetrics()));
+    label->setFixedWidth(LABEL_CHARACTERS * character_width(label->fontMetrics()));
     const int row = layout->rowCount();
     layout->addWidget(label, row, 0);
     layout->addWidget(menu, row, 1);

@@ -15,7 +15,6 @@ class QLineEdit;
 class QMenu;
 class QPushButton;
 class QTableView;
-class QToolButton;
 class QVBoxLayout;
 
 namespace corvalen {
@@ -119,7 +118,7 @@ private:
     QLabel *preferment_label_;
     QComboBox *preferment_menu_;
     QLabel *preferment_flours_label_;
-    QToolButton *preferment_flours_btn_;
+    QPushButton *preferment_flours_btn_;
     QMenu *preferment_flours_menu_;
     Field share_;
     Field preferment_hydration_;
