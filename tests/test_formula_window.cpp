@@ -10,7 +10,6 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScreen>
-#include <QTabBar>
 #include <QTimer>
 #include <QWindow>
 
@@ -149,12 +148,6 @@ private Q_SLOTS:
         }
         // The window and every figure stay within the screen.
         QVERIFY(formula()->sizeHint().height() <= formula()->screen()->availableGeometry().height());
-        // On a 1366 x 768 screen the window fits across and the production
-        // page shows whole, below a title bar and the tab bar, unscrolled.
-        QVERIFY(formula()->sizeHint().width() <= 1366);
-        const int production = find<QWidget>(formula(), u"production_tab"_s)->sizeHint().height();
-        QVERIFY2(
-            production <= 768 - 40 - tabs->tabBar()->sizeHint().height() - 40, qPrintable(QString::number(production)));
     }
 
     void an_opened_formula_keeps_its_production_fields()

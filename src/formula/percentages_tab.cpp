@@ -276,10 +276,9 @@ PercentagesTab::Figure PercentagesTab::add_figure(const QString &word, int colum
     while (figures_layout_->itemAtPosition(row, 2 * column))
         ++row;
     auto *label = make_plain_label(this, {}, word + u"_label"_s);
-    // Wide enough for the longest name on one line: a name broken inside
-    // a term, or its colon alone, reads wrong; only a longer one wraps.
+    // Long names wrap, so the window fits beside the calculator.
     label->setWordWrap(true);
-    label->setFixedWidth(50 * character_width(label->fontMetrics()));
+    label->setFixedWidth(26 * character_width(label->fontMetrics()));
     auto *value = make_text_field(this, word + u"_value"_s, 10, {});
     value->setReadOnly(true);
     label->setBuddy(value);

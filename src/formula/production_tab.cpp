@@ -17,7 +17,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyledItemDelegate>
@@ -107,10 +106,6 @@ QString header(const QString &language, QStringView key)
     return text;
 }
 
-// A field's label wraps past this many characters.
-constexpr int LABEL_CHARACTERS = 18;
-constexpr int TEMPERATURE_LABEL_CHARACTERS = 28;
-
 QString number_text(double value)
 {
     return QString::number(value, 'g', 6);
@@ -124,21 +119,16 @@ ProductionTab::ProductionTab(QWidget *parent) : QWidget(parent)
     auto *layout = new QVBoxLayout(this);
     build_table(layout);
     auto *columns = new QHBoxLayout;
-    // Three columns under the table, so the page fits a small screen's
-    // height without scrolling in every language.
     auto *left = new QVBoxLayout;
-    auto *middle = new QVBoxLayout;
     auto *right = new QVBoxLayout;
     columns->addLayout(left);
-    columns->addLayout(middle);
     columns->addLayout(right);
     layout->addLayout(columns);
     build_order(left);
+    build_preferment(left);
     left->addStretch(1);
-    build_preferment(middle);
-    build_loads_and_sheet(middle);
-    middle->addStretch(1);
     build_temperature(right);
+    build_loads_and_sheet(right);
     right->addStretch(1);
 
     connect(rescale_order_btn_, &QPushButton::clicked, this, &ProductionTab::rescale_requested);
@@ -194,24 +184,8 @@ void ProductionTab::build_preferment(QVBoxLayout *column)
     for (const Preferment kind :
         {Preferment::None, Preferment::Levain, Preferment::Poolish, Preferment::Biga, Preferment::PateFermentee})
         preferment_menu_->addItem(QString(), static_cast<int>(kind));
-    // Which flour rows feed the build: all in proportion unless picked.
-    preferment_flours_label_ = make_plain_label(preferment_box_, {}, u"preferment_flours_label"_s);
-    preferment_flours_label_->setWordWrap(true);
-    preferment_flours_label_->setFixedWidth(
-        LABEL_CHARACTERS * character_width(preferment_flours_label_->fontMetrics()));
-    preferment_flours_btn_ = new QPushButton(preferment_box_);
-    preferment_flours_btn_->setObjectName(u"preferment_flours_btn"_s);
-    preferment_flours_menu_ = new QMenu(preferment_flours_btn_);
-    preferment_flours_menu_->setObjectName(u"preferment_flours_menu"_s);
-    preferment_flours_btn_->setMenu(preferment_flours_menu_);
-    preferment_flours_label_->setBuddy(preferment_flours_btn_);
-    const int flours_row = preferment->rowCount();
-    preferment->addWidget(preferment_flours_label_, flours_row, 0);
-    preferment->addWidget(preferment_flours_btn_, flours_row, 1, Qt::AlignLeft);
     share_ = add_field(preferment, u"share"_s);
     preferment_hydration_ = add_field(preferment, u"preferment_hydration"_s);
-    preferment_yield_ = add_field(preferment, u"preferment_yield"_s, true, true);
-    preferment_yield_.entry->setFixedWidth(6 * character_width(preferment_yield_.entry->fontMetrics()));
     seed_ = add_field(preferment, u"seed"_s);
     seed_.key = fields_.back().key = u"seed_yeast"_s; // the levain's is named when picked
 }
@@ -232,10 +206,6 @@ void ProductionTab::build_temperature(QVBoxLayout *column)
     tap_water_ = add_field(temperature, u"tap_water"_s, true);
     ice_per_load_ = add_field(temperature, u"ice_per_load"_s, true);
     tap_water_per_load_ = add_field(temperature, u"tap_water_per_load"_s, true);
-    // The temperatures' names are long in German: one line each.
-    for (const Field &field : {desired_temperature_, flour_temperature_, room_temperature_, preferment_temperature_,
-             friction_, tap_temperature_, water_temperature_, ice_, tap_water_, ice_per_load_, tap_water_per_load_})
-        field.label->setFixedWidth(TEMPERATURE_LABEL_CHARACTERS * character_width(field.label->fontMetrics()));
     desired_temperature_.entry->setText(number_text(default_dough_temperature({})));
     flour_temperature_.entry->setText(u"20"_s);
     room_temperature_.entry->setText(u"22"_s);
@@ -255,15 +225,13 @@ void ProductionTab::build_loads_and_sheet(QVBoxLayout *column)
     made_for_entry_->setObjectName(u"made_for_entry"_s);
     made_for_entry_->setCalendarPopup(true);
     made_for_label_->setBuddy(made_for_entry_);
-    made_for_label_->setWordWrap(true);
-    made_for_label_->setFixedWidth(LABEL_CHARACTERS * character_width(made_for_label_->fontMetrics()));
-    const int row = loads->rowCount();
-    loads->addWidget(made_for_label_, row, 0);
-    loads->addWidget(made_for_entry_, row, 1, Qt::AlignLeft);
+    // Beside the loads, so the column grows no longer.
+    const int row = loads->rowCount() - 1;
+    loads->addWidget(made_for_label_, row, 2);
+    loads->addWidget(made_for_entry_, row, 3, Qt::AlignLeft);
     save_sheet_btn_ = make_button(this, u"save_sheet_btn"_s);
     print_sheet_btn_ = make_button(this, u"print_sheet_btn"_s);
-    // One above the other: the column stays as narrow as the build's box.
-    auto *sheet_buttons = new QVBoxLayout;
+    auto *sheet_buttons = new QHBoxLayout;
     sheet_buttons->addWidget(save_sheet_btn_);
     sheet_buttons->addWidget(print_sheet_btn_);
     column->addLayout(sheet_buttons);
@@ -287,7 +255,7 @@ ProductionTab::Field ProductionTab::add_field(QGridLayout *layout, const QString
     // another has the room to its right and stays on one line.
     label->setWordWrap(!beside);
     if (!beside)
-        label->setFixedWidth(LABEL_CHARACTERS * character_width(label->fontMetrics()));
+        label->setFixedWidth(17 * character_width(label->fontMetrics()));
     auto *entry = make_text_field(owner, word + (read_only ? u"_value"_s : u"_entry"_s), read_only ? 10 : 7, {});
     entry->setReadOnly(read_only);
     label->setBuddy(entry);
@@ -309,7 +277,7 @@ QComboBox *ProductionTab::add_menu(QGridLayout *layout, QLabel *&label, const QS
     menu->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     label->setBuddy(menu);
     label->setWordWrap(true);
-    label->setFixedWidth(LABEL_CHARACTERS * character_width(label->fontMetrics()));
+    label->setFixedWidth(17 * character_width(label->fontMetrics()));
     const int row = layout->rowCount();
     layout->addWidget(label, row, 0);
     layout->addWidget(menu, row, 1);
@@ -367,7 +335,6 @@ void ProductionTab::set_input(const ProductionInput &input)
     preferment_menu_->setCurrentIndex(std::max(0, preferment_menu_->findData(static_cast<int>(input.preferment.kind))));
     on_preferment_picked();
     preferment_flours_ = input.preferment.flours;
-    show_flour_choice();
     const std::array<std::pair<QLineEdit *, QString>, 13> texts{
         {{pieces_.entry, input.order.pieces}, {piece_weight_.entry, input.order.piece_weight},
             {bake_loss_.entry, input.order.bake_loss}, {dividing_loss_.entry, input.order.dividing_loss},
@@ -392,13 +359,6 @@ void ProductionTab::retranslate()
     weighed_as_menu_->setItemText(0, formula_text(language_, u"weighed_as_baked"));
     weighed_as_menu_->setItemText(1, formula_text(language_, u"weighed_as_dough"));
     set_plain_text(preferment_label_, formula_text(language_, u"preferment"));
-    const bool levain = preferment_menu_->currentData().toInt() == static_cast<int>(Preferment::Levain);
-    set_plain_text(
-        preferment_flours_label_, formula_text(language_, levain ? u"preferment_flours_levain" : u"preferment_flours"));
-    // The Teigausbeute is a German baker's figure; elsewhere the hydration says it.
-    const bool yield = !formula_text(language_, preferment_yield_.key).isEmpty();
-    preferment_yield_.label->setVisible(yield);
-    preferment_yield_.entry->setVisible(yield);
     for (int i = 0; i < preferment_menu_->count(); ++i)
         preferment_menu_->setItemText(
             i, preferment_name(static_cast<Preferment>(preferment_menu_->itemData(i).toInt()), language_));
@@ -442,65 +402,12 @@ void ProductionTab::on_preferment_picked()
     share_.entry->setEnabled(typed && !from_starter);
     preferment_hydration_.entry->setEnabled(typed && !from_starter);
     seed_.entry->setEnabled(typed);
-    const bool levain = kind == Preferment::Levain;
-    name_field(seed_, levain ? u"seed_levain"_s : u"seed_yeast"_s);
-    name_field(share_, levain ? u"share_levain"_s : u"share"_s);
-    name_field(preferment_hydration_, levain ? u"preferment_hydration_levain"_s : u"preferment_hydration"_s);
-    name_field(preferment_temperature_, levain ? u"preferment_temperature_levain"_s : u"preferment_temperature"_s);
-    set_plain_text(
-        preferment_flours_label_, formula_text(language_, levain ? u"preferment_flours_levain" : u"preferment_flours"));
-    show_flour_choice();
-    recompute();
-}
-
-void ProductionTab::name_field(Field &field, const QString &key)
-{
-    field.key = key;
-    for (Field &known : fields_) {
-        if (known.entry == field.entry)
-            known.key = key;
+    seed_.key = kind == Preferment::Levain ? u"seed_levain"_s : u"seed_yeast"_s;
+    for (Field &field : fields_) {
+        if (field.entry == seed_.entry)
+            field.key = seed_.key;
     }
-    set_plain_text(field.label, formula_text(language_, key));
-}
-
-void ProductionTab::show_flour_choice()
-{
-    const auto kind = static_cast<Preferment>(preferment_menu_->currentData().toInt());
-    // The grid's starter is a levain of its own; no build, no flour to pick.
-    preferment_flours_btn_->setEnabled(kind != Preferment::None && !(kind == Preferment::Levain && has_starter_row_));
-    preferment_flours_menu_->clear();
-    QAction *all = preferment_flours_menu_->addAction(formula_text(language_, u"preferment_flours_all"));
-    all->setCheckable(true);
-    all->setChecked(preferment_flours_.empty());
-    connect(all, &QAction::triggered, this, [this] { on_flour_picked(-1); });
-    preferment_flours_menu_->addSeparator();
-    QStringList picked;
-    for (const BakersFormula::Line &line : formula_.lines) {
-        if (line.role != Composition::Role::Flour)
-            continue;
-        const bool chosen = std::ranges::find(preferment_flours_, line.position) != preferment_flours_.end();
-        // A name from the grid: its "&" is a letter, not a mnemonic.
-        QAction *action = preferment_flours_menu_->addAction(QString(line.name).replace(u'&', u"&&"_s));
-        action->setCheckable(true);
-        action->setChecked(chosen);
-        connect(action, &QAction::triggered, this, [this, position = line.position] { on_flour_picked(position); });
-        if (chosen)
-            picked << line.name;
-    }
-    const QString text = picked.isEmpty() ? formula_text(language_, u"preferment_flours_all") : picked.join(u", "_s);
-    preferment_flours_btn_->setText(QString(text).replace(u'&', u"&&"_s));
-}
-
-void ProductionTab::on_flour_picked(qsizetype position)
-{
-    // "All" clears the pick; a flour is taken in or left out.
-    if (position < 0)
-        preferment_flours_.clear();
-    else if (const auto known = std::ranges::find(preferment_flours_, position); known != preferment_flours_.end())
-        preferment_flours_.erase(known);
-    else
-        preferment_flours_.push_back(position);
-    show_flour_choice();
+    set_plain_text(seed_.label, formula_text(language_, seed_.key));
     recompute();
 }
 
@@ -545,7 +452,6 @@ void ProductionTab::show_formula(const BakersFormula &formula, const QString &la
         on_preferment_picked();
         return;
     }
-    show_flour_choice(); // the grid's flour rows may have changed
     recompute();
 }
 
@@ -594,7 +500,6 @@ void ProductionTab::recompute()
     ice_per_load_.entry->setText(grams_or_dash(temperature && loads, loads ? loads->ice : std::nullopt));
     tap_water_per_load_.entry->setText(grams_or_dash(temperature && loads, loads ? loads->tap_water : std::nullopt));
     preferment_temperature_.entry->setEnabled(split.with_preferment);
-    preferment_yield_.entry->setText(split.built() ? QString::number(100.0 + split.hydration, 'f', 0) : u"—"_s);
     final_loads_.entry->setText(loads ? QString::number(loads->loads) : QString());
 
     QStringList messages;
@@ -632,9 +537,8 @@ void ProductionTab::show_lines()
     bool changed = production_model_->set_rows(std::move(rows));
     const ProductionTableModel::Headers headers{formula_text(language_, u"ingredient"),
         title_with_units(header(language_, u"col_overall"), units), u"%"_s,
-        title_with_units(
-            header(language_, split.kind == Preferment::Levain ? u"col_preferment_levain" : u"col_preferment"), units),
-        u"%"_s, title_with_units(header(language_, u"col_final"), units), u"%"_s,
+        title_with_units(header(language_, u"col_preferment"), units), u"%"_s,
+        title_with_units(header(language_, u"col_final"), units), u"%"_s,
         title_with_units(header(language_, u"per_load"), units)};
     if (production_model_->headers() != headers) {
         production_model_->set_headers(headers);
