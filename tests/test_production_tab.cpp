@@ -10,14 +10,50 @@
 #include <QDateEdit>
 #include <QDir>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QToolButton>
 
 #include <cmath>
 
 using namespace corvalen;
 using namespace corvalen::testing;
 using namespace Qt::StringLiterals;
+
+namespace {
+
+// A bread of wheat and rye flour, for a build fed from one of them.
+Catalogue wheat_and_rye_catalogue()
+{
+    Catalogue catalogue = make_catalogue(
+        {
+            {u"Bloem (g)"_s, u"Roggemeel (g)"_s, u"Water (ml)"_s, u"Zout (g)"_s, u"Gist (g)"_s},
+            {u"Farine (g)"_s, u"Farine de seigle (g)"_s, u"Eau (ml)"_s, u"Sel (g)"_s, u"Levure (g)"_s},
+            {u"Flour (g)"_s, u"Rye flour (g)"_s, u"Water (ml)"_s, u"Salt (g)"_s, u"Yeast (g)"_s},
+            {u"Mehl (g)"_s, u"Roggenmehl (g)"_s, u"Wasser (ml)"_s, u"Salz (g)"_s, u"Hefe (g)"_s},
+            {u"Harina (g)"_s, u"Harina de centeno (g)"_s, u"Agua (ml)"_s, u"Sal (g)"_s, u"Levadura (g)"_s},
+            {u"Farina (g)"_s, u"Farina di segale (g)"_s, u"Acqua (ml)"_s, u"Sale (g)"_s, u"Lievito (g)"_s},
+        },
+        {},
+        {{{u"Tarwe-rogge"_s, u"Pain de méteil"_s, u"Wheat and rye"_s, u"Mischbrot"_s, u"Pan mixto"_s, u"Pane misto"_s},
+            {{u"Bloem (g)"_s, 700}, {u"Roggemeel (g)"_s, 300}, {u"Water (ml)"_s, 650}, {u"Zout (g)"_s, 20},
+                {u"Gist (g)"_s, 5}}}});
+    Composition flour;
+    flour.flour = 1;
+    flour.role = Composition::Role::Flour;
+    Composition water;
+    water.water = 1;
+    water.role = Composition::Role::Liquid;
+    Composition salt;
+    salt.salt = 1;
+    Composition yeast;
+    yeast.yeast = Composition::Yeast::Fresh;
+    catalogue.COMPOSITIONS = {flour, flour, water, salt, yeast};
+    return catalogue;
+}
+
+} // namespace
 
 class TestProductionTab : public QObject, protected FormulaFixture {
     Q_OBJECT
@@ -199,6 +235,68 @@ private Q_SLOTS:
         QFETCH(QString, share);
         QCOMPARE(production_field(u"share_entry"_s)->text(), share);
         QCOMPARE(production_field(u"preferment_temperature_entry"_s)->isEnabled(), own != u"aucun"_s);
+        // Neither none nor the grid's own starter has flour to pick from.
+        const auto *flours = find<QToolButton>(formula(), u"preferment_flours_btn"_s);
+        QVERIFY(!flours->isEnabled());
+        QCOMPARE(flours->text(), u"Toutes les farines, en proportion"_s);
+    }
+
+    // A poolish of the wheat-and-rye bread fed from the flours picked for
+    // it: the final dough's flour rows give what it took.
+    void a_build_takes_its_flour_from_the_rows_picked_data()
+    {
+        QTest::addColumn<QStringList>("picked");
+        QTest::addColumn<QString>("share");
+        QTest::addColumn<QStringList>("final_flours"); // wheat, rye
+        QTest::addColumn<QString>("message");
+
+        QTest::newRow("all, in proportion")
+            << QStringList{} << u"30"_s << QStringList{u"490.0"_s, u"210.0"_s} << QString();
+        QTest::newRow("the rye alone") << QStringList{u"Farine de seigle (g)"_s} << u"30"_s
+                                       << QStringList{u"700.0"_s, u"0.0"_s} << QString();
+        QTest::newRow("the wheat alone") << QStringList{u"Farine (g)"_s} << u"30"_s
+                                         << QStringList{u"400.0"_s, u"300.0"_s} << QString();
+        QTest::newRow("both picked is every flour") << QStringList{u"Farine (g)"_s, u"Farine de seigle (g)"_s}
+                                                    << u"30"_s << QStringList{u"490.0"_s, u"210.0"_s} << QString();
+        QTest::newRow("more than the rye holds")
+            << QStringList{u"Farine de seigle (g)"_s} << u"40"_s << QStringList{}
+            << u"Le préferment demande plus de farine que les farines choisies pour lui n'en apportent à la pâte."_s;
+    }
+    void a_build_takes_its_flour_from_the_rows_picked()
+    {
+        QFETCH(QStringList, picked);
+        QFETCH(QString, share);
+        start(wheat_and_rye_catalogue());
+        load_and_open(u"Pain de méteil"_s);
+        find<QTabWidget>(formula(), u"formula_tabs"_s)->setCurrentIndex(1);
+        settle();
+        auto *flours = find<QToolButton>(formula(), u"preferment_flours_btn"_s);
+        QVERIFY(!flours->isEnabled());
+        pick_preferment(2);
+        QVERIFY(flours->isEnabled());
+        type_into(production_field(u"share_entry"_s), share);
+        for (const QString &name : picked) {
+            const QList<QAction *> actions = find<QMenu>(formula(), u"preferment_flours_menu"_s)->actions();
+            const auto action = std::ranges::find_if(actions, [&name](QAction *a) { return a->text() == name; });
+            QVERIFY(action != actions.end());
+            (*action)->trigger();
+            settle();
+        }
+        QCOMPARE(flours->text(), picked.isEmpty() ? u"Toutes les farines, en proportion"_s : picked.join(u", "_s));
+        QFETCH(QString, message);
+        const auto *refusal = find<QLabel>(formula(), u"production_message_label"_s);
+        QCOMPARE(refusal->isVisibleTo(formula()) ? refusal->text() : QString(), message);
+        QFETCH(QStringList, final_flours);
+        if (!final_flours.isEmpty())
+            QCOMPARE(production_column(5).mid(0, 2), final_flours);
+
+        // Another dough starts again from every flour.
+        button(u"reset_btn"_s)->click();
+        settle();
+        load_and_open(u"Pain de méteil"_s);
+        QCOMPARE(flours->text(), u"Toutes les farines, en proportion"_s);
+        pick_preferment(2);
+        QCOMPARE(production_column(5).mid(0, 2), (QStringList{u"490.0"_s, u"210.0"_s}));
     }
 
     // A per-load amount is the final dough's wherever it shows: the first

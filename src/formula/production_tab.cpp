@@ -17,10 +17,12 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyledItemDelegate>
 #include <QTableView>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -184,8 +186,24 @@ void ProductionTab::build_preferment(QVBoxLayout *column)
     for (const Preferment kind :
         {Preferment::None, Preferment::Levain, Preferment::Poolish, Preferment::Biga, Preferment::PateFermentee})
         preferment_menu_->addItem(QString(), static_cast<int>(kind));
+    // Which flour rows feed the build: all in proportion unless picked.
+    preferment_flours_label_ = make_plain_label(preferment_box_, {}, u"preferment_flours_label"_s);
+    preferment_flours_label_->setWordWrap(true);
+    preferment_flours_label_->setFixedWidth(17 * character_width(preferment_flours_label_->fontMetrics()));
+    preferment_flours_btn_ = new QToolButton(preferment_box_);
+    preferment_flours_btn_->setObjectName(u"preferment_flours_btn"_s);
+    preferment_flours_btn_->setPopupMode(QToolButton::InstantPopup);
+    preferment_flours_menu_ = new QMenu(preferment_flours_btn_);
+    preferment_flours_menu_->setObjectName(u"preferment_flours_menu"_s);
+    preferment_flours_btn_->setMenu(preferment_flours_menu_);
+    preferment_flours_label_->setBuddy(preferment_flours_btn_);
+    const int flours_row = preferment->rowCount();
+    preferment->addWidget(preferment_flours_label_, flours_row, 0);
+    preferment->addWidget(preferment_flours_btn_, flours_row, 1, Qt::AlignLeft);
     share_ = add_field(preferment, u"share"_s);
     preferment_hydration_ = add_field(preferment, u"preferment_hydration"_s);
+    preferment_yield_ = add_field(preferment, u"preferment_yield"_s, true, true);
+    preferment_yield_.entry->setFixedWidth(6 * character_width(preferment_yield_.entry->fontMetrics()));
     seed_ = add_field(preferment, u"seed"_s);
     seed_.key = fields_.back().key = u"seed_yeast"_s; // the levain's is named when picked
 }
@@ -335,6 +353,7 @@ void ProductionTab::set_input(const ProductionInput &input)
     preferment_menu_->setCurrentIndex(std::max(0, preferment_menu_->findData(static_cast<int>(input.preferment.kind))));
     on_preferment_picked();
     preferment_flours_ = input.preferment.flours;
+    show_flour_choice();
     const std::array<std::pair<QLineEdit *, QString>, 13> texts{
         {{pieces_.entry, input.order.pieces}, {piece_weight_.entry, input.order.piece_weight},
             {bake_loss_.entry, input.order.bake_loss}, {dividing_loss_.entry, input.order.dividing_loss},
@@ -359,6 +378,13 @@ void ProductionTab::retranslate()
     weighed_as_menu_->setItemText(0, formula_text(language_, u"weighed_as_baked"));
     weighed_as_menu_->setItemText(1, formula_text(language_, u"weighed_as_dough"));
     set_plain_text(preferment_label_, formula_text(language_, u"preferment"));
+    const bool levain = preferment_menu_->currentData().toInt() == static_cast<int>(Preferment::Levain);
+    set_plain_text(
+        preferment_flours_label_, formula_text(language_, levain ? u"preferment_flours_levain" : u"preferment_flours"));
+    // The Teigausbeute is a German baker's figure; elsewhere the hydration says it.
+    const bool yield = !formula_text(language_, preferment_yield_.key).isEmpty();
+    preferment_yield_.label->setVisible(yield);
+    preferment_yield_.entry->setVisible(yield);
     for (int i = 0; i < preferment_menu_->count(); ++i)
         preferment_menu_->setItemText(
             i, preferment_name(static_cast<Preferment>(preferment_menu_->itemData(i).toInt()), language_));
@@ -402,12 +428,65 @@ void ProductionTab::on_preferment_picked()
     share_.entry->setEnabled(typed && !from_starter);
     preferment_hydration_.entry->setEnabled(typed && !from_starter);
     seed_.entry->setEnabled(typed);
-    seed_.key = kind == Preferment::Levain ? u"seed_levain"_s : u"seed_yeast"_s;
-    for (Field &field : fields_) {
-        if (field.entry == seed_.entry)
-            field.key = seed_.key;
+    const bool levain = kind == Preferment::Levain;
+    name_field(seed_, levain ? u"seed_levain"_s : u"seed_yeast"_s);
+    name_field(share_, levain ? u"share_levain"_s : u"share"_s);
+    name_field(preferment_hydration_, levain ? u"preferment_hydration_levain"_s : u"preferment_hydration"_s);
+    name_field(preferment_temperature_, levain ? u"preferment_temperature_levain"_s : u"preferment_temperature"_s);
+    set_plain_text(
+        preferment_flours_label_, formula_text(language_, levain ? u"preferment_flours_levain" : u"preferment_flours"));
+    show_flour_choice();
+    recompute();
+}
+
+void ProductionTab::name_field(Field &field, const QString &key)
+{
+    field.key = key;
+    for (Field &known : fields_) {
+        if (known.entry == field.entry)
+            known.key = key;
     }
-    set_plain_text(seed_.label, formula_text(language_, seed_.key));
+    set_plain_text(field.label, formula_text(language_, key));
+}
+
+void ProductionTab::show_flour_choice()
+{
+    const auto kind = static_cast<Preferment>(preferment_menu_->currentData().toInt());
+    // The grid's starter is a levain of its own; no build, no flour to pick.
+    preferment_flours_btn_->setEnabled(kind != Preferment::None && !(kind == Preferment::Levain && has_starter_row_));
+    preferment_flours_menu_->clear();
+    QAction *all = preferment_flours_menu_->addAction(formula_text(language_, u"preferment_flours_all"));
+    all->setCheckable(true);
+    all->setChecked(preferment_flours_.empty());
+    connect(all, &QAction::triggered, this, [this] { on_flour_picked(-1); });
+    preferment_flours_menu_->addSeparator();
+    QStringList picked;
+    for (const BakersFormula::Line &line : formula_.lines) {
+        if (line.role != Composition::Role::Flour)
+            continue;
+        const bool chosen = std::ranges::find(preferment_flours_, line.position) != preferment_flours_.end();
+        // A name from the grid: its "&" is a letter, not a mnemonic.
+        QAction *action = preferment_flours_menu_->addAction(QString(line.name).replace(u'&', u"&&"_s));
+        action->setCheckable(true);
+        action->setChecked(chosen);
+        connect(action, &QAction::triggered, this, [this, position = line.position] { on_flour_picked(position); });
+        if (chosen)
+            picked << line.name;
+    }
+    const QString text = picked.isEmpty() ? formula_text(language_, u"preferment_flours_all") : picked.join(u", "_s);
+    preferment_flours_btn_->setText(QString(text).replace(u'&', u"&&"_s));
+}
+
+void ProductionTab::on_flour_picked(qsizetype position)
+{
+    // "All" clears the pick; a flour is taken in or left out.
+    if (position < 0)
+        preferment_flours_.clear();
+    else if (const auto known = std::ranges::find(preferment_flours_, position); known != preferment_flours_.end())
+        preferment_flours_.erase(known);
+    else
+        preferment_flours_.push_back(position);
+    show_flour_choice();
     recompute();
 }
 
@@ -452,6 +531,7 @@ void ProductionTab::show_formula(const BakersFormula &formula, const QString &la
         on_preferment_picked();
         return;
     }
+    show_flour_choice(); // the grid's flour rows may have changed
     recompute();
 }
 
@@ -500,6 +580,7 @@ void ProductionTab::recompute()
     ice_per_load_.entry->setText(grams_or_dash(temperature && loads, loads ? loads->ice : std::nullopt));
     tap_water_per_load_.entry->setText(grams_or_dash(temperature && loads, loads ? loads->tap_water : std::nullopt));
     preferment_temperature_.entry->setEnabled(split.with_preferment);
+    preferment_yield_.entry->setText(split.built() ? QString::number(100.0 + split.hydration, 'f', 0) : u"—"_s);
     final_loads_.entry->setText(loads ? QString::number(loads->loads) : QString());
 
     QStringList messages;
@@ -537,8 +618,9 @@ void ProductionTab::show_lines()
     bool changed = production_model_->set_rows(std::move(rows));
     const ProductionTableModel::Headers headers{formula_text(language_, u"ingredient"),
         title_with_units(header(language_, u"col_overall"), units), u"%"_s,
-        title_with_units(header(language_, u"col_preferment"), units), u"%"_s,
-        title_with_units(header(language_, u"col_final"), units), u"%"_s,
+        title_with_units(
+            header(language_, split.kind == Preferment::Levain ? u"col_preferment_levain" : u"col_preferment"), units),
+        u"%"_s, title_with_units(header(language_, u"col_final"), units), u"%"_s,
         title_with_units(header(language_, u"per_load"), units)};
     if (production_model_->headers() != headers) {
         production_model_->set_headers(headers);

@@ -12,8 +12,10 @@ class QGridLayout;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QPushButton;
 class QTableView;
+class QToolButton;
 class QVBoxLayout;
 
 namespace corvalen {
@@ -75,6 +77,12 @@ private:
     void retranslate();
     void show_base_label();
     void on_preferment_picked();
+    // A label that names a levain's build in its own words.
+    void name_field(Field &field, const QString &key);
+    // The flour rows the build may take from, as the grid names them, and
+    // what is picked.
+    void show_flour_choice();
+    void on_flour_picked(qsizetype position);
     void recompute();
     void show_lines();
     void fit_table();
@@ -110,8 +118,12 @@ private:
     QPushButton *rescale_order_btn_;
     QLabel *preferment_label_;
     QComboBox *preferment_menu_;
+    QLabel *preferment_flours_label_;
+    QToolButton *preferment_flours_btn_;
+    QMenu *preferment_flours_menu_;
     Field share_;
     Field preferment_hydration_;
+    Field preferment_yield_;
     Field seed_;
     Field desired_temperature_;
     Field flour_temperature_;
