@@ -10,12 +10,52 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScreen>
+#include <QTabBar>
+#include <QTextLayout>
 #include <QTimer>
 #include <QWindow>
 
 using namespace corvalen;
 using namespace corvalen::testing;
 using namespace Qt::StringLiterals;
+
+namespace {
+
+// What is wrong with the way a wrapping label shows its name, if anything:
+// a line that breaks elsewhere than at a plain space (inside a term such as
+// "roll-in" or "× 3", or before the closing colon), a line wider than the
+// label, or lines taller than it.
+QString wrapping_fault(const QLabel *label)
+{
+    const QString text = label->text();
+    const int width = label->contentsRect().width();
+    QTextLayout layout(text, label->font());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    int lines = 0;
+    QString fault;
+    for (QTextLine line = layout.createLine(); line.isValid() && fault.isEmpty(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        ++lines;
+        const qsizetype start = line.textStart();
+        // A line may start after a plain space only, and not with the
+        // colon that closes the name nor the number a "×" counts.
+        if (start > 0
+            && (text.at(start - 1) != u' ' || text.mid(start).trimmed() == u":"_s
+                || (start > 1 && text.at(start - 2) == u'×')))
+            fault = u"breaks inside a term"_s;
+        else if (line.naturalTextWidth() > width + 0.5)
+            fault = u"runs past its label"_s;
+    }
+    layout.endLayout();
+    if (fault.isEmpty() && lines * QFontMetrics(label->font()).height() > label->contentsRect().height() + 1)
+        fault = u"is cut below"_s;
+    return fault.isEmpty() ? fault : label->objectName() + u" \""_s + text + u"\" "_s + fault;
+}
+
+} // namespace
 
 class TestFormulaWindow : public QObject, protected FormulaFixture {
     Q_OBJECT
@@ -122,10 +162,17 @@ private Q_SLOTS:
         }
         // A menu or field without a label of its own still has a name to be
         // announced by, on every page once it has been shown.
+        // A name that wraps keeps its terms whole, on every page.
         auto *tabs = find<QTabWidget>(formula(), u"formula_tabs"_s);
         for (int page = tabs->count() - 1; page >= 0; --page) {
             tabs->setCurrentIndex(page);
             settle();
+            for (const QLabel *label : tabs->currentWidget()->findChildren<QLabel *>()) {
+                if (label->wordWrap() && label->buddy() && label->isVisibleTo(formula())) {
+                    const QString fault = wrapping_fault(label);
+                    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+                }
+            }
         }
         QSet<const QWidget *> buddies;
         for (const QLabel *label : formula()->findChildren<QLabel *>())
@@ -148,6 +195,12 @@ private Q_SLOTS:
         }
         // The window and every figure stay within the screen.
         QVERIFY(formula()->sizeHint().height() <= formula()->screen()->availableGeometry().height());
+        // On a 1366 x 768 screen the window fits across and the production
+        // page shows whole, below a title bar and the tab bar, unscrolled.
+        QVERIFY(formula()->sizeHint().width() <= 1366);
+        const int production = find<QWidget>(formula(), u"production_tab"_s)->sizeHint().height();
+        QVERIFY2(
+            production <= 768 - 40 - tabs->tabBar()->sizeHint().height() - 40, qPrintable(QString::number(production)));
     }
 
     void an_opened_formula_keeps_its_production_fields()

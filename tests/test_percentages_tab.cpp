@@ -197,7 +197,8 @@ private Q_SLOTS:
         pick_language(u"Deutsch"_s);
         settle();
         QVERIFY(QRegularExpression(u"^\\d+$"_s).match(figure(u"dough_yield"_s)).hasMatch());
-        QCOMPARE(find<QLabel>(formula(), u"prefermented_label"_s)->text(), u"Mehl in Sauer- und Vorteig :"_s);
+        QCOMPARE(find<QLabel>(formula(), u"prefermented_label"_s)->buddy()->accessibleName(),
+            u"Mehl in Sauer- und Vorteig :"_s);
     }
 
     void a_choux_has_no_hydration_nor_dough_yield()

@@ -13,7 +13,6 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QToolButton>
 
 #include <cmath>
 
@@ -236,9 +235,9 @@ private Q_SLOTS:
         QCOMPARE(production_field(u"share_entry"_s)->text(), share);
         QCOMPARE(production_field(u"preferment_temperature_entry"_s)->isEnabled(), own != u"aucun"_s);
         // Neither none nor the grid's own starter has flour to pick from.
-        const auto *flours = find<QToolButton>(formula(), u"preferment_flours_btn"_s);
+        const auto *flours = find<QPushButton>(formula(), u"preferment_flours_btn"_s);
         QVERIFY(!flours->isEnabled());
-        QCOMPARE(flours->text(), u"Toutes les farines, en proportion"_s);
+        QCOMPARE(flours->text(), u"Toutes, en proportion"_s);
     }
 
     // A poolish of the wheat-and-rye bread fed from the flours picked for
@@ -270,7 +269,7 @@ private Q_SLOTS:
         load_and_open(u"Pain de méteil"_s);
         find<QTabWidget>(formula(), u"formula_tabs"_s)->setCurrentIndex(1);
         settle();
-        auto *flours = find<QToolButton>(formula(), u"preferment_flours_btn"_s);
+        auto *flours = find<QPushButton>(formula(), u"preferment_flours_btn"_s);
         QVERIFY(!flours->isEnabled());
         pick_preferment(2);
         QVERIFY(flours->isEnabled());
@@ -282,7 +281,7 @@ private Q_SLOTS:
             (*action)->trigger();
             settle();
         }
-        QCOMPARE(flours->text(), picked.isEmpty() ? u"Toutes les farines, en proportion"_s : picked.join(u", "_s));
+        QCOMPARE(flours->toolTip(), picked.isEmpty() ? u"Toutes, en proportion"_s : picked.join(u", "_s));
         QFETCH(QString, message);
         const auto *refusal = find<QLabel>(formula(), u"production_message_label"_s);
         QCOMPARE(refusal->isVisibleTo(formula()) ? refusal->text() : QString(), message);
@@ -294,7 +293,7 @@ private Q_SLOTS:
         button(u"reset_btn"_s)->click();
         settle();
         load_and_open(u"Pain de méteil"_s);
-        QCOMPARE(flours->text(), u"Toutes les farines, en proportion"_s);
+        QCOMPARE(flours->text(), u"Toutes, en proportion"_s);
         pick_preferment(2);
         QCOMPARE(production_column(5).mid(0, 2), (QStringList{u"490.0"_s, u"210.0"_s}));
     }
@@ -413,7 +412,8 @@ private Q_SLOTS:
         // temperature beside it is 4 x 25.
         QCOMPARE(production_field(u"water_temperature_value"_s)->text(), u"25.0 °C"_s);
         QCOMPARE(production_field(u"base_temperature_value"_s)->text(), u"100.0 °C"_s);
-        QCOMPARE(find<QLabel>(formula(), u"base_temperature_label"_s)->text(), u"Température de base (× 4) :"_s);
+        QCOMPARE(find<QLabel>(formula(), u"base_temperature_label"_s)->buddy()->accessibleName(),
+            u"Température de base (× 4) :"_s);
         QCOMPARE(production_field(u"ice_value"_s)->text(), u"—"_s);
 
         // A hot day: the water must be colder than the tap, so ice.
@@ -450,7 +450,8 @@ private Q_SLOTS:
         pick_language(u"Deutsch"_s);
         settle();
         QCOMPARE(find<QTabWidget>(formula(), u"formula_tabs"_s)->tabText(1), u"Produktion"_s);
-        QCOMPARE(find<QLabel>(formula(), u"water_temperature_label"_s)->text(), u"Schüttwassertemperatur :"_s);
+        QCOMPARE(find<QLabel>(formula(), u"water_temperature_label"_s)->buddy()->accessibleName(),
+            u"Schüttwassertemperatur :"_s);
         QCOMPARE(production_column(0).first(), u"Mehl (g)"_s);
         QCOMPARE(production_column(3).first(), u"600.0"_s); // what was typed stays
     }

@@ -156,7 +156,7 @@ const TextRow FORMULA_TEXT_ROWS[] = {
     {u"pf_poolish"_s, {u"Poolish"_s, u"Poolish"_s, u"Poolish"_s, u"Poolish"_s, u"Poolish"_s, u"Poolish"_s}},
     {u"pf_biga"_s, {u"Biga"_s, u"Biga"_s, u"Biga"_s, u"Biga"_s, u"Biga"_s, u"Biga"_s}},
     {u"preferment_flours"_s, {u"Bloem van het voordeeg :"_s, u"Farine du préferment :"_s, u"Flour of the pre-ferment :"_s, u"Mehl des Vorteigs :"_s, u"Harina del prefermento :"_s, u"Farina del prefermento :"_s}},
-    {u"preferment_flours_all"_s, {u"Alle bloem, naar verhouding"_s, u"Toutes les farines, en proportion"_s, u"All, in proportion"_s, u"Alle Mehle, anteilig"_s, u"Todas las harinas, en proporción"_s, u"Tutte le farine, in proporzione"_s}},
+    {u"preferment_flours_all"_s, {u"Alle, naar verhouding"_s, u"Toutes, en proportion"_s, u"All, in proportion"_s, u"Alle, anteilig"_s, u"Todas, en proporción"_s, u"Tutte, in proporzione"_s}},
     {u"share"_s, {u"Voorgefermenteerde bloem (% van de totale bloem) :"_s, u"Farine préfermentée (% de la farine totale) :"_s, u"Pre-fermented flour (% of the total flour) :"_s, u"Mehl im Vorteig (% vom Gesamtmehl) :"_s, u"Harina prefermentada (% de la harina total) :"_s, u"Farina prefermentata (% della farina totale) :"_s}},
     {u"preferment_hydration"_s, {u"Hydratatie voordeeg (%) :"_s, u"Hydratation du préferment (%) :"_s, u"Pre-ferment hydration (%) :"_s, u"Hydratation des Vorteigs (%) :"_s, u"Hidratación del prefermento (%) :"_s, u"Idratazione del prefermento (%) :"_s}},
     {u"share_levain"_s, {u"Bloem in het desem (% van de totale bloem) :"_s, u"Farine dans le levain (% de la farine totale) :"_s, u"Flour in the levain (% of the total flour) :"_s, u"Versäuerter Mehlanteil (% vom Gesamtmehl) :"_s, u"Harina en la masa madre (% de la harina total) :"_s, u"Farina nel lievito madre (% della farina totale) :"_s}},
@@ -251,7 +251,7 @@ const TextRow FORMULA_TEXT_ROWS[] = {
     {u"divide_weight"_s, {u"Deegstukgewicht :"_s, u"Poids du pâton :"_s, u"Divide weight :"_s, u"Teigeinlage :"_s, u"Peso de la pieza de masa :"_s, u"Pezzatura :"_s}},
     {u"seed_fresh_yeast"_s, {u"Verse gist (% van de bloem van het voordeeg) :"_s, u"Levure fraîche (% de la farine du préferment) :"_s, u"Fresh yeast (% of the pre-ferment's flour) :"_s, u"Frischhefe (% vom Vorteigmehl) :"_s, u"Levadura fresca (% de la harina del prefermento) :"_s, u"Lievito fresco (% della farina del prefermento) :"_s}},
     {u"seed_instant_yeast"_s, {u"Instantgist (% van de bloem van het voordeeg) :"_s, u"Levure sèche instantanée (% de la farine du préferment) :"_s, u"Instant yeast (% of the pre-ferment's flour) :"_s, u"Trockenhefe (% vom Vorteigmehl) :"_s, u"Levadura seca instantánea (% de la harina del prefermento) :"_s, u"Lievito secco istantaneo (% della farina del prefermento) :"_s}},
-    {u"pf_pate_fermentee"_s, {u"Oud deeg"_s, u"Pâte fermentée"_s, u"Pâte fermentée (old dough)"_s, u"Altteig"_s, u"Masa vieja"_s, u"Pasta di riporto"_s}},
+    {u"pf_pate_fermentee"_s, {u"Oud deeg"_s, u"Pâte fermentée"_s, u"Pâte fermentée"_s, u"Altteig"_s, u"Masa vieja"_s, u"Pasta di riporto"_s}},
 };
 // clang-format on
 

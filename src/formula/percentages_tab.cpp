@@ -175,9 +175,11 @@ void PercentagesTab::build_figures(QVBoxLayout *layout)
     flour_ = add_figure(u"flour"_s, 0);
     prefermented_ = add_figure(u"prefermented"_s, 0);
     hydration_ = add_figure(u"hydration"_s, 0);
-    dough_yield_ = add_figure(u"dough_yield"_s, 0);
     salt_ = add_figure(u"salt"_s, 0);
     sugar_ = add_figure(u"sugar"_s, 0);
+    // Last in its column: where it is not shown, it leaves no gap that
+    // would set the figures beside it a row apart.
+    dough_yield_ = add_figure(u"dough_yield"_s, 0);
     fat_ = add_figure(u"fat"_s, 1);
     roll_in_ = add_figure(u"roll_in"_s, 1);
     roll_in_base_ = add_figure(u"roll_in_base"_s, 1);
@@ -276,9 +278,10 @@ PercentagesTab::Figure PercentagesTab::add_figure(const QString &word, int colum
     while (figures_layout_->itemAtPosition(row, 2 * column))
         ++row;
     auto *label = make_plain_label(this, {}, word + u"_label"_s);
-    // Long names wrap, so the window fits beside the calculator.
+    // As wide as the production page lets the window be: most names on one
+    // line, the longest wrapping between words.
     label->setWordWrap(true);
-    label->setFixedWidth(26 * character_width(label->fontMetrics()));
+    label->setFixedWidth(38 * character_width(label->fontMetrics()));
     auto *value = make_text_field(this, word + u"_value"_s, 10, {});
     value->setReadOnly(true);
     label->setBuddy(value);
@@ -368,7 +371,7 @@ void PercentagesTab::retranslate()
     formula_model_->set_headers({formula_text(language_, u"ingredient"), formula_text(language_, u"weight"),
         formula_text(language_, u"percentage"), formula_text(language_, u"per_load")});
     for (const auto &[figure, key] : figures_)
-        set_plain_text(figure.label, formula_text(language_, key));
+        set_wrapping_field_label(figure.label, formula_text(language_, key));
     set_plain_text(mixer_loads_.label, formula_text(language_, u"mixer_loads"));
     // German bakers read the Teigausbeute; elsewhere it is not shown.
     const bool dough_yield = !formula_text(language_, u"dough_yield").isEmpty();

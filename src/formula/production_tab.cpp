@@ -22,7 +22,6 @@
 #include <QStyle>
 #include <QStyledItemDelegate>
 #include <QTableView>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -108,6 +107,10 @@ QString header(const QString &language, QStringView key)
     return text;
 }
 
+// A field's label wraps past this many characters.
+constexpr int LABEL_CHARACTERS = 18;
+constexpr int TEMPERATURE_LABEL_CHARACTERS = 24;
+
 QString number_text(double value)
 {
     return QString::number(value, 'g', 6);
@@ -121,16 +124,21 @@ ProductionTab::ProductionTab(QWidget *parent) : QWidget(parent)
     auto *layout = new QVBoxLayout(this);
     build_table(layout);
     auto *columns = new QHBoxLayout;
+    // Three columns under the table, so the page fits a small screen's
+    // height without scrolling in every language.
     auto *left = new QVBoxLayout;
+    auto *middle = new QVBoxLayout;
     auto *right = new QVBoxLayout;
     columns->addLayout(left);
+    columns->addLayout(middle);
     columns->addLayout(right);
     layout->addLayout(columns);
     build_order(left);
-    build_preferment(left);
     left->addStretch(1);
+    build_preferment(middle);
+    build_loads_and_sheet(middle);
+    middle->addStretch(1);
     build_temperature(right);
-    build_loads_and_sheet(right);
     right->addStretch(1);
 
     connect(rescale_order_btn_, &QPushButton::clicked, this, &ProductionTab::rescale_requested);
@@ -189,10 +197,10 @@ void ProductionTab::build_preferment(QVBoxLayout *column)
     // Which flour rows feed the build: all in proportion unless picked.
     preferment_flours_label_ = make_plain_label(preferment_box_, {}, u"preferment_flours_label"_s);
     preferment_flours_label_->setWordWrap(true);
-    preferment_flours_label_->setFixedWidth(17 * character_width(preferment_flours_label_->fontMetrics()));
-    preferment_flours_btn_ = new QToolButton(preferment_box_);
+    preferment_flours_label_->setFixedWidth(
+        LABEL_CHARACTERS * character_width(preferment_flours_label_->fontMetrics()));
+    preferment_flours_btn_ = new QPushButton(preferment_box_);
     preferment_flours_btn_->setObjectName(u"preferment_flours_btn"_s);
-    preferment_flours_btn_->setPopupMode(QToolButton::InstantPopup);
     preferment_flours_menu_ = new QMenu(preferment_flours_btn_);
     preferment_flours_menu_->setObjectName(u"preferment_flours_menu"_s);
     preferment_flours_btn_->setMenu(preferment_flours_menu_);
@@ -202,7 +210,7 @@ void ProductionTab::build_preferment(QVBoxLayout *column)
     preferment->addWidget(preferment_flours_btn_, flours_row, 1, Qt::AlignLeft);
     share_ = add_field(preferment, u"share"_s);
     preferment_hydration_ = add_field(preferment, u"preferment_hydration"_s);
-    preferment_yield_ = add_field(preferment, u"preferment_yield"_s, true, true);
+    preferment_yield_ = add_field(preferment, u"preferment_yield"_s, true);
     preferment_yield_.entry->setFixedWidth(6 * character_width(preferment_yield_.entry->fontMetrics()));
     seed_ = add_field(preferment, u"seed"_s);
     seed_.key = fields_.back().key = u"seed_yeast"_s; // the levain's is named when picked
@@ -219,11 +227,16 @@ void ProductionTab::build_temperature(QVBoxLayout *column)
     friction_ = add_field(temperature, u"friction"_s);
     tap_temperature_ = add_field(temperature, u"tap_temperature"_s);
     water_temperature_ = add_field(temperature, u"water_temperature"_s, true);
-    base_temperature_ = add_field(temperature, u"base_temperature"_s, true, true);
+    base_temperature_ = add_field(temperature, u"base_temperature"_s, true);
     ice_ = add_field(temperature, u"ice"_s, true);
     tap_water_ = add_field(temperature, u"tap_water"_s, true);
     ice_per_load_ = add_field(temperature, u"ice_per_load"_s, true);
     tap_water_per_load_ = add_field(temperature, u"tap_water_per_load"_s, true);
+    // The temperatures' names are long in German: one line each.
+    for (const Field &field : {desired_temperature_, flour_temperature_, room_temperature_, preferment_temperature_,
+             friction_, tap_temperature_, water_temperature_, base_temperature_, ice_, tap_water_, ice_per_load_,
+             tap_water_per_load_})
+        field.label->setFixedWidth(TEMPERATURE_LABEL_CHARACTERS * character_width(field.label->fontMetrics()));
     desired_temperature_.entry->setText(number_text(default_dough_temperature({})));
     flour_temperature_.entry->setText(u"20"_s);
     room_temperature_.entry->setText(u"22"_s);
@@ -243,13 +256,15 @@ void ProductionTab::build_loads_and_sheet(QVBoxLayout *column)
     made_for_entry_->setObjectName(u"made_for_entry"_s);
     made_for_entry_->setCalendarPopup(true);
     made_for_label_->setBuddy(made_for_entry_);
-    // Beside the loads, so the column grows no longer.
-    const int row = loads->rowCount() - 1;
-    loads->addWidget(made_for_label_, row, 2);
-    loads->addWidget(made_for_entry_, row, 3, Qt::AlignLeft);
+    made_for_label_->setWordWrap(true);
+    made_for_label_->setFixedWidth(LABEL_CHARACTERS * character_width(made_for_label_->fontMetrics()));
+    const int row = loads->rowCount();
+    loads->addWidget(made_for_label_, row, 0);
+    loads->addWidget(made_for_entry_, row, 1, Qt::AlignLeft);
     save_sheet_btn_ = make_button(this, u"save_sheet_btn"_s);
     print_sheet_btn_ = make_button(this, u"print_sheet_btn"_s);
-    auto *sheet_buttons = new QHBoxLayout;
+    // One above the other: the column stays as narrow as the build's box.
+    auto *sheet_buttons = new QVBoxLayout;
     sheet_buttons->addWidget(save_sheet_btn_);
     sheet_buttons->addWidget(print_sheet_btn_);
     column->addLayout(sheet_buttons);
@@ -265,22 +280,19 @@ QGridLayout *ProductionTab::add_group(QGroupBox *&box, const QString &name, QVBo
     return grid;
 }
 
-ProductionTab::Field ProductionTab::add_field(QGridLayout *layout, const QString &word, bool read_only, bool beside)
+ProductionTab::Field ProductionTab::add_field(QGridLayout *layout, const QString &word, bool read_only)
 {
     QWidget *owner = layout->parentWidget() ? layout->parentWidget() : this;
     auto *label = make_plain_label(owner, {}, word + u"_label"_s);
-    // Long names wrap, so both columns fit a small screen; a field beside
-    // another has the room to its right and stays on one line.
-    label->setWordWrap(!beside);
-    if (!beside)
-        label->setFixedWidth(17 * character_width(label->fontMetrics()));
+    // Long names wrap between words, so three columns fit a small screen.
+    label->setWordWrap(true);
+    label->setFixedWidth(LABEL_CHARACTERS * character_width(label->fontMetrics()));
     auto *entry = make_text_field(owner, word + (read_only ? u"_value"_s : u"_entry"_s), read_only ? 10 : 7, {});
     entry->setReadOnly(read_only);
     label->setBuddy(entry);
-    const int row = beside ? layout->rowCount() - 1 : layout->rowCount();
-    const int column = beside ? 2 : 0;
-    layout->addWidget(label, row, column);
-    layout->addWidget(entry, row, column + 1, Qt::AlignLeft);
+    const int row = layout->rowCount();
+    layout->addWidget(label, row, 0);
+    layout->addWidget(entry, row, 1, Qt::AlignLeft);
     const Field field{label, entry, word};
     fields_.push_back(field);
     return field;
@@ -295,7 +307,7 @@ QComboBox *ProductionTab::add_menu(QGridLayout *layout, QLabel *&label, const QS
     menu->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     label->setBuddy(menu);
     label->setWordWrap(true);
-    label->setFixedWidth(17 * character_width(label->fontMetrics()));
+    label->setFixedWidth(LABEL_CHARACTERS * character_width(label->fontMetrics()));
     const int row = layout->rowCount();
     layout->addWidget(label, row, 0);
     layout->addWidget(menu, row, 1);
@@ -373,13 +385,13 @@ void ProductionTab::retranslate()
     preferment_box_->setTitle(formula_text(language_, u"preferment_box"));
     temperature_box_->setTitle(formula_text(language_, u"temperature_box"));
     for (const Field &field : fields_)
-        set_plain_text(field.label, formula_text(language_, field.key));
-    set_plain_text(weighed_as_label_, formula_text(language_, u"weighed_as"));
+        set_wrapping_field_label(field.label, formula_text(language_, field.key));
+    set_wrapping_field_label(weighed_as_label_, formula_text(language_, u"weighed_as"));
     weighed_as_menu_->setItemText(0, formula_text(language_, u"weighed_as_baked"));
     weighed_as_menu_->setItemText(1, formula_text(language_, u"weighed_as_dough"));
-    set_plain_text(preferment_label_, formula_text(language_, u"preferment"));
+    set_wrapping_field_label(preferment_label_, formula_text(language_, u"preferment"));
     const bool levain = preferment_menu_->currentData().toInt() == static_cast<int>(Preferment::Levain);
-    set_plain_text(
+    set_wrapping_field_label(
         preferment_flours_label_, formula_text(language_, levain ? u"preferment_flours_levain" : u"preferment_flours"));
     // The Teigausbeute is a German baker's figure; elsewhere the hydration says it.
     const bool yield = !formula_text(language_, preferment_yield_.key).isEmpty();
@@ -394,10 +406,10 @@ void ProductionTab::retranslate()
     production_model_->set_headers({formula_text(language_, u"ingredient"), header(language_, u"col_overall"), u"%"_s,
         header(language_, u"col_preferment"), u"%"_s, header(language_, u"col_final"), u"%"_s,
         header(language_, u"per_load")});
-    set_plain_text(made_for_label_, formula_text(language_, u"made_for"));
+    set_wrapping_field_label(made_for_label_, formula_text(language_, u"made_for"));
     // The date's own text field is the one a screen reader lands on.
     if (auto *text = made_for_entry_->findChild<QLineEdit *>())
-        text->setAccessibleName(made_for_label_->text());
+        text->setAccessibleName(formula_text(language_, u"made_for"));
     made_for_entry_->setDisplayFormat(date_field_format(language_));
     made_for_entry_->setLocale(date_locale(language_));
     show_base_label();
@@ -406,7 +418,7 @@ void ProductionTab::retranslate()
 // The base temperature's label names its factor: 3, or 4 with a pre-ferment.
 void ProductionTab::show_base_label()
 {
-    set_plain_text(
+    set_wrapping_field_label(
         base_temperature_.label, formula_text(language_, base_temperature_.key).arg(production_.temperature.factor));
 }
 
@@ -433,7 +445,7 @@ void ProductionTab::on_preferment_picked()
     name_field(share_, levain ? u"share_levain"_s : u"share"_s);
     name_field(preferment_hydration_, levain ? u"preferment_hydration_levain"_s : u"preferment_hydration"_s);
     name_field(preferment_temperature_, levain ? u"preferment_temperature_levain"_s : u"preferment_temperature"_s);
-    set_plain_text(
+    set_wrapping_field_label(
         preferment_flours_label_, formula_text(language_, levain ? u"preferment_flours_levain" : u"preferment_flours"));
     show_flour_choice();
     recompute();
@@ -446,7 +458,7 @@ void ProductionTab::name_field(Field &field, const QString &key)
         if (known.entry == field.entry)
             known.key = key;
     }
-    set_plain_text(field.label, formula_text(language_, key));
+    set_wrapping_field_label(field.label, formula_text(language_, key));
 }
 
 void ProductionTab::show_flour_choice()
@@ -474,7 +486,7 @@ void ProductionTab::show_flour_choice()
             picked << line.name;
     }
     const QString text = picked.isEmpty() ? formula_text(language_, u"preferment_flours_all") : picked.join(u", "_s);
-    preferment_flours_btn_->setText(QString(text).replace(u'&', u"&&"_s));
+    set_menu_button_text(preferment_flours_btn_, text, LABEL_CHARACTERS + 4);
 }
 
 void ProductionTab::on_flour_picked(qsizetype position)

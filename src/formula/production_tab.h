@@ -15,7 +15,6 @@ class QLineEdit;
 class QMenu;
 class QPushButton;
 class QTableView;
-class QToolButton;
 class QVBoxLayout;
 
 namespace corvalen {
@@ -66,8 +65,8 @@ private:
         QString key;
     };
     QGridLayout *add_group(QGroupBox *&box, const QString &name, QVBoxLayout *column);
-    // A field on a row of its own, or beside the last row's field.
-    Field add_field(QGridLayout *layout, const QString &word, bool read_only = false, bool beside = false);
+    // A field on a row of its own, its label wrapping between words.
+    Field add_field(QGridLayout *layout, const QString &word, bool read_only = false);
     QComboBox *add_menu(QGridLayout *layout, QLabel *&label, const QString &word);
     void build_table(QVBoxLayout *layout);
     void build_order(QVBoxLayout *column);
@@ -119,7 +118,7 @@ private:
     QLabel *preferment_label_;
     QComboBox *preferment_menu_;
     QLabel *preferment_flours_label_;
-    QToolButton *preferment_flours_btn_;
+    QPushButton *preferment_flours_btn_;
     QMenu *preferment_flours_menu_;
     Field share_;
     Field preferment_hydration_;

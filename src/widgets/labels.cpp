@@ -1,6 +1,7 @@
 #include "widgets/labels.h"
 
 #include <QLabel>
+#include <QRegularExpression>
 #include <QTextLayout>
 
 #include <algorithm>
@@ -24,6 +25,24 @@ void set_plain_text(QLabel *label, const QString &text)
 {
     label->setTextFormat(Qt::PlainText);
     label->setText(label->buddy() ? QString(text).replace(u'&', u"&&"_s) : text);
+}
+
+void set_wrapping_field_label(QLabel *label, const QString &text)
+{
+    constexpr QChar no_break_space{0x00A0};
+    constexpr QChar no_break_hyphen{0x2011};
+    QString shown = text;
+    // A hyphen inside a word and the spaces around a multiplication sign
+    // hold; so does the space before a closing colon.
+    static const QRegularExpression inner_hyphen(u"(?<=\\w)-(?=\\w)"_s, QRegularExpression::UseUnicodePropertiesOption);
+    shown.replace(inner_hyphen, QString(no_break_hyphen));
+    shown.replace(u" ×"_s, QString(no_break_space) + u'×');
+    shown.replace(u"× "_s, u"×"_s + no_break_space);
+    if (shown.endsWith(u" :"_s))
+        shown[shown.size() - 2] = no_break_space;
+    set_plain_text(label, shown);
+    if (QWidget *field = label->buddy())
+        field->setAccessibleName(text);
 }
 
 void fit_wrapped_label(QLabel *label, int wrap_width)

@@ -49,4 +49,15 @@ QPushButton *make_button(QWidget *parent, const QString &name, const QString &ca
     return button;
 }
 
+void set_menu_button_text(QPushButton *button, const QString &text, int characters)
+{
+    const QFontMetrics metrics = button->fontMetrics();
+    const QString shown = metrics.elidedText(text, Qt::ElideRight, characters * character_width(metrics));
+    button->setText(QString(shown).replace(u'&', QStringLiteral("&&")));
+    button->setToolTip(text);
+    // The style draws the menu's arrow over the text's end unless made room for.
+    button->setMinimumWidth(metrics.horizontalAdvance(shown) + 2 * button->style()->pixelMetric(QStyle::PM_ButtonMargin)
+        + 2 * button->style()->pixelMetric(QStyle::PM_MenuButtonIndicator));
+}
+
 } // namespace corvalen

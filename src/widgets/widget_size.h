@@ -23,4 +23,9 @@ QLineEdit *make_text_field(QWidget *parent, const QString &name, int characters,
 // window names it), that Enter in a field of its window does not press.
 QPushButton *make_button(QWidget *parent, const QString &name, const QString &caption = {});
 
+// Shows text on a button that opens a menu: whole within the given number
+// of characters, else cut with "…", whole in its tooltip; wide enough for
+// the menu's arrow beside it. An "&" shows as itself.
+void set_menu_button_text(QPushButton *button, const QString &text, int characters);
+
 } // namespace corvalen
