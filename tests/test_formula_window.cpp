@@ -3,6 +3,7 @@
 // whole, and that an opened formula fills both pages.
 
 #include "support/formula_fixture.h"
+#include "support/shipped_grids.h"
 
 #include <QAction>
 #include <QApplication>
@@ -201,6 +202,39 @@ private Q_SLOTS:
         const int production = find<QWidget>(formula(), u"production_tab"_s)->sizeHint().height();
         QVERIFY2(
             production <= 768 - 40 - tabs->tabBar()->sizeHint().height() - 40, qPrintable(QString::number(production)));
+    }
+
+    // The production page shows whole on a 1366 x 768 screen, unscrolled,
+    // for the shipped doughs with the most lines, on each pre-ferment, in
+    // every language.
+    void production_page_fits_a_small_screen_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const QString &name : LANGUAGE_DISPLAY_NAMES)
+            QTest::newRow(qPrintable(name)) << name;
+    }
+    void production_page_fits_a_small_screen()
+    {
+        QFETCH(QString, language);
+        start(shipped());
+        pick_language(language);
+        const QStringList keys = list_of(shipped().RECIPE_NAMES, KEY_LANGUAGE);
+        for (const QString &recipe : {u"Croissantdeeg"_s, u"Brusselse wafels"_s, u"Rozijnenbrood"_s}) {
+            load_and_open(app_->get_recipe_names().at(keys.indexOf(recipe)));
+            auto *tabs = find<QTabWidget>(formula(), u"formula_tabs"_s);
+            tabs->setCurrentIndex(1);
+            settle();
+            const int most = 768 - 40 - tabs->tabBar()->sizeHint().height() - 40;
+            const auto *kinds = find<QComboBox>(formula(), u"preferment_menu"_s);
+            for (int kind = 0; kind < kinds->count(); ++kind) {
+                pick_preferment(kind);
+                const QSize page = find<QWidget>(formula(), u"production_tab"_s)->sizeHint();
+                const QString where = recipe + u" on "_s + kinds->itemText(kind) + u": "_s
+                    + QString::number(page.width()) + u" x "_s + QString::number(page.height());
+                QVERIFY2(page.height() <= most, qPrintable(where));
+                QVERIFY2(formula()->sizeHint().width() <= 1366, qPrintable(where));
+            }
+        }
     }
 
     void an_opened_formula_keeps_its_production_fields()

@@ -276,6 +276,8 @@ QGridLayout *ProductionTab::add_group(QGroupBox *&box, const QString &name, QVBo
     box->setObjectName(name);
     auto *grid = new QGridLayout(box);
     grid->setHorizontalSpacing(6);
+    // Rows close together, so the page fits a small screen's height.
+    grid->setVerticalSpacing(2);
     column->addWidget(box);
     return grid;
 }
@@ -661,8 +663,9 @@ void ProductionTab::fit_table()
     }
     // Room for the scroll bar a long formula brings.
     production_table_->setMinimumWidth(width + production_table_->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
-    // Up to a dozen lines show at once; a longer dough scrolls.
-    const int rows = std::clamp(production_model_->rowCount(), 4, 12);
+    // Up to eleven lines show at once, so the page fits a small screen;
+    // a longer dough scrolls.
+    const int rows = std::clamp(production_model_->rowCount(), 4, 11);
     const int height = production_table_->horizontalHeader()->sizeHint().height() + 2 * production_table_->frameWidth()
         + rows * production_table_->verticalHeader()->defaultSectionSize();
     if (production_table_->minimumHeight() != height || production_table_->maximumHeight() != height)

@@ -41,6 +41,10 @@ void set_wrapping_field_label(QLabel *label, const QString &text)
     if (shown.endsWith(u" :"_s))
         shown[shown.size() - 2] = no_break_space;
     set_plain_text(label, shown);
+    // A label of a fixed width is held as tall as its lines: a window sized
+    // from its page's hint would otherwise cut the last one.
+    if (label->wordWrap() && label->minimumWidth() == label->maximumWidth())
+        label->setMinimumHeight(label->heightForWidth(label->maximumWidth()));
     if (QWidget *field = label->buddy())
         field->setAccessibleName(text);
 }
