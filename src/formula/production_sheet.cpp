@@ -156,6 +156,8 @@ QString production_line_name(const ProductionLine &line, Preferment kind, const 
         return formula_text(language, u"line_seed");
     case ProductionLine::Kind::Preferment:
         return line.name.isEmpty() ? preferment_name(kind, language) : line.name;
+    case ProductionLine::Kind::Soaker:
+        return formula_text(language, u"line_soaker");
     case ProductionLine::Kind::Total:
         return formula_text(language, u"line_total");
     }

@@ -72,6 +72,7 @@ private:
     void build_table(QVBoxLayout *layout);
     void build_order(QVBoxLayout *column);
     void build_preferment(QVBoxLayout *column);
+    void build_soaker(QGridLayout *preferment);
     void build_temperature(QVBoxLayout *column);
     void build_loads_and_sheet(QVBoxLayout *column);
     void retranslate();
@@ -83,6 +84,9 @@ private:
     // what is picked.
     void show_flour_choice();
     void on_flour_picked(qsizetype position);
+    // The rows a soaker may take, as the grid names them, and what is picked.
+    void show_soaker_choice();
+    void on_soaker_picked(const BakersFormula::Line &line);
     void recompute();
     void show_lines();
     void fit_table();
@@ -95,6 +99,7 @@ private:
     // The flour rows the build takes its flour from, as a formula file gave
     // them; empty for every flour row.
     std::vector<qsizetype> preferment_flours_;
+    SoakerInput soaker_; // the rows picked; the water is its field's
     BakersFormula formula_;
     QString mixer_capacity_;
     Production production_;
@@ -125,6 +130,10 @@ private:
     Field preferment_hydration_;
     Field preferment_yield_;
     Field seed_;
+    QLabel *soaker_rows_label_;
+    QToolButton *soaker_rows_btn_;
+    QMenu *soaker_rows_menu_;
+    Field soaker_water_;
     Field desired_temperature_;
     Field flour_temperature_;
     Field room_temperature_;
