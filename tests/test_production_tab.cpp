@@ -14,6 +14,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QToolButton>
 
 #include <cmath>
@@ -411,6 +412,44 @@ private Q_SLOTS:
         QCOMPARE(rows->text(), u"pas de trempage"_s);
         QCOMPARE(production_field(u"soaker_water_entry"_s)->text(), QString());
         QVERIFY(table->isColumnHidden(8));
+    }
+
+    // A formula saved with a soaker of an ingredient and a free row opens
+    // with the same soaker, in another language too.
+    void a_saved_soaker_opens_again()
+    {
+        QTemporaryDir dir;
+        start(multigrain_catalogue());
+        load_and_open(u"Pain multicéréale"_s);
+        type_into(extra_name(1), u"Sesame & co"_s);
+        type_into(amount(u"extra 1"_s), u"60"_s);
+        find<QTabWidget>(formula(), u"formula_tabs"_s)->setCurrentIndex(1);
+        settle();
+        for (const QString &name : {u"Graines de lin (g)"_s, u"Sesame && co"_s}) {
+            const QList<QAction *> actions = find<QMenu>(formula(), u"soaker_rows_menu"_s)->actions();
+            const auto action = std::ranges::find_if(actions, [&name](QAction *a) { return a->text() == name; });
+            QVERIFY2(action != actions.end(), qPrintable(name));
+            (*action)->trigger();
+            settle();
+        }
+        type_into(production_field(u"soaker_water_entry"_s), u"80"_s);
+        const QStringList soaker = production_column(8);
+        QCOMPARE(soaker.at(1), u"144.0"_s); // 80 % of 180 g
+        const QString path = dir.filePath(u"multi.xml"_s);
+        desktop_.files = {path};
+        find<QPushButton>(formula(), u"save_formula_btn"_s)->click();
+        QCOMPARE(desktop_.of_kind(u"error"_s).size(), 0);
+
+        button(u"reset_btn"_s)->click();
+        pick_language(u"English"_s);
+        settle();
+        desktop_.files = {path};
+        find<QPushButton>(formula(), u"open_formula_btn"_s)->click();
+        settle();
+        QCOMPARE(desktop_.of_kind(u"error"_s).size(), 0);
+        QCOMPARE(find<QToolButton>(formula(), u"soaker_rows_btn"_s)->text(), u"Flax seeds (g), Sesame && co"_s);
+        QCOMPARE(production_field(u"soaker_water_entry"_s)->text(), u"80"_s);
+        QCOMPARE(production_column(8), soaker);
     }
 
     // A per-load amount is the final dough's wherever it shows: the first
