@@ -231,6 +231,7 @@ const BakersFormula *PlanDesk::dough_of(const PlanLine &line)
             const FormulaFileRead read = read_formula_file(line.formula_path, grid_.catalogue());
             if (read.formula) {
                 dough = written_dough(*read.formula, grid_.catalogue());
+                soakers_[choice] = read.formula->production.soaker;
                 const QString name = read.formula->name.trimmed();
                 file_names_[choice] = name.isEmpty() ? QFileInfo(line.formula_path).completeBaseName() : name;
             }
@@ -267,12 +268,15 @@ void PlanDesk::schedule_refresh()
 PlanResult PlanDesk::worked_plan(const Plan &plan, QStringList &names)
 {
     std::vector<BakersFormula> doughs;
-    for (const PlanLine &line : plan.lines) {
+    Plan worked = plan;
+    for (PlanLine &line : worked.lines) {
         const BakersFormula *dough = dough_of(line);
         doughs.push_back(dough ? *dough : BakersFormula{});
         names << dough_name(line);
+        if (const auto soaker = soakers_.find(PlanWindow::choice_of(line)); soaker != soakers_.end())
+            line.soaker = soaker->second;
     }
-    return compute_plan(plan, doughs);
+    return compute_plan(worked, doughs);
 }
 
 void PlanDesk::refresh_plan()
