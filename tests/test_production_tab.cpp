@@ -398,6 +398,14 @@ private Q_SLOTS:
             QCOMPARE(production_column(9).last(), water == u"50"_s ? u"150.0"_s : u"200.0"_s);
         }
         QCOMPARE(production_column(5), final_dough);
+        // The first page's per-load column is the grid's dough: it goes while
+        // a soaker takes from the grid's rows, as while a build does.
+        type_into(find<QLineEdit>(formula(), u"mixer_capacity_entry"_s), u"1"_s);
+        find<QTabWidget>(formula(), u"formula_tabs"_s)->setCurrentIndex(0);
+        settle();
+        QCOMPARE(find<QTableView>(formula(), u"formula_table"_s)->isColumnHidden(3), soaked || preferment != 0);
+        find<QTabWidget>(formula(), u"formula_tabs"_s)->setCurrentIndex(1);
+        settle();
 
         // Picked off again, or another dough: no soaker, as before.
         if (soaked)

@@ -352,7 +352,7 @@ bool ProductionTab::final_dough_is_the_grid() const
     const ProductionInput in = input();
     const bool built_from_rows
         = in.preferment.kind != Preferment::None && !(in.preferment.kind == Preferment::Levain && has_starter_row_);
-    return !built_from_rows && !plan_order(in.order).ready();
+    return !built_from_rows && in.soaker.empty() && !plan_order(in.order).ready();
 }
 
 ProductionInput ProductionTab::input() const

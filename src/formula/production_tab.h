@@ -45,7 +45,7 @@ public:
     // Rescaling writes the grid, so it waits while the grid is locked.
     void set_rescale_enabled(bool enabled);
     // True while the final dough is the grid's dough as it stands: no build
-    // taken from its rows and no order that makes it at another weight.
+    // or soaker taken from its rows and no order that makes it at another weight.
     [[nodiscard]] bool final_dough_is_the_grid() const;
     // The share of the flour a build picked here pre-ferments, as typed;
     // nothing without one, or with the grid's starter, which the formula counts.
