@@ -607,7 +607,8 @@ private Q_SLOTS:
     // yeast 10 and flax 120, the flax soaked ahead in its weight of water
     // (or the figure typed) taken from the water row; with a poolish the
     // soaker takes its water from what the poolish leaves. Each line closes
-    // across: overall = pre-ferment + soaker + final dough.
+    // across: overall = pre-ferment + soaker + final dough, whatever the
+    // build beside it.
     void soaker_takes_its_water_from_the_water_left_data()
     {
         QTest::addColumn<Preferment>("kind");
@@ -634,6 +635,24 @@ private Q_SLOTS:
                    u"Verse gist (g) 10.0 0.3 — 9.7 | — 1.4"_s, u"Lijnzaad (g) 120.0 — 120.0 — | 100.0 —"_s,
                    u"[pre-ferment] — — — 600.3 | — 85.8"_s, u"[soaker] — — — 240.0 | — 34.3"_s,
                    u"[total] 1880.0 600.3 240.0 1880.0 | 200.0 268.6"_s};
+        // Biga 50 % at 55 %: 500 flour, 275 water, 5 yeast; 455 water left.
+        QTest::newRow("flax beside a biga")
+            << Preferment::Biga << 1000.0 << 730.0 << 120.0 << flax_only << u""_s << QString()
+            << QStringList{u"Bloem (g) 1000.0 500.0 — 500.0 | — 100.0"_s,
+                   u"Water (ml) 730.0 275.0 120.0 335.0 | 100.0 67.0"_s, u"Zout (g) 20.0 — — 20.0 | — 4.0"_s,
+                   u"Verse gist (g) 10.0 5.0 — 5.0 | — 1.0"_s, u"Lijnzaad (g) 120.0 — 120.0 — | 100.0 —"_s,
+                   u"[pre-ferment] — — — 780.0 | — 156.0"_s, u"[soaker] — — — 240.0 | — 48.0"_s,
+                   u"[total] 1880.0 780.0 240.0 1880.0 | 200.0 376.0"_s};
+        // The grid's 200 g starter, built 1:5:5 at 100 %, leaves the water
+        // row whole to the soaker.
+        QTest::newRow("flax beside the grid's levain")
+            << Preferment::Levain << 1000.0 << 730.0 << 120.0 << flax_only << u""_s << QString()
+            << QStringList{u"Bloem (g) 1000.0 — — 1000.0 | — 100.0"_s, u"Water (ml) 730.0 — 120.0 610.0 | 100.0 61.0"_s,
+                   u"Zout (g) 20.0 — — 20.0 | — 2.0"_s, u"Verse gist (g) 10.0 — — 10.0 | — 1.0"_s,
+                   u"Lijnzaad (g) 120.0 — 120.0 — | 100.0 —"_s, u"[flour] 90.9 90.9 — — | — —"_s,
+                   u"[water] 90.9 90.9 — — | — —"_s, u"[seed] 18.2 18.2 — — | — —"_s,
+                   u"[pre-ferment] — — — 200.0 | — 20.0"_s, u"[soaker] — — — 240.0 | — 24.0"_s,
+                   u"[total] 2080.0 200.0 240.0 2080.0 | 200.0 208.0"_s};
         // Two rows soaked in half their weight: flax 60 %, raisins 40 %.
         QTest::newRow("flax and raisins at 50 %")
             << Preferment::None << 1000.0 << 730.0 << 120.0 << QStringList{u"Rozijnen (g)"_s} << u"50"_s << QString()
@@ -681,14 +700,18 @@ private Q_SLOTS:
             {u"Bloem (g)"_s, flour}, {u"Water (ml)"_s, water}, {u"Zout (g)"_s, 20.0}, {u"Verse gist (g)"_s, 10.0}};
         if (soaked.contains(u"Rozijnen (g)"_s) && flax > 0.0)
             amounts.emplace_back(u"Rozijnen (g)"_s, 80.0);
+        if (kind == Preferment::Levain)
+            amounts.emplace_back(u"Desem (g)"_s, 200.0);
         SoakerInput soaker{{}, {}, soaker_water};
         for (const QString &name : soaked)
             soaker.rows.push_back(names.indexOf(name));
         if (flax > 0.0)
             soaker.free_rows.push_back(u"Lijnzaad (g)"_s);
-        const PrefermentInput preferment = kind == Preferment::Poolish
-            ? PrefermentInput{Preferment::Poolish, u"30"_s, u"100"_s, u"0.1"_s}
-            : PrefermentInput{};
+        PrefermentInput preferment{kind, u""_s, u""_s, u"20"_s};
+        if (kind == Preferment::Poolish)
+            preferment = {Preferment::Poolish, u"30"_s, u"100"_s, u"0.1"_s};
+        else if (kind == Preferment::Biga)
+            preferment = {Preferment::Biga, u"50"_s, u"55"_s, u"1"_s};
         const ProductionSplit split = split_production(multigrain(amounts, flax), preferment, soaker);
         QCOMPARE(split.refusal, refusal);
         if (!refusal.isEmpty()) {

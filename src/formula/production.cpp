@@ -405,6 +405,8 @@ void add_soaker(const BakersFormula &formula, const SoakerInput &input, Producti
     double seeds = 0.0;
     for (const std::size_t row : *rows)
         seeds += formula.lines[row].grams;
+    if (!(seeds > 0.0))
+        return refuse_soaker(u"error_soaker_rows");
     const auto is_water_line = [&formula](const ProductionLine &line) {
         return line.kind == ProductionLine::Kind::Row && line.row >= 0
             && is_water(formula.lines[static_cast<std::size_t>(line.row)]);
@@ -415,8 +417,6 @@ void add_soaker(const BakersFormula &formula, const SoakerInput &input, Producti
             water_left += line.final_dough.value_or(0.0);
     }
     const double water = seeds * *percent / 100.0;
-    if (!(seeds > 0.0))
-        return refuse_soaker(u"error_soaker_rows");
     if (water > water_left * (1.0 + 1e-12))
         return refuse_soaker(u"error_soaker_water");
     for (ProductionLine &line : split.lines) {
