@@ -532,7 +532,7 @@ void ProductionTab::show_soaker_choice()
     QAction *none = soaker_rows_menu_->addAction(formula_text(language_, u"soaker_none"));
     none->setCheckable(true);
     none->setChecked(soaker_.empty());
-    connect(none, &QAction::triggered, this, [this] { on_soaker_picked({}); });
+    connect(none, &QAction::triggered, this, [this] { on_soaker_picked(nullptr); });
     soaker_rows_menu_->addSeparator();
     QStringList picked;
     for (const BakersFormula::Line &line : formula_.lines) {
@@ -545,7 +545,7 @@ void ProductionTab::show_soaker_choice()
         QAction *action = soaker_rows_menu_->addAction(QString(line.name).replace(u'&', u"&&"_s));
         action->setCheckable(true);
         action->setChecked(chosen);
-        connect(action, &QAction::triggered, this, [this, line] { on_soaker_picked(line); });
+        connect(action, &QAction::triggered, this, [this, line] { on_soaker_picked(&line); });
         if (chosen)
             picked << line.name;
     }
@@ -553,7 +553,7 @@ void ProductionTab::show_soaker_choice()
     soaker_rows_btn_->setText(QString(text).replace(u'&', u"&&"_s));
 }
 
-void ProductionTab::on_soaker_picked(const BakersFormula::Line &line)
+void ProductionTab::on_soaker_picked(const BakersFormula::Line *line)
 {
     // "No soaker" clears the pick; a row is taken in or left out.
     const auto toggle = [](auto &picks, const auto &value) {
@@ -562,13 +562,13 @@ void ProductionTab::on_soaker_picked(const BakersFormula::Line &line)
         else
             picks.push_back(value);
     };
-    if (line.name.isEmpty() && line.position < 0) {
+    if (!line) {
         soaker_.rows.clear();
         soaker_.free_rows.clear();
-    } else if (line.position >= 0) {
-        toggle(soaker_.rows, line.position);
+    } else if (line->position >= 0) {
+        toggle(soaker_.rows, line->position);
     } else {
-        toggle(soaker_.free_rows, line.name);
+        toggle(soaker_.free_rows, line->name);
     }
     show_soaker_choice();
     recompute();

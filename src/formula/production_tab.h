@@ -84,9 +84,10 @@ private:
     // what is picked.
     void show_flour_choice();
     void on_flour_picked(qsizetype position);
-    // The rows a soaker may take, as the grid names them, and what is picked.
+    // The rows a soaker may take, as the grid names them, and what is
+    // picked; a row picked in or out, or none (nullptr).
     void show_soaker_choice();
-    void on_soaker_picked(const BakersFormula::Line &line);
+    void on_soaker_picked(const BakersFormula::Line *line);
     void recompute();
     void show_lines();
     void fit_table();
