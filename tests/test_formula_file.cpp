@@ -124,6 +124,9 @@ void compare(const WrittenFormula &read, const WrittenFormula &written)
     QCOMPARE(got.preferment.hydration, want.preferment.hydration);
     QCOMPARE(got.preferment.seed, want.preferment.seed);
     QCOMPARE(got.preferment.flours, want.preferment.flours);
+    QCOMPARE(got.soaker.rows, want.soaker.rows);
+    QCOMPARE(got.soaker.free_rows, want.soaker.free_rows);
+    QCOMPARE(got.soaker.water, want.soaker.water);
     QCOMPARE(got.temperature.desired, want.temperature.desired);
     QCOMPARE(got.temperature.flour, want.temperature.flour);
     QCOMPARE(got.temperature.room, want.temperature.room);
@@ -251,6 +254,13 @@ private Q_SLOTS:
         QTest::newRow("the flour the pre-ferment takes") << production;
         production.production.preferment = {Preferment::PateFermentee, u"30"_s, u"65"_s, u"1"_s};
         QTest::newRow("a piece of old dough as the pre-ferment") << production;
+        // Raisins and a free row of flax soaked in 80 % water beside it.
+        production.rows.push_back(ingredient(u"Rozijnen (g)"_s, 8.0));
+        production.rows.push_back(free_row(u"Lijnzaad & co"_s, 12.0));
+        production.production.soaker = {{position_of(u"Rozijnen (g)"_s)}, {u"Lijnzaad & co"_s}, u"80"_s};
+        QTest::newRow("a soaker of an ingredient and a free row") << production;
+        production.production.soaker = {{}, {u"Lijnzaad & co"_s}, u""_s};
+        QTest::newRow("a soaker at the usual water") << production;
 
         WrittenFormula typed = campagne();
         typed.basis = MakeBasis::Dough;
@@ -825,6 +835,22 @@ private Q_SLOTS:
             "file_value", u"starter-hydration=\"wet\""_s);
         bytes("unknown pre-ferment", formula_with("<production><preferment kind=\"sponge\"/></production>"),
             "file_value", u"kind=\"sponge\""_s);
+        bytes("a soaked row of an unknown key",
+            formula_with("<production><soaker water=\"100\"><row key=\"Teff\"/></soaker></production>"), "file_value",
+            u"key=\"Teff\""_s);
+        bytes("a soaked free row the formula lacks",
+            formula_with("<free name=\"Lijnzaad\" percent=\"5\"/>"
+                         "<production><soaker><free name=\"Sesam\"/></soaker></production>"),
+            "file_value", u"name=\"Sesam\""_s);
+        bytes("a soaked row without a key", formula_with("<production><soaker><row/></soaker></production>"),
+            "file_value", u"key=\"\""_s);
+        for (const char *water : {"wet", "-100", "nan", "1e999"}) {
+            QTest::newRow(qPrintable(u"soaker water \"%1\""_s.arg(QString::fromLatin1(water))))
+                << Make::Bytes
+                << formula_with("<production><soaker water=\"" + QByteArray(water)
+                       + "\"><row key=\"Rozijnen (g)\"/></soaker></production>")
+                << u"file_value"_s << u"water=\"%1\""_s.arg(QString::fromLatin1(water));
+        }
         bytes("unknown piece weight", formula_with("<production><order weighed-as=\"raw\"/></production>"),
             "file_value", u"weighed-as=\"raw\""_s);
         bytes("a composition that does not read",

@@ -1,11 +1,12 @@
 // The day's plan worked by hand: the levain built in stages, the clock
 // worked back from the oven across midnight, one dough divided for two
-// products, and a day of five doughs whose weigh-up is the single doughs'.
+// products, and a day of six doughs whose weigh-up is the single doughs'.
 
 #include "catalogue/catalogue.h"
 #include "catalogue/languages.h"
 #include "formula/plan.h"
 #include "formula/production.h"
+#include "formula/written_formula.h"
 #include "recipes/recipe_loading.h"
 
 #include <QTest>
@@ -441,11 +442,12 @@ private Q_SLOTS:
         QFAIL("no such row");
     }
 
-    // A day of five doughs: two on the levain (their starter row), a
-    // poolish baguette, a biga ciabatta and a laminated croissant dough.
+    // A day of six doughs: two on the levain (their starter row), a
+    // poolish baguette, a biga ciabatta, a laminated croissant dough and a
+    // formula file's multigrain with a soaker.
     // Each single dough worked as the Production tab works it; the day's
     // weigh-up of each ingredient is their sum, the evening's builds apart.
-    void five_doughs_weigh_up_is_the_single_doughs_summed()
+    void six_doughs_weigh_up_is_the_single_doughs_summed()
     {
         const struct {
             QString recipe;
@@ -495,6 +497,45 @@ private Q_SLOTS:
             if (single.split.kind == Preferment::Levain)
                 levain_taken += single.split.weight;
         }
+        // A formula file's multigrain dough, its flax soaked ahead in its
+        // weight of water: the soaker is weighed the evening before.
+        const NameList &names = *shipped().INGREDIENTS.find(KEY_LANGUAGE);
+        WrittenFormula multigrain;
+        multigrain.kind = u"bread"_s;
+        for (const auto &[name, percent] : {std::pair{u"Bloem (g)"_s, 100.0}, std::pair{u"Water (ml)"_s, 73.0},
+                 std::pair{u"Zout (g)"_s, 2.0}, std::pair{u"Verse gist (g)"_s, 1.0}}) {
+            WrittenRow row;
+            row.position = names.indexOf(name);
+            row.name = name;
+            row.percent = percent;
+            multigrain.rows.push_back(row);
+        }
+        WrittenRow flax;
+        flax.name = u"Lijnzaad"_s;
+        flax.percent = 12.0;
+        multigrain.rows.push_back(flax);
+        PlanLine seeded = line_of(u"Meergranen"_s, u"24"_s, u"750"_s, u"%1:00"_s.arg(hour));
+        seeded.recipe_key.clear();
+        seeded.formula_path = u"meergranen.xml"_s;
+        seeded.dividing_loss = u"1.5"_s;
+        seeded.mixer_capacity = u"60"_s;
+        seeded.soaker = {{}, {u"Lijnzaad"_s}, u"100"_s};
+        plan.lines.push_back(seeded);
+        doughs.push_back(*written_dough(multigrain, shipped()));
+        ProductionInput input;
+        input.order = {u"24"_s, u"750"_s, PieceWeight::Dough, {}, u"1.5"_s};
+        input.soaker = seeded.soaker;
+        const Production single = compute_production(doughs.back(), input);
+        QCOMPARE(single.split.refusal, QString());
+        QVERIFY(single.split.has_soaker());
+        for (const ProductionLine &l : single.split.lines) {
+            if (l.kind != ProductionLine::Kind::Row)
+                continue;
+            if (l.soaker)
+                evening[l.name] += *l.soaker;
+            if (l.final_dough.value_or(0.0) > 0.0)
+                morning[l.name] += *l.final_dough;
+        }
         const PlanResult result = compute_plan(plan, doughs);
         for (const PlanDough &dough : result.doughs) {
             QCOMPARE(dough.refusal, QString());
@@ -519,6 +560,8 @@ private Q_SLOTS:
         // The evening: the poolish's and the biga's flour, water and yeast.
         QVERIFY(evening.contains(u"Bloem (g)"_s) && evening.contains(u"Verse gist (g)"_s));
         QVERIFY(!evening.contains(u"Zout (g)"_s));
+        // The flax is soaked the evening before, none of it in the morning.
+        QVERIFY(evening.contains(u"Lijnzaad"_s) && !morning.contains(u"Lijnzaad"_s));
     }
 
     // A line whose dough is missing, or not read, leaves the others standing.

@@ -136,7 +136,8 @@ private Q_SLOTS:
     }
 
     // A formula file saved from the white bread opens in a plan as the
-    // same dough: every row of the order weighs what the recipe's does.
+    // same dough: every row of the order weighs what the recipe's does, and
+    // with the file's soaker.
     void a_formula_file_line_is_its_dough()
     {
         QTemporaryDir dir;
@@ -165,6 +166,20 @@ private Q_SLOTS:
             QVERIFY2(std::abs(from_file[i].grams - from_recipe[i].grams) < 0.1, qPrintable(from_file[i].name));
             QCOMPARE(from_file[i].unit_grams, from_recipe[i].unit_grams);
         }
+
+        // The file's soaker comes with its dough; the plan file does not keep it.
+        WrittenRow flax;
+        flax.name = u"Lijnzaad"_s;
+        flax.percent = 12.0;
+        written.rows.push_back(flax);
+        written.production.soaker = {{}, {u"Lijnzaad"_s}, u"80"_s};
+        QCOMPARE(write_formula_file(formula_path, written, shipped(), u"EN"_s), std::nullopt);
+        const PlanFileRead soaked = read_plan_file(plan_path, shipped());
+        QVERIFY(soaked.plan);
+        QCOMPARE(soaked.plan->lines[0].soaker.free_rows, std::vector<QString>{u"Lijnzaad"_s});
+        QCOMPARE(soaked.plan->lines[0].soaker.water, u"80"_s);
+        QVERIFY(compute_plan(*soaked.plan, soaked.doughs).doughs[0].production.split.has_soaker());
+        QVERIFY(soaked.plan->lines[1].soaker.empty());
     }
 
     void a_plan_that_cannot_open_is_refused_with_its_name_data()

@@ -5,6 +5,7 @@
 #include "app/startup.h"
 #include "catalogue/catalogue.h"
 #include "formula/formula_file.h"
+#include "formula/formula_texts.h"
 #include "formula/plan_desk.h"
 #include "formula/plan_file.h"
 #include "formula/plan_texts.h"
@@ -215,6 +216,61 @@ private Q_SLOTS:
         desktop_.files = {plan_path};
         QTest::mouseClick(find<QPushButton>(u"save_plan_btn"_s), Qt::LeftButton);
         QCOMPARE(read_plan_document(plan_path).plan->lines[0].formula_path, u"../formulas/monday.xml"_s);
+    }
+
+    // A formula file's soaker goes with its dough: the flax and its water
+    // weighed the evening before, the flax not again in the morning, and a
+    // soaker column on the sheet.
+    void a_formula_files_soaker_is_weighed_the_evening_before()
+    {
+        QTemporaryDir dir;
+        const QString formula_path = dir.filePath(u"multigrain.xml"_s);
+        WrittenFormula written = *written_formula_of(*shipped_dough(catalogue_, u"Stokbrood"_s));
+        written.name = u"Multigrain"_s;
+        WrittenRow flax;
+        flax.name = u"Lijnzaad"_s;
+        flax.percent = 12.0;
+        written.rows.push_back(flax);
+        written.production.soaker = {{}, {u"Lijnzaad"_s}, u"100"_s};
+        QVERIFY(!write_formula_file(formula_path, written, catalogue_, u"EN"_s));
+        auto *folder = find<QLineEdit>(u"formulas_folder_entry"_s);
+        folder->setText(dir.path());
+        Q_EMIT folder->editingFinished();
+        add_dough(u"Stokbrood"_s, u"20"_s, u"800"_s, u"06:00"_s);
+        auto *dough = find<QComboBox>(u"dough_menu"_s);
+        dough->setCurrentIndex(dough->findData(u"file:"_s + formula_path));
+        QCoreApplication::processEvents();
+        const auto *weigh_up = find<QTableWidget>(u"weigh_up_table"_s);
+        const qsizetype at = catalogue_.INGREDIENTS.find(KEY_LANGUAGE)->indexOf(u"Water (ml)"_s);
+        const QString water = catalogue_.INGREDIENTS.find(language())->at(at);
+        QStringList flax_when;
+        QStringList water_when;
+        for (int r = 0; r < weigh_up->rowCount(); ++r) {
+            if (weigh_up->item(r, 1)->text() == u"Lijnzaad"_s)
+                flax_when << weigh_up->item(r, 0)->text();
+            if (weigh_up->item(r, 1)->text() == water)
+                water_when << weigh_up->item(r, 0)->text();
+        }
+        const QString evening = plan_text(language(), u"when_evening");
+        const QString morning = plan_text(language(), u"when_morning");
+        QCOMPARE(flax_when, QStringList{evening});
+        QCOMPARE(water_when, (QStringList{evening, morning}));
+
+        // The sheet's table of the dough gives the soaker its own column.
+        const QString path = dir.filePath(u"day.pdf"_s);
+        desktop_.answers = {path};
+        QTest::mouseClick(find<QPushButton>(u"save_sheet_btn"_s), Qt::LeftButton);
+        QProcess reader;
+        reader.start(u"pdftotext"_s, {u"-layout"_s, path, u"-"_s});
+        QVERIFY(reader.waitForFinished(30000));
+        const QString sheet = QString::fromUtf8(reader.readAllStandardOutput());
+        const QStringList lines = sheet.split(u'\n');
+        QVERIFY2(std::ranges::any_of(lines,
+                     [this](const QString &line) {
+                         return line.contains(plan_text(language(), u"col_preferment"))
+                             && line.contains(formula_text(language(), u"line_soaker"));
+                     }),
+            qPrintable(sheet));
     }
 
     void a_plan_whose_formula_is_missing_changes_nothing()

@@ -77,6 +77,9 @@ QStringList columns(const ProductionSplit &split)
         case ProductionLine::Kind::Preferment:
             name = u"[pre-ferment]"_s;
             break;
+        case ProductionLine::Kind::Soaker:
+            name = u"[soaker]"_s;
+            break;
         case ProductionLine::Kind::Total:
             name = u"[total]"_s;
             break;
@@ -111,6 +114,36 @@ BakersFormula dough_of(const std::vector<std::pair<QString, double>> &amounts)
         rows.push_back({name, grams, shipped().COMPOSITIONS[std::size_t(at)], at});
     }
     return compute_formula(rows, {u"bread"_s});
+}
+
+// A multigrain dough: shipped rows by their NL names and grams, and a free
+// row of flax seeds, which the catalogue does not hold.
+BakersFormula multigrain(const std::vector<std::pair<QString, double>> &amounts, double flax)
+{
+    const NameList &names = *shipped().INGREDIENTS.find(KEY_LANGUAGE);
+    std::vector<FormulaRow> rows;
+    for (const auto &[name, grams] : amounts) {
+        const qsizetype at = names.indexOf(name);
+        rows.push_back({name, grams, shipped().COMPOSITIONS[std::size_t(at)], at});
+    }
+    if (flax > 0.0)
+        rows.push_back({u"Lijnzaad (g)"_s, flax, std::nullopt, -1, EXTRA_INGREDIENTS[1]});
+    return compute_formula(rows, {u"bread"_s});
+}
+
+// The four columns with a soaker: name, overall, pre-ferment, soaker, final
+// dough; then each line's soaker and final-dough percentages.
+QStringList soaker_columns(const ProductionSplit &split)
+{
+    QStringList out;
+    const QStringList names = columns(split);
+    for (std::size_t i = 0; i < split.lines.size(); ++i) {
+        const ProductionLine &line = split.lines[i];
+        out << names[static_cast<qsizetype>(i)].section(u' ', 0, -4) + u" "_s + grams(line.overall) + u" "_s
+                + grams(line.preferment) + u" "_s + grams(line.soaker) + u" "_s + grams(line.final_dough) + u" | "_s
+                + grams(line.soaker_percent) + u" "_s + grams(line.final_percent);
+    }
+    return out;
 }
 
 } // namespace
@@ -568,6 +601,163 @@ private Q_SLOTS:
         // The piece is salted as the dough it came from.
         if (salted)
             QCOMPARE(grams(split.lines[2].preferment_percent), u"1.9"_s);
+    }
+
+    // A multigrain dough as published: flour 1000, water 730, salt 20, fresh
+    // yeast 10 and flax 120, the flax soaked ahead in its weight of water
+    // (or the figure typed) taken from the water row; with a poolish the
+    // soaker takes its water from what the poolish leaves. Each line closes
+    // across: overall = pre-ferment + soaker + final dough, whatever the
+    // build beside it.
+    void soaker_takes_its_water_from_the_water_left_data()
+    {
+        QTest::addColumn<Preferment>("kind");
+        QTest::addColumn<double>("flour");
+        QTest::addColumn<double>("water");
+        QTest::addColumn<double>("flax");
+        QTest::addColumn<QStringList>("soaked"); // catalogue rows beside the flax
+        QTest::addColumn<QString>("soaker_water");
+        QTest::addColumn<QString>("refusal");
+        QTest::addColumn<QStringList>("lines");
+        const QStringList flax_only;
+
+        QTest::newRow("flax at 100 %, no pre-ferment")
+            << Preferment::None << 1000.0 << 730.0 << 120.0 << flax_only << u""_s << QString()
+            << QStringList{u"Bloem (g) 1000.0 — — 1000.0 | — 100.0"_s, u"Water (ml) 730.0 — 120.0 610.0 | 100.0 61.0"_s,
+                   u"Zout (g) 20.0 — — 20.0 | — 2.0"_s, u"Verse gist (g) 10.0 — — 10.0 | — 1.0"_s,
+                   u"Lijnzaad (g) 120.0 — 120.0 — | 100.0 —"_s, u"[soaker] — — — 240.0 | — 24.0"_s,
+                   u"[total] 1880.0 — 240.0 1880.0 | 200.0 188.0"_s};
+        // Poolish 30 %: 300 flour, 300 water, 0.3 yeast; 430 water left.
+        QTest::newRow("flax at 100 % beside a poolish")
+            << Preferment::Poolish << 1000.0 << 730.0 << 120.0 << flax_only << u"100"_s << QString()
+            << QStringList{u"Bloem (g) 1000.0 300.0 — 700.0 | — 100.0"_s,
+                   u"Water (ml) 730.0 300.0 120.0 310.0 | 100.0 44.3"_s, u"Zout (g) 20.0 — — 20.0 | — 2.9"_s,
+                   u"Verse gist (g) 10.0 0.3 — 9.7 | — 1.4"_s, u"Lijnzaad (g) 120.0 — 120.0 — | 100.0 —"_s,
+                   u"[pre-ferment] — — — 600.3 | — 85.8"_s, u"[soaker] — — — 240.0 | — 34.3"_s,
+                   u"[total] 1880.0 600.3 240.0 1880.0 | 200.0 268.6"_s};
+        // Biga 50 % at 55 %: 500 flour, 275 water, 5 yeast; 455 water left.
+        QTest::newRow("flax beside a biga")
+            << Preferment::Biga << 1000.0 << 730.0 << 120.0 << flax_only << u""_s << QString()
+            << QStringList{u"Bloem (g) 1000.0 500.0 — 500.0 | — 100.0"_s,
+                   u"Water (ml) 730.0 275.0 120.0 335.0 | 100.0 67.0"_s, u"Zout (g) 20.0 — — 20.0 | — 4.0"_s,
+                   u"Verse gist (g) 10.0 5.0 — 5.0 | — 1.0"_s, u"Lijnzaad (g) 120.0 — 120.0 — | 100.0 —"_s,
+                   u"[pre-ferment] — — — 780.0 | — 156.0"_s, u"[soaker] — — — 240.0 | — 48.0"_s,
+                   u"[total] 1880.0 780.0 240.0 1880.0 | 200.0 376.0"_s};
+        // The grid's 200 g starter, built 1:5:5 at 100 %, leaves the water
+        // row whole to the soaker.
+        QTest::newRow("flax beside the grid's levain")
+            << Preferment::Levain << 1000.0 << 730.0 << 120.0 << flax_only << u""_s << QString()
+            << QStringList{u"Bloem (g) 1000.0 — — 1000.0 | — 100.0"_s, u"Water (ml) 730.0 — 120.0 610.0 | 100.0 61.0"_s,
+                   u"Zout (g) 20.0 — — 20.0 | — 2.0"_s, u"Verse gist (g) 10.0 — — 10.0 | — 1.0"_s,
+                   u"Lijnzaad (g) 120.0 — 120.0 — | 100.0 —"_s, u"[flour] 90.9 90.9 — — | — —"_s,
+                   u"[water] 90.9 90.9 — — | — —"_s, u"[seed] 18.2 18.2 — — | — —"_s,
+                   u"[pre-ferment] — — — 200.0 | — 20.0"_s, u"[soaker] — — — 240.0 | — 24.0"_s,
+                   u"[total] 2080.0 200.0 240.0 2080.0 | 200.0 208.0"_s};
+        // Two rows soaked in half their weight: flax 60 %, raisins 40 %.
+        QTest::newRow("flax and raisins at 50 %")
+            << Preferment::None << 1000.0 << 730.0 << 120.0 << QStringList{u"Rozijnen (g)"_s} << u"50"_s << QString()
+            << QStringList{u"Bloem (g) 1000.0 — — 1000.0 | — 100.0"_s, u"Water (ml) 730.0 — 100.0 630.0 | 50.0 63.0"_s,
+                   u"Zout (g) 20.0 — — 20.0 | — 2.0"_s, u"Verse gist (g) 10.0 — — 10.0 | — 1.0"_s,
+                   u"Rozijnen (g) 80.0 — 80.0 — | 40.0 —"_s, u"Lijnzaad (g) 120.0 — 120.0 — | 60.0 —"_s,
+                   u"[soaker] — — — 300.0 | — 30.0"_s, u"[total] 1960.0 — 300.0 1960.0 | 150.0 196.0"_s};
+        // A bakery batch: 2.1 kg of the 7.3 kg of water goes into the soaker.
+        QTest::newRow("2.1 kg of 7.3 kg of water in a flax soaker")
+            << Preferment::None << 10000.0 << 7300.0 << 2100.0 << flax_only << u"100"_s << QString()
+            << QStringList{u"Bloem (g) 10000.0 — — 10000.0 | — 100.0"_s,
+                   u"Water (ml) 7300.0 — 2100.0 5200.0 | 100.0 52.0"_s, u"Zout (g) 20.0 — — 20.0 | — 0.2"_s,
+                   u"Verse gist (g) 10.0 — — 10.0 | — 0.1"_s, u"Lijnzaad (g) 2100.0 — 2100.0 — | 100.0 —"_s,
+                   u"[soaker] — — — 4200.0 | — 42.0"_s, u"[total] 19430.0 — 4200.0 19430.0 | 200.0 194.3"_s};
+        // The poolish leaves 430 g: 120 g of flax at 400 % asks 480.
+        QTest::newRow("more soaker water than the poolish leaves")
+            << Preferment::Poolish << 1000.0 << 730.0 << 120.0 << flax_only << u"400"_s << u"error_soaker_water"_s
+            << QStringList{};
+        QTest::newRow("soaker water that does not read")
+            << Preferment::None << 1000.0 << 730.0 << 120.0 << flax_only << u"veel"_s << u"error_soaker_water_percent"_s
+            << QStringList{};
+        QTest::newRow("no soaker water") << Preferment::None << 1000.0 << 730.0 << 120.0 << flax_only << u"0"_s
+                                         << u"error_soaker_water_percent"_s << QStringList{};
+        QTest::newRow("a soaked row the dough lacks")
+            << Preferment::None << 1000.0 << 730.0 << 0.0 << QStringList{u"Rozijnen (g)"_s} << u""_s
+            << u"error_soaker_rows"_s << QStringList{};
+        QTest::newRow("the flour picked") << Preferment::None << 1000.0 << 730.0 << 120.0 << QStringList{u"Bloem (g)"_s}
+                                          << u""_s << u"error_soaker_rows"_s << QStringList{};
+        QTest::newRow("the salt picked") << Preferment::Poolish << 1000.0 << 730.0 << 120.0
+                                         << QStringList{u"Zout (g)"_s} << u""_s << u"error_soaker_rows"_s
+                                         << QStringList{};
+    }
+    void soaker_takes_its_water_from_the_water_left()
+    {
+        QFETCH(Preferment, kind);
+        QFETCH(double, flour);
+        QFETCH(double, water);
+        QFETCH(double, flax);
+        QFETCH(QStringList, soaked);
+        QFETCH(QString, soaker_water);
+        QFETCH(QString, refusal);
+        QFETCH(QStringList, lines);
+        const NameList &names = *shipped().INGREDIENTS.find(KEY_LANGUAGE);
+        std::vector<std::pair<QString, double>> amounts{
+            {u"Bloem (g)"_s, flour}, {u"Water (ml)"_s, water}, {u"Zout (g)"_s, 20.0}, {u"Verse gist (g)"_s, 10.0}};
+        if (soaked.contains(u"Rozijnen (g)"_s) && flax > 0.0)
+            amounts.emplace_back(u"Rozijnen (g)"_s, 80.0);
+        if (kind == Preferment::Levain)
+            amounts.emplace_back(u"Desem (g)"_s, 200.0);
+        SoakerInput soaker{{}, {}, soaker_water};
+        for (const QString &name : soaked)
+            soaker.rows.push_back(names.indexOf(name));
+        if (flax > 0.0)
+            soaker.free_rows.push_back(u"Lijnzaad (g)"_s);
+        PrefermentInput preferment{kind, u""_s, u""_s, u"20"_s};
+        if (kind == Preferment::Poolish)
+            preferment = {Preferment::Poolish, u"30"_s, u"100"_s, u"0.1"_s};
+        else if (kind == Preferment::Biga)
+            preferment = {Preferment::Biga, u"50"_s, u"55"_s, u"1"_s};
+        const ProductionSplit split = split_production(multigrain(amounts, flax), preferment, soaker);
+        QCOMPARE(split.refusal, refusal);
+        if (!refusal.isEmpty()) {
+            QVERIFY(!formula_text(u"DE"_s, refusal).isEmpty());
+            return;
+        }
+        QCOMPARE(soaker_columns(split), lines);
+        for (const ProductionLine &line : split.lines) {
+            if (line.kind != ProductionLine::Kind::Row)
+                continue;
+            const double across
+                = line.preferment.value_or(0.0) + line.soaker.value_or(0.0) + line.final_dough.value_or(0.0);
+            QVERIFY2(std::abs(*line.overall - across) < 1e-9, qPrintable(line.name));
+        }
+        // The final dough's water is what both builds leave.
+        QCOMPARE(grams(split.final_water), lines[1].section(u' ', 5, 5));
+    }
+
+    // The mixer takes the final dough: the soaker line per load, the flax
+    // not again; the water temperature's ice is worked on the water left.
+    void soaker_goes_into_each_load_once()
+    {
+        ProductionInput input;
+        input.preferment = {Preferment::Poolish, u"30"_s, u"100"_s, u"0.2"_s};
+        input.soaker = {{}, {u"Lijnzaad (g)"_s}, u"100"_s};
+        input.temperature = {u"24"_s, u"20"_s, u"22"_s, u"21"_s, u"12"_s, u"15"_s};
+        input.mixer_capacity = u"1"_s;
+        const Production p = compute_production(multigrain({{u"Bloem (g)"_s, 1000.0}, {u"Water (ml)"_s, 730.0},
+                                                               {u"Zout (g)"_s, 20.0}, {u"Verse gist (g)"_s, 10.0}},
+                                                    120.0),
+            input);
+        QVERIFY(p.loads);
+        QCOMPARE(p.loads->loads, 2);
+        QStringList per_load;
+        for (std::size_t i = 0; i < p.split.lines.size(); ++i) {
+            if (p.loads->per_load[i])
+                per_load << production_line_name(p.split.lines[i], p.split.kind, u"EN"_s) + u" "_s
+                        + grams(p.loads->per_load[i]);
+        }
+        QCOMPARE(per_load,
+            (QStringList{u"Bloem (g) 350.0"_s, u"Water (ml) 155.0"_s, u"Zout (g) 10.0"_s, u"Verse gist (g) 4.7"_s,
+                u"Poolish 300.3"_s, u"Soaker 120.0"_s}));
+        // 4 x 24 - 20 - 22 - 21 - 12 = 21 °C from a 15 °C tap: no ice, and
+        // the water the final dough gets is 310 g.
+        QCOMPARE(p.temperature.refusal, QString());
+        QCOMPARE(grams(p.split.final_water), u"310.0"_s);
     }
 
     void builds_refuse_a_dough_they_cannot_count()

@@ -50,41 +50,57 @@ private Q_SLOTS:
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("recipe"); // its NL name
         QTest::addColumn<ProductionInput>("input");
+        QTest::addColumn<QString>("seeds"); // a free row of 150 g soaked ahead, by its name
 
         const OrderInput no_order;
         QTest::newRow("levain bread: the starter row built as a levain, mixer loads")
             << u"desembrood_levain_nl.pdf"_s << u"NL"_s << u"Desembrood"_s
-            << ProductionInput{no_order, {Preferment::Levain, u""_s, u""_s, u"20"_s}, spring(), u"10"_s};
+            << ProductionInput{no_order, {Preferment::Levain, u""_s, u""_s, u"20"_s}, spring(), u"10"_s} << QString();
         // 40 x 350 g baked at 12 % bake loss and 2 % dividing loss; water of
         // 21 °C from a tap at 25 °C is partly ice.
         QTest::newRow("poolish baguette with an order and ice")
             << u"stokbrood_poolish_fr.pdf"_s << u"FR"_s << u"Stokbrood"_s
             << ProductionInput{{u"40"_s, u"350"_s, PieceWeight::Baked, u"12"_s, u"2"_s},
                    {Preferment::Poolish, u"30"_s, u""_s, u"0.1"_s},
-                   {u"24"_s, u"20"_s, u"22"_s, u"21"_s, u"12"_s, u"25"_s}, u"8"_s};
+                   {u"24"_s, u"20"_s, u"22"_s, u"21"_s, u"12"_s, u"25"_s}, u"8"_s}
+            << QString();
         // 120 croissants of 65 g dough: the roll-in butter stays out of the
         // mixer loads.
         QTest::newRow("croissant with an order, no pre-ferment")
             << u"croissantdeeg_order_de.pdf"_s << u"DE"_s << u"Croissantdeeg"_s
             << ProductionInput{{u"120"_s, u"65"_s, PieceWeight::Dough, u""_s, u"3"_s}, {},
-                   {u"22"_s, u"18"_s, u"20"_s, u""_s, u"14"_s, u""_s}, u"5"_s};
+                   {u"22"_s, u"18"_s, u"20"_s, u""_s, u"14"_s, u""_s}, u"5"_s}
+            << QString();
         QTest::newRow("white bread with a levain built from its own flour")
             << u"witbrood_levain_en.pdf"_s << u"EN"_s << u"Witbrood"_s
-            << ProductionInput{no_order, {Preferment::Levain, u"20"_s, u"80"_s, u"25"_s}, spring(), u""_s};
+            << ProductionInput{no_order, {Preferment::Levain, u"20"_s, u"80"_s, u"25"_s}, spring(), u""_s} << QString();
         // 1 000 000 x 10 g: exactly the most dough an order may ask for.
         QTest::newRow("ciabatta with a biga and a million pieces")
             << u"ciabatta_biga_it.pdf"_s << u"IT"_s << u"Ciabatta"_s
             << ProductionInput{{u"1000000"_s, u"10"_s, PieceWeight::Baked, u"0"_s, u"0"_s},
-                   {Preferment::Biga, u"50"_s, u"55"_s, u"1"_s}, spring(u"30"_s), u"25"_s};
+                   {Preferment::Biga, u"50"_s, u"55"_s, u"1"_s}, spring(u"30"_s), u"25"_s}
+            << QString();
         // A piece of yesterday's dough carries its salt into the build.
         QTest::newRow("baguette on a piece of old dough")
             << u"stokbrood_pate_fermentee_fr.pdf"_s << u"FR"_s << u"Stokbrood"_s
-            << ProductionInput{no_order, {Preferment::PateFermentee, u"20"_s, u"65"_s, u"1"_s}, spring(), u"10"_s};
+            << ProductionInput{no_order, {Preferment::PateFermentee, u"20"_s, u"65"_s, u"1"_s}, spring(), u"10"_s}
+            << QString();
         QTest::newRow("refusals in place of the figures: biga, order and water")
             << u"pizzadeeg_refused_es.pdf"_s << u"ES"_s << u"Pizzadeeg"_s
             << ProductionInput{{u"12"_s, u"0"_s, PieceWeight::Baked, u"10"_s, u"2"_s},
                    {Preferment::Biga, u"50"_s, u"70"_s, u"1"_s}, {u"40"_s, u"20"_s, u"22"_s, u"21"_s, u"12"_s, u""_s},
-                   u""_s};
+                   u""_s}
+            << QString();
+        // Flax soaked ahead in its weight of water (80 % in the German
+        // dough): the soaker's pair of columns, narrower, on the same page.
+        QTest::newRow("poolish baguette with a flax soaker")
+            << u"stokbrood_poolish_soaker_fr.pdf"_s << u"FR"_s << u"Stokbrood"_s
+            << ProductionInput{no_order, {Preferment::Poolish, u"30"_s, u""_s, u"0.1"_s}, spring(), u"10"_s, {},
+                   {{}, {u"Graines de lin"_s}, u""_s}}
+            << u"Graines de lin"_s;
+        QTest::newRow("white bread with a flax soaker, no pre-ferment")
+            << u"witbrood_soaker_de.pdf"_s << u"DE"_s << u"Witbrood"_s
+            << ProductionInput{no_order, {}, spring(), u"10"_s, {}, {{}, {u"Leinsamen"_s}, u"80"_s}} << u"Leinsamen"_s;
     }
     void sheet_is_byte_for_byte_the_kept_one()
     {
@@ -92,10 +108,17 @@ private Q_SLOTS:
         QFETCH(QString, language);
         QFETCH(QString, recipe);
         QFETCH(ProductionInput, input);
+        QFETCH(QString, seeds);
         input.made_for = QDate(2026, 12, 18); // a fixed day keeps the bytes
 
         const Catalogue &catalogue = shipped();
-        const GridSnapshot grid = loaded_grid(catalogue, language, recipe);
+        GridSnapshot grid = loaded_grid(catalogue, language, recipe);
+        for (GridRow &row : grid.rows) {
+            if (!seeds.isEmpty() && row.extra_key == EXTRA_INGREDIENTS[1]) {
+                row.name = seeds;
+                row.amount_text = u"150"_s;
+            }
+        }
         const BakersFormula formula = formula_of_grid(
             grid, catalogue, *catalogue.CONVERSIONS.find(language), {catalogue.RECIPE_KINDS.value(recipe), 100.0});
         const qsizetype at = list_of(catalogue.RECIPE_NAMES, KEY_LANGUAGE).indexOf(recipe);

@@ -9,10 +9,12 @@
 
 #include <QDateEdit>
 #include <QDir>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTemporaryDir>
 
 #include <cmath>
 
@@ -49,6 +51,37 @@ Catalogue wheat_and_rye_catalogue()
     Composition yeast;
     yeast.yeast = Composition::Yeast::Fresh;
     catalogue.COMPOSITIONS = {flour, flour, water, salt, yeast};
+    return catalogue;
+}
+
+// A multigrain bread with flax seeds, which a soaker may take.
+Catalogue multigrain_catalogue()
+{
+    Catalogue catalogue = make_catalogue(
+        {
+            {u"Bloem (g)"_s, u"Water (ml)"_s, u"Zout (g)"_s, u"Gist (g)"_s, u"Lijnzaad (g)"_s},
+            {u"Farine (g)"_s, u"Eau (ml)"_s, u"Sel (g)"_s, u"Levure (g)"_s, u"Graines de lin (g)"_s},
+            {u"Flour (g)"_s, u"Water (ml)"_s, u"Salt (g)"_s, u"Yeast (g)"_s, u"Flax seeds (g)"_s},
+            {u"Mehl (g)"_s, u"Wasser (ml)"_s, u"Salz (g)"_s, u"Hefe (g)"_s, u"Leinsamen (g)"_s},
+            {u"Harina (g)"_s, u"Agua (ml)"_s, u"Sal (g)"_s, u"Levadura (g)"_s, u"Semillas de lino (g)"_s},
+            {u"Farina (g)"_s, u"Acqua (ml)"_s, u"Sale (g)"_s, u"Lievito (g)"_s, u"Semi di lino (g)"_s},
+        },
+        {},
+        {{{u"Meergranen"_s, u"Pain multicéréale"_s, u"Multigrain"_s, u"Mehrkornbrot"_s, u"Pan multicereal"_s,
+              u"Pane multicereale"_s},
+            {{u"Bloem (g)"_s, 1000}, {u"Water (ml)"_s, 730}, {u"Zout (g)"_s, 20}, {u"Gist (g)"_s, 10},
+                {u"Lijnzaad (g)"_s, 120}}}});
+    Composition flour;
+    flour.flour = 1;
+    flour.role = Composition::Role::Flour;
+    Composition water;
+    water.water = 1;
+    water.role = Composition::Role::Liquid;
+    Composition salt;
+    salt.salt = 1;
+    Composition yeast;
+    yeast.yeast = Composition::Yeast::Fresh;
+    catalogue.COMPOSITIONS = {flour, water, salt, yeast, Composition{}};
     return catalogue;
 }
 
@@ -296,6 +329,134 @@ private Q_SLOTS:
         QCOMPARE(flours->text(), u"Toutes, en proportion"_s);
         pick_preferment(2);
         QCOMPARE(production_column(5).mid(0, 2), (QStringList{u"490.0"_s, u"210.0"_s}));
+    }
+
+    // The soaker's pair of columns stands between the pre-ferment and the
+    // final dough while rows are soaked, and goes with the last one picked
+    // off: the page is then as it was. 1000 flour, 730 water, 20 salt, 10
+    // yeast, 120 flax.
+    void a_soaker_shows_its_columns_only_while_rows_are_soaked_data()
+    {
+        QTest::addColumn<int>("preferment");
+        QTest::addColumn<bool>("soaked");
+        QTest::addColumn<QString>("water");
+        QTest::addColumn<QStringList>("soaker");
+        QTest::addColumn<QStringList>("final_dough");
+
+        QTest::newRow("no soaker") << 0 << false << u""_s << QStringList{}
+                                   << QStringList{
+                                          u"1000.0"_s, u"730.0"_s, u"20.0"_s, u"10.0"_s, u"120.0"_s, u"1880.0"_s};
+        QTest::newRow("flax in its weight of water")
+            << 0 << true << u""_s << QStringList{u""_s, u"120.0"_s, u""_s, u""_s, u"120.0"_s, u""_s, u"240.0"_s}
+            << QStringList{u"1000.0"_s, u"610.0"_s, u"20.0"_s, u"10.0"_s, u""_s, u"240.0"_s, u"1880.0"_s};
+        QTest::newRow("flax in half its weight")
+            << 0 << true << u"50"_s << QStringList{u""_s, u"60.0"_s, u""_s, u""_s, u"120.0"_s, u""_s, u"180.0"_s}
+            << QStringList{u"1000.0"_s, u"670.0"_s, u"20.0"_s, u"10.0"_s, u""_s, u"180.0"_s, u"1880.0"_s};
+        // The poolish takes 300 g of water first; the soaker 120 of the 430 left.
+        QTest::newRow("flax beside a poolish")
+            << 2 << true << u"100"_s
+            << QStringList{u""_s, u"120.0"_s, u""_s, u""_s, u"120.0"_s, u""_s, u""_s, u"240.0"_s}
+            << QStringList{u"700.0"_s, u"310.0"_s, u"20.0"_s, u"9.70"_s, u""_s, u"600.3"_s, u"240.0"_s, u"1880.0"_s};
+    }
+    void a_soaker_shows_its_columns_only_while_rows_are_soaked()
+    {
+        QFETCH(int, preferment);
+        QFETCH(bool, soaked);
+        QFETCH(QString, water);
+        start(multigrain_catalogue());
+        load_and_open(u"Pain multicéréale"_s);
+        find<QTabWidget>(formula(), u"formula_tabs"_s)->setCurrentIndex(1);
+        settle();
+        pick_preferment(preferment);
+        auto *rows = find<QPushButton>(formula(), u"soaker_rows_btn"_s);
+        QCOMPARE(rows->text(), u"pas de trempage"_s);
+        const auto pick = [this](const QString &name) {
+            const QList<QAction *> actions = find<QMenu>(formula(), u"soaker_rows_menu"_s)->actions();
+            const auto action = std::ranges::find_if(actions, [&name](QAction *a) { return a->text() == name; });
+            QVERIFY(action != actions.end());
+            (*action)->trigger();
+            settle();
+        };
+        // Only the flax may be soaked: not the flour, water, salt or yeast.
+        QCOMPARE(find<QMenu>(formula(), u"soaker_rows_menu"_s)->actions().size(), 3);
+        if (soaked)
+            pick(u"Graines de lin (g)"_s);
+        type_into(production_field(u"soaker_water_entry"_s), water);
+        const auto *table = find<QTableView>(formula(), u"production_table"_s);
+        QCOMPARE(!table->isColumnHidden(8), soaked);
+        QCOMPARE(!table->isColumnHidden(9), soaked);
+        QCOMPARE(!table->isColumnHidden(6), soaked || preferment != 0);
+        // Read left to right: the soaker before the final dough.
+        QCOMPARE(table->horizontalHeader()->visualIndex(8), 5);
+        QCOMPARE(table->model()->headerData(8, Qt::Horizontal).toString(), u"Trempage\n(g / ml)"_s);
+        QFETCH(QStringList, soaker);
+        QFETCH(QStringList, final_dough);
+        if (soaked) {
+            QCOMPARE(rows->text(), u"Graines de lin (g)"_s);
+            QCOMPARE(production_column(8), soaker);
+            QCOMPARE(production_column(9).last(), water == u"50"_s ? u"150.0"_s : u"200.0"_s);
+        }
+        QCOMPARE(production_column(5), final_dough);
+        // The first page's per-load column is the grid's dough: it goes while
+        // a soaker takes from the grid's rows, as while a build does.
+        type_into(find<QLineEdit>(formula(), u"mixer_capacity_entry"_s), u"1"_s);
+        find<QTabWidget>(formula(), u"formula_tabs"_s)->setCurrentIndex(0);
+        settle();
+        QCOMPARE(find<QTableView>(formula(), u"formula_table"_s)->isColumnHidden(3), soaked || preferment != 0);
+        find<QTabWidget>(formula(), u"formula_tabs"_s)->setCurrentIndex(1);
+        settle();
+
+        // Picked off again, or another dough: no soaker, as before.
+        if (soaked)
+            pick(u"pas de trempage"_s);
+        QVERIFY(table->isColumnHidden(8) && table->isColumnHidden(9));
+        QCOMPARE(table->model()->rowCount(), preferment == 0 ? 6 : 7);
+        pick(u"Graines de lin (g)"_s);
+        QVERIFY(!table->isColumnHidden(8));
+        button(u"reset_btn"_s)->click();
+        settle();
+        load_and_open(u"Pain multicéréale"_s);
+        QCOMPARE(rows->text(), u"pas de trempage"_s);
+        QCOMPARE(production_field(u"soaker_water_entry"_s)->text(), QString());
+        QVERIFY(table->isColumnHidden(8));
+    }
+
+    // A formula saved with a soaker of an ingredient and a free row opens
+    // with the same soaker, in another language too.
+    void a_saved_soaker_opens_again()
+    {
+        QTemporaryDir dir;
+        start(multigrain_catalogue());
+        load_and_open(u"Pain multicéréale"_s);
+        type_into(extra_name(1), u"Sesame & co"_s);
+        type_into(amount(u"extra 1"_s), u"60"_s);
+        find<QTabWidget>(formula(), u"formula_tabs"_s)->setCurrentIndex(1);
+        settle();
+        for (const QString &name : {u"Graines de lin (g)"_s, u"Sesame && co"_s}) {
+            const QList<QAction *> actions = find<QMenu>(formula(), u"soaker_rows_menu"_s)->actions();
+            const auto action = std::ranges::find_if(actions, [&name](QAction *a) { return a->text() == name; });
+            QVERIFY2(action != actions.end(), qPrintable(name));
+            (*action)->trigger();
+            settle();
+        }
+        type_into(production_field(u"soaker_water_entry"_s), u"80"_s);
+        const QStringList soaker = production_column(8);
+        QCOMPARE(soaker.at(1), u"144.0"_s); // 80 % of 180 g
+        const QString path = dir.filePath(u"multi.xml"_s);
+        desktop_.files = {path};
+        find<QPushButton>(formula(), u"save_formula_btn"_s)->click();
+        QCOMPARE(desktop_.of_kind(u"error"_s).size(), 0);
+
+        button(u"reset_btn"_s)->click();
+        pick_language(u"English"_s);
+        settle();
+        desktop_.files = {path};
+        find<QPushButton>(formula(), u"open_formula_btn"_s)->click();
+        settle();
+        QCOMPARE(desktop_.of_kind(u"error"_s).size(), 0);
+        QCOMPARE(find<QPushButton>(formula(), u"soaker_rows_btn"_s)->toolTip(), u"Flax seeds (g), Sesame & co"_s);
+        QCOMPARE(production_field(u"soaker_water_entry"_s)->text(), u"80"_s);
+        QCOMPARE(production_column(8), soaker);
     }
 
     // A per-load amount is the final dough's wherever it shows: the first

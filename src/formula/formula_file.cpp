@@ -4,6 +4,7 @@
 #include "catalogue/data_file_error.h"
 #include "catalogue/ingredient_file.h"
 #include "catalogue/languages.h"
+#include "catalogue/numbers.h"
 #include "catalogue/translation_reader.h"
 #include "catalogue/xml_file.h"
 #include "catalogue/xml_handler.h"
@@ -186,16 +187,19 @@ public:
             read_row_label(attributes);
         } else if (depth == 3 && in_production_) {
             in_preferment_ = is_named(name, "preferment");
+            in_soaker_ = is_named(name, "soaker");
             read_production(name, attributes);
         } else if (depth == 4 && in_preferment_ && is_named(name, "flour")) {
             read_preferment_flour(attributes);
+        } else if (depth == 4 && in_soaker_) {
+            read_soaker_row(name, attributes);
         }
     }
 
     void end_element(int depth) override
     {
         if (depth == 3)
-            in_preferment_ = false;
+            in_preferment_ = in_soaker_ = false;
         if (depth == 2) {
             current_row_ = -1;
             in_production_ = false;
@@ -455,6 +459,49 @@ private:
             read_fields(attributes, TEMPERATURE_FIELDS, production.temperature);
         } else if (is_named(name, "mixer")) {
             read_fields(attributes, MIXER_FIELDS, production);
+        } else if (is_named(name, "soaker")) {
+            read_soaker_water(attributes);
+        }
+    }
+
+    // The soaker's water as typed; a figure that does not read is a fault,
+    // not a soaker of some other water.
+    void read_soaker_water(const XmlAttributes &attributes)
+    {
+        const std::optional<QString> water = text(attributes, "water");
+        if (!water)
+            return;
+        const std::optional<double> read = read_number(*water);
+        if (!water->trimmed().isEmpty() && (!read || *read < 0.0)) {
+            fault(u"file_value"_s, quoted("water", attributes.value("water")));
+            return;
+        }
+        formula_.production.soaker.water = *water;
+    }
+
+    // A row soaked: an ingredient by its key, or a free row of the file by
+    // its name. One the formula cannot hold refuses the file: a soaker of
+    // other rows would weigh something else.
+    void read_soaker_row(const char *name, const XmlAttributes &attributes)
+    {
+        const bool free = is_named(name, "free");
+        if (!free && !is_named(name, "row"))
+            return;
+        const char *attribute = free ? "name" : "key";
+        const std::optional<QString> said = text(attributes, attribute);
+        if (!said)
+            return;
+        SoakerInput &soaker = formula_.production.soaker;
+        const auto known = positions_.constFind(*said);
+        if (free && seen_free_.contains(*said)) {
+            if (std::find(soaker.free_rows.begin(), soaker.free_rows.end(), *said) == soaker.free_rows.end())
+                soaker.free_rows.push_back(*said);
+        } else if (!free && known != positions_.cend()) {
+            if (std::find(soaker.rows.begin(), soaker.rows.end(), *known) == soaker.rows.end())
+                soaker.rows.push_back(*known);
+        } else {
+            const char *value = attributes.value(attribute);
+            fault(u"file_value"_s, quoted(attribute, value ? value : ""));
         }
     }
 
@@ -481,6 +528,7 @@ private:
     QStringList unknown_rows_;
     bool total_flour_basis_ = false;
     bool in_preferment_ = false;
+    bool in_soaker_ = false;
     std::optional<FormulaFault> fault_;
     qsizetype current_row_ = -1; // the free row whose composition and label may follow
     bool composition_read_ = false;
@@ -736,6 +784,7 @@ std::optional<FormulaFault> unwritable_formula(const QString &language, const Wr
     add(PREFERMENT_FIELDS, production.preferment);
     add(TEMPERATURE_FIELDS, production.temperature);
     add(MIXER_FIELDS, production);
+    texts.emplace_back(&production.soaker.water, u"soaker_water");
     for (auto &[text, label] : texts) {
         if (text == &production.preferment.seed && production.preferment.kind == Preferment::Levain)
             label = u"seed_levain";
@@ -758,6 +807,33 @@ std::optional<FormulaFault> unwritable_formula(const QString &language, const Wr
     }
     return std::nullopt;
 }
+
+namespace {
+
+// The soaker, when there is one: its water as typed and the rows it soaks.
+void write_soaker(Writer &writer, const SoakerInput &soaker, const NameList *keys)
+{
+    if (soaker.empty())
+        return;
+    writer.open(2, "soaker");
+    writer.attribute("water", soaker.water);
+    writer.end_open();
+    for (const qsizetype position : soaker.rows) {
+        if (!keys || position < 0 || position >= keys->size())
+            continue;
+        writer.open(3, "row");
+        writer.attribute("key", keys->at(position));
+        writer.end_empty();
+    }
+    for (const QString &name : soaker.free_rows) {
+        writer.open(3, "free");
+        writer.attribute("name", name);
+        writer.end_empty();
+    }
+    writer.close(2, "soaker");
+}
+
+} // namespace
 
 std::optional<QString> write_formula_file(
     const QString &path, const WrittenFormula &formula, const Catalogue &catalogue, const QString &language)
@@ -850,6 +926,7 @@ std::optional<QString> write_formula_file(
         }
         writer.close(2, "preferment");
     }
+    write_soaker(writer, production.soaker, keys);
     writer.open(2, "temperature");
     writer.fields(TEMPERATURE_FIELDS, production.temperature);
     writer.end_empty();

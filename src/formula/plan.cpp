@@ -140,6 +140,7 @@ PlanDough work_line(const BakersFormula &dough, const PlanLine &line)
     input.preferment = preferment_of(dough, line);
     input.temperature = temperature_of(dough, line);
     input.mixer_capacity = line.mixer_capacity;
+    input.soaker = line.soaker;
     worked.production = compute_production(dough, input);
     const Production &production = worked.production;
     if (!production.order.ready())
@@ -180,13 +181,16 @@ std::vector<WeighUpRow> weigh_up(const std::vector<PlanDough> &doughs, const Lev
             continue;
         const ProductionSplit &split = dough.production.split;
         // A poolish or biga is weighed the evening before from the dough's
-        // own rows; a levain's share comes from the day's build instead.
+        // own rows; a levain's share comes from the day's build instead. A
+        // soaker is set ahead too.
         const bool own_build = split.built() && split.kind != Preferment::Levain;
         for (const ProductionLine &line : split.lines) {
             if (line.kind != ProductionLine::Kind::Row)
                 continue;
             if (own_build && line.preferment)
                 add(When::Evening, Source::Ingredient, line.name, line.role, *line.preferment, line.unit_grams);
+            if (line.soaker)
+                add(When::Evening, Source::Ingredient, line.name, line.role, *line.soaker, line.unit_grams);
             if (line.final_dough && *line.final_dough > 0.0)
                 add(When::Morning, Source::Ingredient, line.name, line.role, *line.final_dough, line.unit_grams);
         }

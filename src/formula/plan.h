@@ -43,6 +43,8 @@ struct PlanLine {
     PrefermentInput preferment; // a levain is drawn from the day's build
     TemperatureInput temperature;
     StageTimes times;
+    // A formula file's soaker, read with its dough; the plan file does not keep it.
+    SoakerInput soaker{};
 };
 
 struct Plan {

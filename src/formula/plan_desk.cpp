@@ -118,6 +118,10 @@ PlanSheetTable dough_table(
     table.heading = plan_text(language, u"dough_heading").arg(name, grams_text(dough.dough_to_mix)).arg(loads);
     table.headers = {plan_text(language, u"ingredient"), plan_text(language, u"col_overall"),
         plan_text(language, u"col_preferment"), plan_text(language, u"col_final"), plan_text(language, u"per_load")};
+    // A soaker's column only where there is one, so each line closes across.
+    const bool soaker = p.split.has_soaker();
+    if (soaker)
+        table.headers.insert(3, formula_text(language, u"line_soaker"));
     const auto figure = [](const std::optional<double> &grams) { return grams ? grams_text(*grams) : QString(); };
     for (std::size_t i = 0; i < p.split.lines.size(); ++i) {
         const ProductionLine &line = p.split.lines[i];
@@ -131,6 +135,8 @@ PlanSheetTable dough_table(
         }
         table.rows.push_back(
             {shown, figure(line.overall), figure(line.preferment), figure(line.final_dough), per_load});
+        if (soaker)
+            table.rows.back().insert(3, figure(line.soaker));
     }
     return table;
 }
@@ -231,6 +237,7 @@ const BakersFormula *PlanDesk::dough_of(const PlanLine &line)
             const FormulaFileRead read = read_formula_file(line.formula_path, grid_.catalogue());
             if (read.formula) {
                 dough = written_dough(*read.formula, grid_.catalogue());
+                soakers_[choice] = read.formula->production.soaker;
                 const QString name = read.formula->name.trimmed();
                 file_names_[choice] = name.isEmpty() ? QFileInfo(line.formula_path).completeBaseName() : name;
             }
@@ -267,12 +274,15 @@ void PlanDesk::schedule_refresh()
 PlanResult PlanDesk::worked_plan(const Plan &plan, QStringList &names)
 {
     std::vector<BakersFormula> doughs;
-    for (const PlanLine &line : plan.lines) {
+    Plan worked = plan;
+    for (PlanLine &line : worked.lines) {
         const BakersFormula *dough = dough_of(line);
         doughs.push_back(dough ? *dough : BakersFormula{});
         names << dough_name(line);
+        if (const auto soaker = soakers_.find(PlanWindow::choice_of(line)); soaker != soakers_.end())
+            line.soaker = soaker->second;
     }
-    return compute_plan(plan, doughs);
+    return compute_plan(worked, doughs);
 }
 
 void PlanDesk::refresh_plan()

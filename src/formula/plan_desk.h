@@ -1,6 +1,7 @@
 #pragma once
 
 #include "formula/bakers_formula.h"
+#include "formula/production.h"
 
 #include <QObject>
 #include <QPointer>
@@ -60,6 +61,7 @@ private:
     // The doughs read this run, by the window's choice, and each file's name.
     std::map<QString, std::optional<BakersFormula>> doughs_;
     std::map<QString, QString> file_names_;
+    std::map<QString, SoakerInput> soakers_; // a formula file's soaker goes with its dough
     QString plan_folder_; // where the last plan was saved or opened, this run only
 };
 

@@ -386,7 +386,7 @@ PlanFileRead read_plan_file(const QString &path, const Catalogue &catalogue)
     PlanFileRead read = read_plan_document(path);
     if (read.fault)
         return read;
-    for (const PlanLine &line : read.plan->lines) {
+    for (PlanLine &line : read.plan->lines) {
         if (!line.recipe_key.trimmed().isEmpty()) {
             std::optional<BakersFormula> dough = shipped_dough(catalogue, line.recipe_key);
             if (!dough)
@@ -402,6 +402,7 @@ PlanFileRead read_plan_file(const QString &path, const Catalogue &catalogue)
         if (!dough)
             return refused_formula(formula_path, std::nullopt);
         read.doughs.push_back(std::move(*dough));
+        line.soaker = formula.formula->production.soaker;
     }
     return read;
 }

@@ -117,10 +117,12 @@ void add_column_percents(ProductionSplit &split)
 void add_total(ProductionSplit &split, const BakersFormula &formula)
 {
     double preferment = 0.0;
+    double soaker = 0.0;
     double final_dough = 0.0;
     for (const ProductionLine &line : split.lines) {
         if (line.kind != ProductionLine::Kind::Preferment)
             preferment += line.preferment.value_or(0.0);
+        soaker += line.soaker.value_or(0.0);
         final_dough += line.final_dough.value_or(0.0);
     }
     split.final_weight = final_dough;
@@ -130,6 +132,10 @@ void add_total(ProductionSplit &split, const BakersFormula &formula)
     total.percent = formula.percent_of_flour(formula.dough_weight);
     if (split.built())
         total.preferment = preferment;
+    if (split.has_soaker()) {
+        total.soaker = soaker;
+        total.soaker_percent = soaker / split.soaked * 100.0;
+    }
     total.final_dough = final_dough;
     split.lines.push_back(std::move(total));
     add_column_percents(split);
@@ -138,9 +144,11 @@ void add_total(ProductionSplit &split, const BakersFormula &formula)
 // A row that the build leaves as it is: in the overall formula and the
 // final dough alike, its water counted in the final dough's. The overall
 // formula's percentages are of the total flour, the pre-ferment's counted.
-void add_unchanged_line(const BakersFormula &formula, const BakersFormula::Line &line, ProductionSplit &split)
+void add_unchanged_line(const BakersFormula &formula, std::size_t row, ProductionSplit &split)
 {
+    const BakersFormula::Line &line = formula.lines[row];
     ProductionLine out;
+    out.row = static_cast<std::ptrdiff_t>(row);
     out.name = line.name;
     out.role = line.role;
     out.overall = line.grams;
@@ -155,8 +163,8 @@ void add_unchanged_line(const BakersFormula &formula, const BakersFormula::Line 
 // The grid as it is: every column the same, no build.
 void lines_as_grid(const BakersFormula &formula, ProductionSplit &split)
 {
-    for (const BakersFormula::Line &line : formula.lines)
-        add_unchanged_line(formula, line, split);
+    for (std::size_t i = 0; i < formula.lines.size(); ++i)
+        add_unchanged_line(formula, i, split);
 }
 
 ProductionSplit refuse(ProductionSplit split, const char16_t *key)
@@ -179,14 +187,15 @@ ProductionSplit build_starter_row(const BakersFormula &formula, ProductionSplit 
     split.share = formula.prefermented_flour / formula.total_flour * 100.0;
     double starter = 0.0;
     QString starter_name;
-    for (const BakersFormula::Line &line : formula.lines) {
+    for (std::size_t i = 0; i < formula.lines.size(); ++i) {
+        const BakersFormula::Line &line = formula.lines[i];
         if (line.role == Role::Starter) {
             starter += line.grams;
             if (starter_name.isEmpty())
                 starter_name = line.name;
             continue;
         }
-        add_unchanged_line(formula, line, split);
+        add_unchanged_line(formula, i, split);
     }
     const double seed = split.seed_percent;
     const double parts = 1.0 + split.hydration / 100.0 + seed / 100.0;
@@ -203,7 +212,6 @@ ProductionSplit build_starter_row(const BakersFormula &formula, ProductionSplit 
         formula.percent_of_flour(split.seed), split.seed, {}};
     ProductionLine levain{ProductionLine::Kind::Preferment, starter_name, Role::Starter, {}, {}, {}, starter};
     split.lines.insert(split.lines.end(), {flour, water, mother, levain});
-    add_total(split, formula);
     return split;
 }
 
@@ -271,6 +279,7 @@ void split_rows(const BakersFormula &formula, const Taken &taken,
     for (std::size_t i = 0; i < formula.lines.size(); ++i) {
         const BakersFormula::Line &line = formula.lines[i];
         ProductionLine out;
+        out.row = static_cast<std::ptrdiff_t>(i);
         out.name = line.name;
         out.role = line.role;
         out.overall = line.grams;
@@ -350,11 +359,96 @@ ProductionSplit build_chosen_preferment(
             formula.percent_of_flour(split.seed), split.seed, {}});
     }
     split.lines.push_back({ProductionLine::Kind::Preferment, {}, Role::Other, {}, {}, {}, split.weight});
-    add_total(split, formula);
     return split;
 }
 
+// Each pick names a soakable row the dough holds; the picked lines' places.
+std::optional<std::vector<std::size_t>> soaked_rows(const BakersFormula &formula, const SoakerInput &input)
+{
+    std::vector<std::size_t> rows;
+    const auto find = [&formula, &rows](const auto &is_it) {
+        for (std::size_t i = 0; i < formula.lines.size(); ++i) {
+            if (is_it(formula.lines[i]) && soakable(formula.lines[i])) {
+                if (std::find(rows.begin(), rows.end(), i) == rows.end())
+                    rows.push_back(i);
+                return true;
+            }
+        }
+        return false;
+    };
+    for (const qsizetype position : input.rows) {
+        if (!find([position](const BakersFormula::Line &line) { return line.position == position; }))
+            return std::nullopt;
+    }
+    for (const QString &name : input.free_rows) {
+        if (!find([&name](const BakersFormula::Line &line) { return line.position < 0 && line.name == name; }))
+            return std::nullopt;
+    }
+    return rows;
+}
+
+// The soaker: the picked rows whole, and water = their grams x water % /
+// 100 taken from what the water rows still hold after the pre-ferment, in
+// proportion. The final dough receives both as one line.
+void add_soaker(const BakersFormula &formula, const SoakerInput &input, ProductionSplit &split)
+{
+    const auto refuse_soaker = [&split](const char16_t *key) {
+        split.refusal = QString::fromUtf16(key);
+        split.lines.clear();
+    };
+    const std::optional<std::vector<std::size_t>> rows = soaked_rows(formula, input);
+    if (!rows)
+        return refuse_soaker(u"error_soaker_rows");
+    const std::optional<double> percent = is_blank(input.water) ? 100.0 : typed(input.water);
+    if (!percent || !(*percent > 0.0) || *percent > 1000.0)
+        return refuse_soaker(u"error_soaker_water_percent");
+    double seeds = 0.0;
+    for (const std::size_t row : *rows)
+        seeds += formula.lines[row].grams;
+    if (!(seeds > 0.0))
+        return refuse_soaker(u"error_soaker_rows");
+    const auto is_water_line = [&formula](const ProductionLine &line) {
+        return line.kind == ProductionLine::Kind::Row && line.row >= 0
+            && is_water(formula.lines[static_cast<std::size_t>(line.row)]);
+    };
+    double water_left = 0.0;
+    for (const ProductionLine &line : split.lines) {
+        if (is_water_line(line))
+            water_left += line.final_dough.value_or(0.0);
+    }
+    const double water = seeds * *percent / 100.0;
+    if (water > water_left * (1.0 + 1e-12))
+        return refuse_soaker(u"error_soaker_water");
+    for (ProductionLine &line : split.lines) {
+        if (line.row >= 0 && std::find(rows->begin(), rows->end(), static_cast<std::size_t>(line.row)) != rows->end()) {
+            line.soaker = line.final_dough;
+            line.final_dough.reset();
+        } else if (is_water_line(line) && line.final_dough) {
+            const double taken = water * *line.final_dough / water_left;
+            line.soaker = taken;
+            *line.final_dough -= taken;
+            split.final_water -= taken;
+        }
+        if (line.soaker)
+            line.soaker_percent = *line.soaker / seeds * 100.0;
+    }
+    ProductionLine soaker;
+    soaker.kind = ProductionLine::Kind::Soaker;
+    soaker.final_dough = seeds + water;
+    split.lines.push_back(soaker);
+    split.soaked = seeds;
+    split.soaker_water = water;
+    split.soaker_water_percent = *percent;
+}
+
 } // namespace
+
+bool soakable(const BakersFormula::Line &line)
+{
+    const bool kind = line.role == Role::Other || line.role == Role::Inclusion;
+    // Eggs and other liquids are no seeds; salt and yeast keep their own jobs.
+    return kind && line.yeast == Composition::Yeast::None && !is_salt(line) && line.water_share < 0.5;
+}
 
 OrderPlan plan_order(const OrderInput &input)
 {
@@ -415,7 +509,7 @@ PrefermentDefaults preferment_defaults(Preferment kind)
     return {};
 }
 
-ProductionSplit split_production(const BakersFormula &formula, const PrefermentInput &input)
+ProductionSplit split_production(const BakersFormula &formula, const PrefermentInput &input, const SoakerInput &soaker)
 {
     ProductionSplit split;
     split.kind = input.kind;
@@ -429,19 +523,23 @@ ProductionSplit split_production(const BakersFormula &formula, const PrefermentI
 
     if (input.kind == Preferment::None) {
         lines_as_grid(formula, split);
-        add_total(split, formula);
-        return split;
+    } else {
+        if (starter_row && input.kind != Preferment::Levain)
+            return refuse(std::move(split), u"error_starter_is_levain");
+        const std::optional<double> seed = typed(input.seed);
+        if (!seed || *seed < 0.0)
+            return refuse(std::move(split), u"error_seed");
+        split.seed_percent = *seed;
+        split = starter_row ? build_starter_row(formula, std::move(split))
+                            : build_chosen_preferment(formula, input, std::move(split));
+        if (!split.refusal.isEmpty())
+            return split;
     }
-    if (starter_row && input.kind != Preferment::Levain)
-        return refuse(std::move(split), u"error_starter_is_levain");
-
-    const std::optional<double> seed = typed(input.seed);
-    if (!seed || *seed < 0.0)
-        return refuse(std::move(split), u"error_seed");
-    split.seed_percent = *seed;
-    if (starter_row)
-        return build_starter_row(formula, std::move(split));
-    return build_chosen_preferment(formula, input, std::move(split));
+    if (!soaker.empty())
+        add_soaker(formula, soaker, split);
+    if (split.refusal.isEmpty())
+        add_total(split, formula);
+    return split;
 }
 
 WaterTemperature water_temperature(const TemperatureInput &input, bool with_preferment, double water_grams)
@@ -572,7 +670,7 @@ Production compute_production(const BakersFormula &formula, const ProductionInpu
     production.order = plan_order(input.order);
     const bool scaled = production.order.ready() && formula.finite() && formula.dough_weight > 0.0;
     production.dough = scaled ? scaled_formula(formula, production.order.dough_to_mix / formula.dough_weight) : formula;
-    production.split = split_production(production.dough, input.preferment);
+    production.split = split_production(production.dough, input.preferment, input.soaker);
     const ProductionSplit &split = production.split;
     const double water = split.refusal.isEmpty() ? split.final_water : 0.0;
     production.temperature = water_temperature(input.temperature, split.with_preferment, water);

@@ -71,6 +71,21 @@ struct PrefermentDefaults {
 };
 PrefermentDefaults preferment_defaults(Preferment kind);
 
+// ---- The soaker
+// Seeds, grains or dried fruit soaked ahead in part of the dough's water,
+// outside the flour.
+struct SoakerInput {
+    std::vector<qsizetype> rows; // the catalogue rows soaked, by their places
+    // The free rows soaked, by the name the grid shows: they have no place.
+    std::vector<QString> free_rows{};
+    QString water{}; // percent of the soaked rows' weight; empty is 100
+    [[nodiscard]] bool empty() const { return rows.empty() && free_rows.empty(); }
+};
+
+// A row a soaker may take: not flour, water or another liquid, salt,
+// yeast, fat, sugar, roll-in or the starter.
+[[nodiscard]] bool soakable(const BakersFormula::Line &line);
+
 // One line of the three columns: an ingredient with its grams in the overall
 // formula, in the pre-ferment and in the final dough (nothing where it has no
 // part), and its baker's percentage in each: of the total flour, of the
@@ -83,6 +98,7 @@ struct ProductionLine {
         PrefermentWater, // the water of the grid's starter (its build's water)
         Seed, // the mother starter a levain is built from
         Preferment, // the pre-ferment itself, mixed into the final dough
+        Soaker, // the soaked rows with their water, mixed into the final dough
         Total,
     };
     Kind kind = Kind::Row;
@@ -96,6 +112,11 @@ struct ProductionLine {
     std::optional<double> final_dough;
     std::optional<double> preferment_percent{}; // percent of the flour weighed for the build
     std::optional<double> final_percent{}; // percent of the final dough's flour rows
+    // Grams soaked ahead, and their percent of the soaked rows' weight.
+    std::optional<double> soaker{};
+    std::optional<double> soaker_percent{};
+    // The dough's line a Row shows (its place in BakersFormula::lines); -1 for the others.
+    std::ptrdiff_t row = -1;
     // Grams in one unit of the row as weighed (a millilitre, a piece); the
     // build's own lines are weighed in grams.
     double unit_grams = 1.0;
@@ -119,6 +140,10 @@ struct ProductionSplit {
     Composition::Yeast seed_yeast = Composition::Yeast::None;
     double weight = 0.0; // the pre-ferment as mixed into the final dough
     double final_water = 0.0; // the water row(s) of the final dough
+    double soaked = 0.0; // the soaked rows' grams
+    double soaker_water = 0.0; // the water they soak in, taken from the water row(s)
+    double soaker_water_percent = 0.0; // of the soaked rows' weight
+    [[nodiscard]] bool has_soaker() const { return refusal.isEmpty() && soaked > 0.0; }
     double final_weight = 0.0;
     std::vector<ProductionLine> lines; // grid order, then the build's own lines, then the total
     [[nodiscard]] bool built() const { return refusal.isEmpty() && kind != Preferment::None; }
@@ -133,7 +158,11 @@ struct ProductionSplit {
 // weight. The mother starter's own flour and water stand on its line in the
 // overall column, not on the flour and water lines, so each line's overall
 // is what the pre-ferment and the final dough weigh of it.
-ProductionSplit split_production(const BakersFormula &formula, const PrefermentInput &input);
+// A soaker takes its rows whole into the soaker column and its water from
+// the water left after the pre-ferment, in proportion; the final dough
+// receives it as one line.
+ProductionSplit split_production(
+    const BakersFormula &formula, const PrefermentInput &input, const SoakerInput &soaker = {});
 
 // ---- The water temperature
 struct TemperatureInput {
@@ -195,6 +224,7 @@ struct ProductionInput {
     TemperatureInput temperature;
     QString mixer_capacity; // kg of dough
     QDate made_for{}; // the day the sheet is for; not kept in the formula file
+    SoakerInput soaker{};
 };
 
 struct Production {

@@ -156,6 +156,8 @@ QString production_line_name(const ProductionLine &line, Preferment kind, const 
         return formula_text(language, u"line_seed");
     case ProductionLine::Kind::Preferment:
         return line.name.isEmpty() ? preferment_name(kind, language) : line.name;
+    case ProductionLine::Kind::Soaker:
+        return formula_text(language, u"line_soaker");
     case ProductionLine::Kind::Total:
         return formula_text(language, u"line_total");
     }
@@ -179,16 +181,6 @@ void write_title(Flow &flow, const ProductionSheet &sheet)
 // characters, goes on two lines: its start alone, then the rest beside the
 // figures, so no name runs under a figure.
 constexpr qsizetype NAME_ROOM = 34;
-
-QStringList name_lines(const QString &name)
-{
-    if (name.size() <= NAME_ROOM)
-        return {name};
-    qsizetype cut = name.lastIndexOf(u' ', NAME_ROOM);
-    if (cut <= 0)
-        cut = NAME_ROOM;
-    return {name.left(cut), name.mid(cut).trimmed()};
-}
 
 // The unit each line is weighed in: a grid row's own, the build's lines
 // and the total in grams.
@@ -230,10 +222,88 @@ QStringView seed_key(const ProductionSplit &split)
     return u"seed_yeast";
 }
 
+// Right edges of a sheet's figure columns: each column's grams, then its
+// baker's percentage; with a soaker four pairs, narrower.
+struct FigureColumns {
+    double overall;
+    double percent;
+    double preferment;
+    double preferment_percent;
+    double soaker;
+    double soaker_percent;
+    double final_dough;
+    double final_percent;
+    qsizetype name_room; // characters of a name left of the figures
+};
+constexpr FigureColumns THREE_COLUMNS{OVERALL_RIGHT, PERCENT_RIGHT, PREFERMENT_RIGHT, PREFERMENT_PERCENT_RIGHT, 0, 0,
+    FINAL_RIGHT, FINAL_PERCENT_RIGHT, NAME_ROOM};
+constexpr FigureColumns FOUR_COLUMNS{225, 255, 325, 355, 425, 455, 520, 550, 28};
+
+QStringList name_lines(const QString &name, qsizetype room)
+{
+    if (name.size() <= room)
+        return {name};
+    qsizetype cut = name.lastIndexOf(u' ', room);
+    if (cut <= 0)
+        cut = room;
+    return {name.left(cut), name.mid(cut).trimmed()};
+}
+
+// The titles over the columns, the units under them. With a soaker each
+// title stands over its pair and the "%" beside the units, so the narrower
+// columns keep their titles apart.
+void write_column_titles(Flow &flow, const ProductionSheet &sheet, const FigureColumns &at, bool soaker)
+{
+    const QString &language = sheet.language;
+    const QStringList units = units_of(sheet.production.split, language);
+    const auto title = [&language](QStringView key) {
+        const QString text = column_title(language, key);
+        return text.left(text.indexOf(u" ("_s));
+    };
+    const QString unit_line = u'(' + units.join(u" / "_s) + u')';
+    if (!soaker) {
+        flow.line({left(formula_text(language, u"ingredient"), true), right(at.overall, title(u"col_overall"), true),
+            right(at.percent, u"%"_s, true), right(at.preferment, title(u"col_preferment"), true),
+            right(at.preferment_percent, u"%"_s, true), right(at.final_dough, title(u"col_final"), true),
+            right(at.final_percent, u"%"_s, true)});
+        flow.line({right(at.overall, unit_line, true), right(at.preferment, unit_line, true),
+            right(at.final_dough, unit_line, true)});
+        return;
+    }
+    std::vector<SheetText> titles{
+        left(formula_text(language, u"ingredient"), true), right(at.percent, title(u"col_overall"), true)};
+    std::vector<SheetText> under{right(at.overall, unit_line, true), right(at.percent, u"%"_s, true)};
+    if (sheet.production.split.built()) {
+        titles.push_back(right(at.preferment_percent, title(u"col_preferment"), true));
+        under.insert(under.end(), {right(at.preferment, unit_line, true), right(at.preferment_percent, u"%"_s, true)});
+    }
+    titles.insert(titles.end(),
+        {right(at.soaker_percent, title(u"col_soaker"), true), right(at.final_percent, title(u"col_final"), true)});
+    under.insert(under.end(),
+        {right(at.soaker, unit_line, true), right(at.soaker_percent, u"%"_s, true),
+            right(at.final_dough, unit_line, true), right(at.final_percent, u"%"_s, true)});
+    flow.line(std::move(titles));
+    flow.line(std::move(under));
+}
+
+// The soaker as it is set: the rows it soaks and their water.
+void write_soaker(Flow &flow, const ProductionSheet &sheet)
+{
+    const QString &language = sheet.language;
+    const ProductionSplit &split = sheet.production.split;
+    QStringList soaked;
+    for (const ProductionLine &line : split.lines) {
+        if (line.kind == ProductionLine::Kind::Row && line.soaker && line.role != Composition::Role::Liquid)
+            soaked << line.name;
+    }
+    figure(flow, formula_text(language, u"soaker_rows"), soaked.join(u", "_s));
+    figure(flow, formula_text(language, u"soaker_water"), production_percent(split.soaker_water_percent) + u" %"_s);
+}
+
 // The three columns, as bakery formulas are written: each line's amount in
-// the overall formula with its baker's %, in the pre-ferment and in the
-// final dough, in the unit it is weighed in; then the build as it is set.
-// A refused split shows why.
+// the overall formula with its baker's %, in the pre-ferment, in the soaker
+// when there is one, and in the final dough, in the unit it is weighed in;
+// then the build as it is set. A refused split shows why.
 void write_columns(Flow &flow, const ProductionSheet &sheet)
 {
     const QString &language = sheet.language;
@@ -243,35 +313,30 @@ void write_columns(Flow &flow, const ProductionSheet &sheet)
         flow.line({left(formula_text(language, split.refusal))});
         return;
     }
-    // Titles on two lines, the units under the names, so the columns stay apart.
-    const QStringList units = units_of(split, language);
-    const auto title = [&language](QStringView key) {
-        const QString text = column_title(language, key);
-        return text.left(text.indexOf(u" ("_s));
-    };
-    const QString unit_line = u'(' + units.join(u" / "_s) + u')';
-    flow.line({left(formula_text(language, u"ingredient"), true), right(OVERALL_RIGHT, title(u"col_overall"), true),
-        right(PERCENT_RIGHT, u"%"_s, true), right(PREFERMENT_RIGHT, title(u"col_preferment"), true),
-        right(PREFERMENT_PERCENT_RIGHT, u"%"_s, true), right(FINAL_RIGHT, title(u"col_final"), true),
-        right(FINAL_PERCENT_RIGHT, u"%"_s, true)});
-    flow.line({right(OVERALL_RIGHT, unit_line, true), right(PREFERMENT_RIGHT, unit_line, true),
-        right(FINAL_RIGHT, unit_line, true)});
+    const bool soaker = split.has_soaker();
+    const FigureColumns &at = soaker ? FOUR_COLUMNS : THREE_COLUMNS;
+    write_column_titles(flow, sheet, at, soaker);
     for (const ProductionLine &line : split.lines) {
         const bool total = line.kind == ProductionLine::Kind::Total;
         const double unit_grams = unit_grams_of(line);
         const auto shown = [unit_grams](const std::optional<double> &grams) {
             return grams ? amount_text(grams, unit_grams) : QString();
         };
-        QStringList name = name_lines(production_line_name(line, split.kind, language));
+        QStringList name = name_lines(production_line_name(line, split.kind, language), at.name_room);
         if (name.size() > 1)
             flow.line({left(name.takeFirst(), total)});
         const auto percent
             = [](const std::optional<double> &value) { return value ? percent_text(*value) : QString(); };
-        flow.line({left(name.first(), total), right(OVERALL_RIGHT, shown(line.overall), total),
-            right(PERCENT_RIGHT, percent(line.percent), total), right(PREFERMENT_RIGHT, shown(line.preferment), total),
-            right(PREFERMENT_PERCENT_RIGHT, percent(line.preferment_percent), total),
-            right(FINAL_RIGHT, shown(line.final_dough), total),
-            right(FINAL_PERCENT_RIGHT, percent(line.final_percent), total)});
+        std::vector<SheetText> texts{left(name.first(), total), right(at.overall, shown(line.overall), total),
+            right(at.percent, percent(line.percent), total), right(at.preferment, shown(line.preferment), total),
+            right(at.preferment_percent, percent(line.preferment_percent), total),
+            right(at.final_dough, shown(line.final_dough), total),
+            right(at.final_percent, percent(line.final_percent), total)};
+        if (soaker) {
+            texts.push_back(right(at.soaker, shown(line.soaker), total));
+            texts.push_back(right(at.soaker_percent, percent(line.soaker_percent), total));
+        }
+        flow.line(std::move(texts));
     }
     // The build as it is set.
     if (split.kind != Preferment::None) {
@@ -280,6 +345,11 @@ void write_columns(Flow &flow, const ProductionSheet &sheet)
         figure(flow, formula_text(language, u"share"), production_percent(split.share) + u" %"_s);
         figure(flow, formula_text(language, u"preferment_hydration"), production_percent(split.hydration) + u" %"_s);
         figure(flow, formula_text(language, seed_key(split)), production_percent(split.seed_percent) + u" %"_s);
+    }
+    if (soaker) {
+        if (split.kind == Preferment::None)
+            flow.gap(4);
+        write_soaker(flow, sheet);
     }
 }
 

@@ -33,17 +33,23 @@ namespace corvalen {
 using namespace Qt::StringLiterals;
 
 // The three columns, each with its baker's percentage, and the per-load
-// amounts: name, overall, %, pre-ferment, %, final dough, %, per load. It holds the figures and writes a cell's text
-// when the view asks: a dough of thousands of rows shows a dozen, and a keystroke that moves every per-load figure
-// writes those alone.
+// amounts: name, overall, %, pre-ferment, %, final dough, %, per load, then the soaker and its %. It holds the
+// figures and writes a cell's text when the view asks: a dough of thousands of rows shows a dozen, and a keystroke
+// that moves every per-load figure writes those alone.
 struct ProductionRow {
     QString name;
     double unit_grams = 1.0; // grams in one of the row's units: amounts show in its unit
-    std::array<std::optional<double>, 7> figures; // overall, %, pre-ferment, %, final dough, %, per load
+    // overall, %, pre-ferment, %, final dough, %, per load, soaker, %
+    std::array<std::optional<double>, 9> figures;
     friend bool operator==(const ProductionRow &, const ProductionRow &) = default;
 };
 
-class ProductionTableModel : public RowTableModel<8, ProductionRow> {
+// The soaker's pair comes last in the model, so every other column keeps its
+// number; the header shows it between the pre-ferment and the final dough.
+constexpr int SOAKER_COLUMN = 8;
+constexpr int SOAKER_PERCENT_COLUMN = 9;
+
+class ProductionTableModel : public RowTableModel<10, ProductionRow> {
 public:
     using RowTableModel::RowTableModel;
 
@@ -55,7 +61,7 @@ protected:
         const std::optional<double> &figure = row.figures[static_cast<std::size_t>(column - 1)];
         if (!figure)
             return {};
-        const bool percent = column == 2 || column == 4 || column == 6;
+        const bool percent = column == 2 || column == 4 || column == 6 || column == SOAKER_PERCENT_COLUMN;
         return percent ? percent_text(*figure) : amount_text(figure, row.unit_grams);
     }
 };
@@ -134,9 +140,9 @@ ProductionTab::ProductionTab(QWidget *parent) : QWidget(parent)
     columns->addLayout(right);
     layout->addLayout(columns);
     build_order(left);
+    build_loads_and_sheet(left);
     left->addStretch(1);
     build_preferment(middle);
-    build_loads_and_sheet(middle);
     middle->addStretch(1);
     build_temperature(right);
     right->addStretch(1);
@@ -164,6 +170,8 @@ void ProductionTab::build_table(QVBoxLayout *layout)
     production_table_->setSelectionMode(QAbstractItemView::NoSelection);
     production_table_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     production_table_->verticalHeader()->setDefaultSectionSize(QFontMetrics(font()).height() + 6);
+    production_table_->horizontalHeader()->moveSection(SOAKER_COLUMN, 5);
+    production_table_->horizontalHeader()->moveSection(SOAKER_PERCENT_COLUMN, 6);
     layout->addWidget(production_table_);
 
     production_message_label_ = make_plain_label(this, {}, u"production_message_label"_s);
@@ -214,6 +222,26 @@ void ProductionTab::build_preferment(QVBoxLayout *column)
     preferment_yield_.entry->setFixedWidth(6 * character_width(preferment_yield_.entry->fontMetrics()));
     seed_ = add_field(preferment, u"seed"_s);
     seed_.key = fields_.back().key = u"seed_yeast"_s; // the levain's is named when picked
+    build_soaker(preferment);
+}
+
+void ProductionTab::build_soaker(QGridLayout *preferment)
+{
+    // The rows soaked ahead, none unless picked, and their water.
+    soaker_rows_label_ = make_plain_label(preferment_box_, {}, u"soaker_rows_label"_s);
+    soaker_rows_label_->setWordWrap(true);
+    soaker_rows_label_->setFixedWidth(LABEL_CHARACTERS * character_width(soaker_rows_label_->fontMetrics()));
+    soaker_rows_btn_ = new QPushButton(preferment_box_);
+    soaker_rows_btn_->setObjectName(u"soaker_rows_btn"_s);
+    soaker_rows_menu_ = new QMenu(soaker_rows_btn_);
+    soaker_rows_menu_->setObjectName(u"soaker_rows_menu"_s);
+    soaker_rows_btn_->setMenu(soaker_rows_menu_);
+    soaker_rows_label_->setBuddy(soaker_rows_btn_);
+    const int row = preferment->rowCount();
+    preferment->addWidget(soaker_rows_label_, row, 0);
+    preferment->addWidget(soaker_rows_btn_, row, 1, Qt::AlignLeft);
+    soaker_water_ = add_field(preferment, u"soaker_water"_s);
+    soaker_water_.entry->setPlaceholderText(u"100"_s);
 }
 
 void ProductionTab::build_temperature(QVBoxLayout *column)
@@ -263,7 +291,7 @@ void ProductionTab::build_loads_and_sheet(QVBoxLayout *column)
     loads->addWidget(made_for_entry_, row, 1, Qt::AlignLeft);
     save_sheet_btn_ = make_button(this, u"save_sheet_btn"_s);
     print_sheet_btn_ = make_button(this, u"print_sheet_btn"_s);
-    // One above the other: the column stays as narrow as the build's box.
+    // One above the other: the column stays as narrow as the order's box.
     auto *sheet_buttons = new QVBoxLayout;
     sheet_buttons->addWidget(save_sheet_btn_);
     sheet_buttons->addWidget(print_sheet_btn_);
@@ -337,7 +365,7 @@ bool ProductionTab::final_dough_is_the_grid() const
     const ProductionInput in = input();
     const bool built_from_rows
         = in.preferment.kind != Preferment::None && !(in.preferment.kind == Preferment::Levain && has_starter_row_);
-    return !built_from_rows && !plan_order(in.order).ready();
+    return !built_from_rows && in.soaker.empty() && !plan_order(in.order).ready();
 }
 
 ProductionInput ProductionTab::input() const
@@ -357,6 +385,8 @@ ProductionInput ProductionTab::input() const
             preferment_temperature_.entry->text(), friction_.entry->text(), tap_temperature_.entry->text()};
     in.mixer_capacity = mixer_capacity_;
     in.made_for = made_for_entry_->date();
+    in.soaker = soaker_;
+    in.soaker.water = soaker_water_.entry->text();
     return in;
 }
 
@@ -368,6 +398,9 @@ void ProductionTab::set_input(const ProductionInput &input)
     on_preferment_picked();
     preferment_flours_ = input.preferment.flours;
     show_flour_choice();
+    soaker_ = input.soaker;
+    soaker_water_.entry->setText(input.soaker.water);
+    show_soaker_choice();
     const std::array<std::pair<QLineEdit *, QString>, 13> texts{
         {{pieces_.entry, input.order.pieces}, {piece_weight_.entry, input.order.piece_weight},
             {bake_loss_.entry, input.order.bake_loss}, {dividing_loss_.entry, input.order.dividing_loss},
@@ -392,6 +425,8 @@ void ProductionTab::retranslate()
     weighed_as_menu_->setItemText(0, formula_text(language_, u"weighed_as_baked"));
     weighed_as_menu_->setItemText(1, formula_text(language_, u"weighed_as_dough"));
     set_wrapping_field_label(preferment_label_, formula_text(language_, u"preferment"));
+    set_wrapping_field_label(soaker_rows_label_, formula_text(language_, u"soaker_rows"));
+    show_soaker_choice();
     const bool levain = preferment_menu_->currentData().toInt() == static_cast<int>(Preferment::Levain);
     set_wrapping_field_label(
         preferment_flours_label_, formula_text(language_, levain ? u"preferment_flours_levain" : u"preferment_flours"));
@@ -407,7 +442,7 @@ void ProductionTab::retranslate()
     print_sheet_btn_->setText(formula_text(language_, u"print_sheet_btn"));
     production_model_->set_headers({formula_text(language_, u"ingredient"), header(language_, u"col_overall"), u"%"_s,
         header(language_, u"col_preferment"), u"%"_s, header(language_, u"col_final"), u"%"_s,
-        header(language_, u"per_load")});
+        header(language_, u"per_load"), header(language_, u"col_soaker"), u"%"_s});
     set_wrapping_field_label(made_for_label_, formula_text(language_, u"made_for"));
     // The date's own text field is the one a screen reader lands on.
     if (auto *text = made_for_entry_->findChild<QLineEdit *>())
@@ -504,6 +539,54 @@ void ProductionTab::on_flour_picked(qsizetype position)
     recompute();
 }
 
+void ProductionTab::show_soaker_choice()
+{
+    soaker_rows_menu_->clear();
+    QAction *none = soaker_rows_menu_->addAction(formula_text(language_, u"soaker_none"));
+    none->setCheckable(true);
+    none->setChecked(soaker_.empty());
+    connect(none, &QAction::triggered, this, [this] { on_soaker_picked(nullptr); });
+    soaker_rows_menu_->addSeparator();
+    QStringList picked;
+    for (const BakersFormula::Line &line : formula_.lines) {
+        if (!soakable(line))
+            continue;
+        const bool chosen = line.position >= 0
+            ? std::ranges::find(soaker_.rows, line.position) != soaker_.rows.end()
+            : std::ranges::find(soaker_.free_rows, line.name) != soaker_.free_rows.end();
+        // A name from the grid: its "&" is a letter, not a mnemonic.
+        QAction *action = soaker_rows_menu_->addAction(QString(line.name).replace(u'&', u"&&"_s));
+        action->setCheckable(true);
+        action->setChecked(chosen);
+        connect(action, &QAction::triggered, this, [this, line] { on_soaker_picked(&line); });
+        if (chosen)
+            picked << line.name;
+    }
+    const QString text = picked.isEmpty() ? formula_text(language_, u"soaker_none") : picked.join(u", "_s);
+    set_menu_button_text(soaker_rows_btn_, text, LABEL_CHARACTERS + 4);
+}
+
+void ProductionTab::on_soaker_picked(const BakersFormula::Line *line)
+{
+    // "No soaker" clears the pick; a row is taken in or left out.
+    const auto toggle = [](auto &picks, const auto &value) {
+        if (const auto known = std::ranges::find(picks, value); known != picks.end())
+            picks.erase(known);
+        else
+            picks.push_back(value);
+    };
+    if (!line) {
+        soaker_.rows.clear();
+        soaker_.free_rows.clear();
+    } else if (line->position >= 0) {
+        toggle(soaker_.rows, line->position);
+    } else {
+        toggle(soaker_.free_rows, line->name);
+    }
+    show_soaker_choice();
+    recompute();
+}
+
 void ProductionTab::show_formula(const BakersFormula &formula, const QString &language, const QString &mixer_capacity)
 {
     if (language != language_) {
@@ -535,6 +618,12 @@ void ProductionTab::show_formula(const BakersFormula &formula, const QString &la
     if (new_dough) {
         has_starter_row_ = starter_row;
         preferment_flours_.clear();
+        soaker_ = {};
+        {
+            const QSignalBlocker blocker(soaker_water_.entry);
+            soaker_water_.entry->clear();
+        }
+        show_soaker_choice();
         // A starter in the grid is built as a levain; any other dough has none.
         const int own
             = preferment_menu_->findData(static_cast<int>(starter_row ? Preferment::Levain : Preferment::None));
@@ -546,6 +635,7 @@ void ProductionTab::show_formula(const BakersFormula &formula, const QString &la
         return;
     }
     show_flour_choice(); // the grid's flour rows may have changed
+    show_soaker_choice();
     recompute();
 }
 
@@ -627,7 +717,7 @@ void ProductionTab::show_lines()
             units << unit;
         rows.push_back({std::move(name), own_unit ? line.unit_grams : 1.0,
             {line.overall, line.percent, line.preferment, line.preferment_percent, line.final_dough, line.final_percent,
-                production_.loads ? production_.loads->per_load[i] : std::nullopt}});
+                production_.loads ? production_.loads->per_load[i] : std::nullopt, line.soaker, line.soaker_percent}});
     }
     bool changed = production_model_->set_rows(std::move(rows));
     const ProductionTableModel::Headers headers{formula_text(language_, u"ingredient"),
@@ -635,15 +725,18 @@ void ProductionTab::show_lines()
         title_with_units(
             header(language_, split.kind == Preferment::Levain ? u"col_preferment_levain" : u"col_preferment"), units),
         u"%"_s, title_with_units(header(language_, u"col_final"), units), u"%"_s,
-        title_with_units(header(language_, u"per_load"), units)};
+        title_with_units(header(language_, u"per_load"), units),
+        title_with_units(header(language_, u"col_soaker"), units), u"%"_s};
     if (production_model_->headers() != headers) {
         production_model_->set_headers(headers);
         changed = true;
     }
     // Without a build the final dough is the whole dough: its percentages
     // would repeat the overall ones.
+    const bool soaker = split.has_soaker();
     for (const auto &[column, hidden] : {std::pair{3, !split.built()}, std::pair{4, !split.built()},
-             std::pair{6, !split.built()}, std::pair{7, !production_.loads.has_value()}}) {
+             std::pair{6, !split.built() && !soaker}, std::pair{7, !production_.loads.has_value()},
+             std::pair{SOAKER_COLUMN, !soaker}, std::pair{SOAKER_PERCENT_COLUMN, !soaker}}) {
         changed = changed || production_table_->isColumnHidden(column) != hidden;
         production_table_->setColumnHidden(column, hidden);
     }

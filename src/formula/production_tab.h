@@ -44,7 +44,7 @@ public:
     // Rescaling writes the grid, so it waits while the grid is locked.
     void set_rescale_enabled(bool enabled);
     // True while the final dough is the grid's dough as it stands: no build
-    // taken from its rows and no order that makes it at another weight.
+    // or soaker taken from its rows and no order that makes it at another weight.
     [[nodiscard]] bool final_dough_is_the_grid() const;
     // The share of the flour a build picked here pre-ferments, as typed;
     // nothing without one, or with the grid's starter, which the formula counts.
@@ -71,6 +71,7 @@ private:
     void build_table(QVBoxLayout *layout);
     void build_order(QVBoxLayout *column);
     void build_preferment(QVBoxLayout *column);
+    void build_soaker(QGridLayout *preferment);
     void build_temperature(QVBoxLayout *column);
     void build_loads_and_sheet(QVBoxLayout *column);
     void retranslate();
@@ -82,6 +83,10 @@ private:
     // what is picked.
     void show_flour_choice();
     void on_flour_picked(qsizetype position);
+    // The rows a soaker may take, as the grid names them, and what is
+    // picked; a row picked in or out, or none (nullptr).
+    void show_soaker_choice();
+    void on_soaker_picked(const BakersFormula::Line *line);
     void recompute();
     void show_lines();
     void fit_table();
@@ -94,6 +99,7 @@ private:
     // The flour rows the build takes its flour from, as a formula file gave
     // them; empty for every flour row.
     std::vector<qsizetype> preferment_flours_;
+    SoakerInput soaker_; // the rows picked; the water is its field's
     BakersFormula formula_;
     QString mixer_capacity_;
     Production production_;
@@ -124,6 +130,10 @@ private:
     Field preferment_hydration_;
     Field preferment_yield_;
     Field seed_;
+    QLabel *soaker_rows_label_;
+    QPushButton *soaker_rows_btn_;
+    QMenu *soaker_rows_menu_;
+    Field soaker_water_;
     Field desired_temperature_;
     Field flour_temperature_;
     Field room_temperature_;
