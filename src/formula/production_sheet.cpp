@@ -249,9 +249,9 @@ QStringList name_lines(const QString &name, qsizetype room)
     return {name.left(cut), name.mid(cut).trimmed()};
 }
 
-// The titles over the columns, the units under them. With a soaker each
-// title stands over its pair and the "%" beside the units, so the narrower
-// columns keep their titles apart.
+// The titles over the columns, each over its pair of grams and "%", the
+// units and the "%" under them: a long title ("Impasto finale") then keeps
+// clear of the column left of it.
 void write_column_titles(Flow &flow, const ProductionSheet &sheet, const FigureColumns &at, bool soaker)
 {
     const QString &language = sheet.language;
@@ -261,27 +261,19 @@ void write_column_titles(Flow &flow, const ProductionSheet &sheet, const FigureC
         return text.left(text.indexOf(u" ("_s));
     };
     const QString unit_line = u'(' + units.join(u" / "_s) + u')';
-    if (!soaker) {
-        flow.line({left(formula_text(language, u"ingredient"), true), right(at.overall, title(u"col_overall"), true),
-            right(at.percent, u"%"_s, true), right(at.preferment, title(u"col_preferment"), true),
-            right(at.preferment_percent, u"%"_s, true), right(at.final_dough, title(u"col_final"), true),
-            right(at.final_percent, u"%"_s, true)});
-        flow.line({right(at.overall, unit_line, true), right(at.preferment, unit_line, true),
-            right(at.final_dough, unit_line, true)});
-        return;
-    }
     std::vector<SheetText> titles{
         left(formula_text(language, u"ingredient"), true), right(at.percent, title(u"col_overall"), true)};
     std::vector<SheetText> under{right(at.overall, unit_line, true), right(at.percent, u"%"_s, true)};
-    if (sheet.production.split.built()) {
-        titles.push_back(right(at.preferment_percent, title(u"col_preferment"), true));
-        under.insert(under.end(), {right(at.preferment, unit_line, true), right(at.preferment_percent, u"%"_s, true)});
-    }
-    titles.insert(titles.end(),
-        {right(at.soaker_percent, title(u"col_soaker"), true), right(at.final_percent, title(u"col_final"), true)});
-    under.insert(under.end(),
-        {right(at.soaker, unit_line, true), right(at.soaker_percent, u"%"_s, true),
-            right(at.final_dough, unit_line, true), right(at.final_percent, u"%"_s, true)});
+    const auto pair = [&](double grams, double percent, QStringView key) {
+        titles.push_back(right(percent, title(key), true));
+        under.insert(under.end(), {right(grams, unit_line, true), right(percent, u"%"_s, true)});
+    };
+    // With a soaker, the pre-ferment's pair only where there is a build.
+    if (!soaker || sheet.production.split.built())
+        pair(at.preferment, at.preferment_percent, u"col_preferment");
+    if (soaker)
+        pair(at.soaker, at.soaker_percent, u"col_soaker");
+    pair(at.final_dough, at.final_percent, u"col_final");
     flow.line(std::move(titles));
     flow.line(std::move(under));
 }
