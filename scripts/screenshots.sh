@@ -103,6 +103,49 @@ shoot() {
   echo "wrote docs/$file ($((right - left))x$((bottom - top)))"
 }
 
+# The baker's window on its Percentages and Production pages in each of the
+# six languages, into docs/languages/. The calculator's language menu lies
+# under the baker's window: that one steps aside while the language changes.
+shoot_languages() {
+  local main=$1 formula=$2 code i=0 target
+  local codes=(en fr nl de es it)
+  local names=("English" "Français" "Nederlands" "Deutsch" "Español" "Italiano")
+  local first=(Percentages Pourcentages Percentages Prozente Porcentajes Percentuali)
+  local second=(Production Production Productie Produktion Producción Produzione)
+  mkdir -p "$out/languages"
+  for ((target = 0; target < ${#codes[@]}; target++)); do
+    code=${codes[$target]}
+    if ((target != i)); then
+      xdotool windowmove --sync "$formula" -600 0
+      xdotool windowactivate --sync "$main" 2>/dev/null || xdotool windowfocus --sync "$main"
+      click "${names[$i]}" ROLE_COMBO_BOX
+      sleep 0.5
+      local keys=()
+      for ((; i < target; i++)); do keys+=(Down); done
+      xdotool key --clearmodifiers --delay 50 "${keys[@]}" Return
+      sleep 1
+      xdotool windowmove --sync "$formula" 0 24
+    fi
+    xdotool windowactivate --sync "$formula" 2>/dev/null || xdotool windowfocus --sync "$formula"
+    click "${first[$target]}" ROLE_PAGE_TAB
+    park_pointer
+    shoot "languages/$code-percentages.png" "$formula"
+    click "${second[$target]}" ROLE_PAGE_TAB
+    park_pointer
+    shoot "languages/$code-production.png" "$formula"
+  done
+  # Back to English for the pictures that follow.
+  xdotool windowmove --sync "$formula" -600 0
+  xdotool windowactivate --sync "$main" 2>/dev/null || xdotool windowfocus --sync "$main"
+  click "${names[$i]}" ROLE_COMBO_BOX
+  sleep 0.5
+  local up=()
+  for ((; i > 0; i--)); do up+=(Up); done
+  xdotool key --clearmodifiers --delay 50 "${up[@]}" Return
+  sleep 1
+  xdotool windowmove --sync "$formula" 0 24
+}
+
 main() {
   start_xvfb
   openbox >"$work/openbox.log" 2>&1 &
@@ -226,6 +269,8 @@ PRICES
     +dither -colors 256 -depth 8 \
     -strip -define png:exclude-chunks=date,time -define png:compression-level=9 "$out/label-sheet.png"
   echo "wrote docs/label-sheet.png"
+
+  shoot_languages "$main" "$formula"
 
   # The day's plan: the sample day of five doughs opened in its window.
   xdotool windowactivate --sync "$main" 2>/dev/null || xdotool windowfocus --sync "$main"

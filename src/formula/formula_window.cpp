@@ -145,7 +145,10 @@ void FormulaWindow::fit_production_area()
     // As wide as its widest line; as tall as it is, within the screen: the
     // window manager's title bar, the tab bar and the margins take the rest.
     // A page on a hidden tab is polished only when first shown; its sizes
-    // are the real ones only once it is.
+    // are the real ones only once it is. Until then the window keeps the
+    // first page's width, beside the calculator.
+    if (formula_tabs_->currentWidget() != production_area_ && production_area_->minimumWidth() == 0)
+        return;
     production_->ensurePolished();
     const QSize wanted = production_->sizeHint();
     int most = wanted.height();

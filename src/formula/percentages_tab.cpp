@@ -278,10 +278,9 @@ PercentagesTab::Figure PercentagesTab::add_figure(const QString &word, int colum
     while (figures_layout_->itemAtPosition(row, 2 * column))
         ++row;
     auto *label = make_plain_label(this, {}, word + u"_label"_s);
-    // As wide as the production page lets the window be: most names on one
-    // line, the longest wrapping between words.
+    // Long names wrap between words, so the window fits beside the calculator.
     label->setWordWrap(true);
-    label->setFixedWidth(38 * character_width(label->fontMetrics()));
+    label->setFixedWidth(26 * character_width(label->fontMetrics()));
     auto *value = make_text_field(this, word + u"_value"_s, 10, {});
     value->setReadOnly(true);
     label->setBuddy(value);

@@ -44,7 +44,7 @@ void set_wrapping_field_label(QLabel *label, const QString &text)
     // A label of a fixed width is held as tall as its lines: a window sized
     // from its page's hint would otherwise cut the last one.
     if (label->wordWrap() && label->minimumWidth() == label->maximumWidth())
-        label->setMinimumHeight(label->heightForWidth(label->maximumWidth()));
+        label->setMinimumHeight(std::max(0, label->heightForWidth(label->maximumWidth())));
     if (QWidget *field = label->buddy())
         field->setAccessibleName(text);
 }
