@@ -24,6 +24,25 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// What a lean bread's rows are made of, for the fixtures' catalogues.
+struct BreadCompositions {
+    Composition flour;
+    Composition water;
+    Composition salt;
+    Composition yeast;
+};
+BreadCompositions bread_compositions()
+{
+    BreadCompositions c;
+    c.flour.flour = 1;
+    c.flour.role = Composition::Role::Flour;
+    c.water.water = 1;
+    c.water.role = Composition::Role::Liquid;
+    c.salt.salt = 1;
+    c.yeast.yeast = Composition::Yeast::Fresh;
+    return c;
+}
+
 // A bread of wheat and rye flour, for a build fed from one of them.
 Catalogue wheat_and_rye_catalogue()
 {
@@ -40,17 +59,8 @@ Catalogue wheat_and_rye_catalogue()
         {{{u"Tarwe-rogge"_s, u"Pain de méteil"_s, u"Wheat and rye"_s, u"Mischbrot"_s, u"Pan mixto"_s, u"Pane misto"_s},
             {{u"Bloem (g)"_s, 700}, {u"Roggemeel (g)"_s, 300}, {u"Water (ml)"_s, 650}, {u"Zout (g)"_s, 20},
                 {u"Gist (g)"_s, 5}}}});
-    Composition flour;
-    flour.flour = 1;
-    flour.role = Composition::Role::Flour;
-    Composition water;
-    water.water = 1;
-    water.role = Composition::Role::Liquid;
-    Composition salt;
-    salt.salt = 1;
-    Composition yeast;
-    yeast.yeast = Composition::Yeast::Fresh;
-    catalogue.COMPOSITIONS = {flour, flour, water, salt, yeast};
+    const BreadCompositions c = bread_compositions();
+    catalogue.COMPOSITIONS = {c.flour, c.flour, c.water, c.salt, c.yeast};
     return catalogue;
 }
 
@@ -71,17 +81,8 @@ Catalogue multigrain_catalogue()
               u"Pane multicereale"_s},
             {{u"Bloem (g)"_s, 1000}, {u"Water (ml)"_s, 730}, {u"Zout (g)"_s, 20}, {u"Gist (g)"_s, 10},
                 {u"Lijnzaad (g)"_s, 120}}}});
-    Composition flour;
-    flour.flour = 1;
-    flour.role = Composition::Role::Flour;
-    Composition water;
-    water.water = 1;
-    water.role = Composition::Role::Liquid;
-    Composition salt;
-    salt.salt = 1;
-    Composition yeast;
-    yeast.yeast = Composition::Yeast::Fresh;
-    catalogue.COMPOSITIONS = {flour, water, salt, yeast, Composition{}};
+    const BreadCompositions c = bread_compositions();
+    catalogue.COMPOSITIONS = {c.flour, c.water, c.salt, c.yeast, Composition{}};
     return catalogue;
 }
 

@@ -203,19 +203,8 @@ void ProductionTab::build_preferment(QVBoxLayout *column)
         {Preferment::None, Preferment::Levain, Preferment::Poolish, Preferment::Biga, Preferment::PateFermentee})
         preferment_menu_->addItem(QString(), static_cast<int>(kind));
     // Which flour rows feed the build: all in proportion unless picked.
-    preferment_flours_label_ = make_plain_label(preferment_box_, {}, u"preferment_flours_label"_s);
-    preferment_flours_label_->setWordWrap(true);
-    preferment_flours_label_->setFixedWidth(
-        LABEL_CHARACTERS * character_width(preferment_flours_label_->fontMetrics()));
-    preferment_flours_btn_ = new QPushButton(preferment_box_);
-    preferment_flours_btn_->setObjectName(u"preferment_flours_btn"_s);
-    preferment_flours_menu_ = new QMenu(preferment_flours_btn_);
-    preferment_flours_menu_->setObjectName(u"preferment_flours_menu"_s);
-    preferment_flours_btn_->setMenu(preferment_flours_menu_);
-    preferment_flours_label_->setBuddy(preferment_flours_btn_);
-    const int flours_row = preferment->rowCount();
-    preferment->addWidget(preferment_flours_label_, flours_row, 0);
-    preferment->addWidget(preferment_flours_btn_, flours_row, 1, Qt::AlignLeft);
+    preferment_flours_btn_
+        = add_menu_button(preferment, preferment_flours_label_, preferment_flours_menu_, u"preferment_flours"_s);
     share_ = add_field(preferment, u"share"_s);
     preferment_hydration_ = add_field(preferment, u"preferment_hydration"_s);
     preferment_yield_ = add_field(preferment, u"preferment_yield"_s, true);
@@ -228,18 +217,7 @@ void ProductionTab::build_preferment(QVBoxLayout *column)
 void ProductionTab::build_soaker(QGridLayout *preferment)
 {
     // The rows soaked ahead, none unless picked, and their water.
-    soaker_rows_label_ = make_plain_label(preferment_box_, {}, u"soaker_rows_label"_s);
-    soaker_rows_label_->setWordWrap(true);
-    soaker_rows_label_->setFixedWidth(LABEL_CHARACTERS * character_width(soaker_rows_label_->fontMetrics()));
-    soaker_rows_btn_ = new QPushButton(preferment_box_);
-    soaker_rows_btn_->setObjectName(u"soaker_rows_btn"_s);
-    soaker_rows_menu_ = new QMenu(soaker_rows_btn_);
-    soaker_rows_menu_->setObjectName(u"soaker_rows_menu"_s);
-    soaker_rows_btn_->setMenu(soaker_rows_menu_);
-    soaker_rows_label_->setBuddy(soaker_rows_btn_);
-    const int row = preferment->rowCount();
-    preferment->addWidget(soaker_rows_label_, row, 0);
-    preferment->addWidget(soaker_rows_btn_, row, 1, Qt::AlignLeft);
+    soaker_rows_btn_ = add_menu_button(preferment, soaker_rows_label_, soaker_rows_menu_, u"soaker_rows"_s);
     soaker_water_ = add_field(preferment, u"soaker_water"_s);
     soaker_water_.entry->setPlaceholderText(u"100"_s);
 }
@@ -326,6 +304,24 @@ ProductionTab::Field ProductionTab::add_field(QGridLayout *layout, const QString
     const Field field{label, entry, word};
     fields_.push_back(field);
     return field;
+}
+
+QPushButton *ProductionTab::add_menu_button(QGridLayout *layout, QLabel *&label, QMenu *&menu, const QString &word)
+{
+    QWidget *owner = layout->parentWidget();
+    label = make_plain_label(owner, {}, word + u"_label"_s);
+    label->setWordWrap(true);
+    label->setFixedWidth(LABEL_CHARACTERS * character_width(label->fontMetrics()));
+    auto *button = new QPushButton(owner);
+    button->setObjectName(word + u"_btn"_s);
+    menu = new QMenu(button);
+    menu->setObjectName(word + u"_menu"_s);
+    button->setMenu(menu);
+    label->setBuddy(button);
+    const int row = layout->rowCount();
+    layout->addWidget(label, row, 0);
+    layout->addWidget(button, row, 1, Qt::AlignLeft);
+    return button;
 }
 
 QComboBox *ProductionTab::add_menu(QGridLayout *layout, QLabel *&label, const QString &word)

@@ -68,6 +68,9 @@ private:
     // A field on a row of its own, its label wrapping between words.
     Field add_field(QGridLayout *layout, const QString &word, bool read_only = false);
     QComboBox *add_menu(QGridLayout *layout, QLabel *&label, const QString &word);
+    // A button that opens a menu of checkable picks, word_btn and word_menu,
+    // on a row of its own under its label.
+    QPushButton *add_menu_button(QGridLayout *layout, QLabel *&label, QMenu *&menu, const QString &word);
     void build_table(QVBoxLayout *layout);
     void build_order(QVBoxLayout *column);
     void build_preferment(QVBoxLayout *column);
