@@ -9,6 +9,7 @@
 #include "catalogue/xml_file.h"
 #include "catalogue/xml_handler.h"
 #include "formula/formula_texts.h"
+#include "formula/formula_xml.h"
 #include "formula/label_data.h"
 
 #include <QFileInfo>
@@ -147,11 +148,6 @@ bool is_readable(const Composition &composition)
 }
 
 // ---- Reading
-
-// A root that is not a formula of this version: nothing further is read.
-struct NotThisFormat {
-    FormulaFault fault;
-};
 
 class FormulaReader : public XmlHandler {
 public:
@@ -537,13 +533,6 @@ private:
     bool saw_element_ = false;
 };
 
-FormulaFileRead refused(FormulaFault fault)
-{
-    FormulaFileRead read;
-    read.fault = std::move(fault);
-    return read;
-}
-
 FormulaFault fault_of(const DataFileError &error, bool saw_element)
 {
     using Kind = DataFileError::Kind;
@@ -724,30 +713,12 @@ QString formula_file_error(const QString &language, const QString &path, const F
 
 FormulaFileRead read_formula_file(const QString &path, const Catalogue &catalogue, const NameList *shown_names)
 {
-    bool saw_element = false;
-    try {
-        XmlFile file(path);
-        if (file.size() > LARGEST_FORMULA_FILE)
-            return refused({u"file_too_large"_s, QString::number(LARGEST_FORMULA_FILE / (1024 * 1024))});
-        if (file.size() == 0)
-            return refused({u"file_empty"_s, {}});
-        FormulaReader reader(file, catalogue, shown_names);
-        try {
-            file.read(reader);
-        } catch (...) {
-            saw_element = reader.saw_element();
-            throw;
-        }
-        if (reader.fault())
-            return refused(*reader.fault());
-        return reader.take();
-    } catch (const NotThisFormat &refusal) {
-        return refused(refusal.fault);
-    } catch (const DataFileError &error) {
-        return refused(fault_of(error, saw_element));
-    } catch (const std::bad_alloc &) {
-        return refused({u"file_memory"_s, {}});
-    }
+    FormulaFileRead read;
+    read.fault = read_own_document(
+        path, LARGEST_FORMULA_FILE, u"file_too_large"_s,
+        [&](XmlFile &file) { return FormulaReader(file, catalogue, shown_names); },
+        [&read](FormulaReader &reader) { read = reader.take(); });
+    return read;
 }
 
 QString one_line_text(QStringView text)

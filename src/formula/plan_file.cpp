@@ -6,6 +6,7 @@
 #include "catalogue/xml_file.h"
 #include "catalogue/xml_handler.h"
 #include "formula/formula_texts.h"
+#include "formula/formula_xml.h"
 #include "formula/plan_texts.h"
 
 #include <QDir>
@@ -101,11 +102,6 @@ const std::array<Field<StageTimes>, 7> TIMES_FIELDS{{
 }};
 
 // ---- Reading
-
-// A root that is not a plan of this version: nothing further is read.
-struct NotThisFormat {
-    FormulaFault fault;
-};
 
 class PlanReader : public XmlHandler {
 public:
@@ -353,32 +349,11 @@ void write_line(Writer &writer, const PlanLine &line)
 
 PlanFileRead read_plan_document(const QString &path)
 {
-    bool saw_element = false;
-    try {
-        XmlFile file(path);
-        if (file.size() > LARGEST_PLAN_FILE)
-            return refused({u"file_plan_too_large"_s, QString::number(LARGEST_PLAN_FILE / (1024 * 1024))});
-        if (file.size() == 0)
-            return refused({u"file_empty"_s, {}});
-        PlanReader reader(file);
-        try {
-            file.read(reader);
-        } catch (...) {
-            saw_element = reader.saw_element();
-            throw;
-        }
-        if (reader.fault())
-            return refused(*reader.fault());
-        PlanFileRead read;
-        read.plan = reader.take();
-        return read;
-    } catch (const NotThisFormat &refusal) {
-        return refused(refusal.fault);
-    } catch (const DataFileError &error) {
-        return refused(file_fault_of(error, saw_element));
-    } catch (const std::bad_alloc &) {
-        return refused({u"file_memory"_s, {}});
-    }
+    PlanFileRead read;
+    read.fault = read_own_document(
+        path, LARGEST_PLAN_FILE, u"file_plan_too_large"_s, [](XmlFile &file) { return PlanReader(file); },
+        [&read](PlanReader &reader) { read.plan = reader.take(); });
+    return read;
 }
 
 PlanFileRead read_plan_file(const QString &path, const Catalogue &catalogue)

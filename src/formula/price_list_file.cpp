@@ -7,6 +7,7 @@
 #include "catalogue/xml_file.h"
 #include "catalogue/xml_handler.h"
 #include "formula/formula_texts.h"
+#include "formula/formula_xml.h"
 
 #include <QHash>
 #include <QSet>
@@ -20,11 +21,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr auto FORMAT_VERSION = "1";
-
-// A root that is not a price list of this version: nothing further is read.
-struct NotThisFormat {
-    FormulaFault fault;
-};
 
 class PriceReader : public XmlHandler {
 public:
@@ -161,13 +157,6 @@ private:
     bool saw_element_ = false;
 };
 
-PriceFileRead refused(FormulaFault fault)
-{
-    PriceFileRead read;
-    read.fault = std::move(fault);
-    return read;
-}
-
 QString price_element(const char *element, const char *name_attribute, const QString &name, const Price &price)
 {
     return u"  <"_s + QLatin1String(element) + u' ' + QLatin1String(name_attribute) + u"=\""_s + attribute_text(name)
@@ -179,32 +168,12 @@ QString price_element(const char *element, const char *name_attribute, const QSt
 
 PriceFileRead read_price_file(const QString &path, const Catalogue &catalogue)
 {
-    bool saw_element = false;
-    try {
-        XmlFile file(path);
-        if (file.size() > LARGEST_PRICE_FILE)
-            return refused({u"file_prices_too_large"_s, QString::number(LARGEST_PRICE_FILE / (1024 * 1024))});
-        if (file.size() == 0)
-            return refused({u"file_empty"_s, {}});
-        PriceReader reader(file, catalogue);
-        try {
-            file.read(reader);
-        } catch (...) {
-            saw_element = reader.saw_element();
-            throw;
-        }
-        if (reader.fault())
-            return refused(*reader.fault());
-        PriceFileRead read;
-        read.prices = reader.take();
-        return read;
-    } catch (const NotThisFormat &refusal) {
-        return refused(refusal.fault);
-    } catch (const DataFileError &error) {
-        return refused(file_fault_of(error, saw_element));
-    } catch (const std::bad_alloc &) {
-        return refused({u"file_memory"_s, {}});
-    }
+    PriceFileRead read;
+    read.fault = read_own_document(
+        path, LARGEST_PRICE_FILE, u"file_prices_too_large"_s,
+        [&catalogue](XmlFile &file) { return PriceReader(file, catalogue); },
+        [&read](PriceReader &reader) { read.prices = reader.take(); });
+    return read;
 }
 
 QString price_file_error(const QString &language, const QString &path, const FormulaFault &fault)
