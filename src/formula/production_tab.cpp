@@ -499,6 +499,18 @@ void ProductionTab::show_flour_choice()
     const auto kind = static_cast<Preferment>(preferment_menu_->currentData().toInt());
     // The grid's starter is a levain of its own; no build, no flour to pick.
     preferment_flours_btn_->setEnabled(kind != Preferment::None && !(kind == Preferment::Levain && has_starter_row_));
+    // A keystroke in the grid that changes no flour row nor pick leaves the
+    // menu as it is: a long dough would rebuild it on every one.
+    QStringList shown{language_};
+    for (const BakersFormula::Line &line : formula_.lines) {
+        if (line.role == Composition::Role::Flour)
+            shown << QString::number(line.position) << line.name;
+    }
+    for (const qsizetype position : preferment_flours_)
+        shown << QString::number(position);
+    if (shown == flours_shown_)
+        return;
+    flours_shown_ = std::move(shown);
     preferment_flours_menu_->clear();
     QAction *all = preferment_flours_menu_->addAction(formula_text(language_, u"preferment_flours_all"));
     all->setCheckable(true);
@@ -537,6 +549,20 @@ void ProductionTab::on_flour_picked(qsizetype position)
 
 void ProductionTab::show_soaker_choice()
 {
+    // As the flour menu: rebuilt only when a row it lists or a pick changed.
+    QStringList shown{language_};
+    for (const BakersFormula::Line &line : formula_.lines) {
+        if (soakable(line))
+            shown << QString::number(line.position) << line.name;
+    }
+    for (const qsizetype position : soaker_.rows)
+        shown << QString::number(position);
+    shown << u"|"_s;
+    for (const QString &name : soaker_.free_rows)
+        shown << name;
+    if (shown == soaker_shown_)
+        return;
+    soaker_shown_ = std::move(shown);
     soaker_rows_menu_->clear();
     QAction *none = soaker_rows_menu_->addAction(formula_text(language_, u"soaker_none"));
     none->setCheckable(true);

@@ -2,6 +2,7 @@
 
 #include "formula/production.h"
 
+#include <QStringList>
 #include <QWidget>
 
 #include <vector>
@@ -103,6 +104,9 @@ private:
     // them; empty for every flour row.
     std::vector<qsizetype> preferment_flours_;
     SoakerInput soaker_; // the rows picked; the water is its field's
+    // What the flour and soaker menus were last built from.
+    QStringList flours_shown_;
+    QStringList soaker_shown_;
     BakersFormula formula_;
     QString mixer_capacity_;
     Production production_;
