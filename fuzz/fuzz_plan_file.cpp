@@ -29,7 +29,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     fuzzing::check(read.fault.has_value() != read.plan.has_value(), "a fault or a plan");
     if (read.fault) {
         fuzzing::check(read.doughs.empty(), "nothing half loaded");
-        const QString message = plan_file_error(u"EN"_s, path, read);
+        // What the file itself says ("%1" as its version) may stand in the
+        // message; only the program's own places must all be filled.
+        PlanFileRead bare = read;
+        bare.fault->detail = u"detail"_s;
+        bare.formula_path = u"formula.xml"_s;
+        if (bare.formula_fault)
+            bare.formula_fault->detail = u"detail"_s;
+        const QString message = plan_file_error(u"EN"_s, path, bare);
         fuzzing::check(!message.contains(u"%1"_s) && !message.contains(u"%2"_s), "every place is filled");
         fuzzing::check(message.size() <= 2 * path.size() + 1400, "a short message");
         return 0;
